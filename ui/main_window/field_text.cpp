@@ -1,0 +1,49 @@
+#include "field_text.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <string_view>
+
+namespace vorlix::ui {
+namespace {
+
+double ReadText(const QString& text, char decimalSeparator) {
+  const QByteArray utf8 = text.toUtf8();
+  return core::ParseNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                           decimalSeparator);
+}
+
+}  // namespace
+
+double FieldText::read(const QLineEdit* field) const {
+  return ReadText(field->text(), m_decimalSeparator);
+}
+
+double FieldText::read(const QComboBox* combo) const {
+  return ReadText(combo->currentText(), m_decimalSeparator);
+}
+
+void FieldText::write(QLineEdit* field, core::Quantity value) const {
+  field->setText(QString::fromStdString(core::FormatNumber(value, m_decimalSeparator)));
+}
+
+core::Configuration ConfigurationFields::readChoices(const FieldText& io) const {
+  core::Configuration configuration;
+  configuration.Tyre.Width = io.read(width);
+  configuration.Tyre.AspectRatio = io.read(aspectRatio);
+  configuration.Tyre.RimSize = io.read(rimSize);
+  configuration.Gear.Pinion = io.read(pinion);
+  configuration.Gear.Crown = io.read(crown);
+  return configuration;
+}
+
+core::Quantity ConfigurationFields::writeCircumferences(const FieldText& io,
+                                                        core::TyreSpec& tyre) const {
+  io.write(circumference, core::RollingCircumference(tyre));
+  tyre.CorrectionPercent = io.read(correctionPercent);
+  const core::Quantity corrected = core::CorrectedCircumference(tyre);
+  io.write(correctedCircumference, corrected);
+  return corrected;
+}
+
+}  // namespace vorlix::ui

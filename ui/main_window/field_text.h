@@ -1,0 +1,48 @@
+#pragma once
+
+#include "number_text.h"
+#include "quantity.h"
+#include "transmission.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace vorlix::ui {
+
+// Reads field texts as numbers and writes numbers as field texts, with the decimal separator
+// of the user's locale.
+class FieldText {
+ public:
+  explicit FieldText(char decimalSeparator) : m_decimalSeparator(decimalSeparator) {}
+
+  double read(const QLineEdit* field) const;
+  // A combo box is read through its edit text, picked or typed.
+  double read(const QComboBox* combo) const;
+  void write(QLineEdit* field, core::Quantity value) const;
+
+  char decimalSeparator() const { return m_decimalSeparator; }
+
+ private:
+  char m_decimalSeparator;
+};
+
+// The inputs and results of one configuration: its tyre frame and its transmission frame.
+struct ConfigurationFields {
+  QComboBox* width;
+  QComboBox* aspectRatio;
+  QComboBox* rimSize;
+  QComboBox* pinion;
+  QComboBox* crown;
+  QLineEdit* correctionPercent;
+  QLineEdit* circumference;
+  QLineEdit* correctedCircumference;
+  QLineEdit* ratio;
+
+  // Reads the five combo boxes, width to crown; the correction percentage is read later, once
+  // the theoretical circumference is written.
+  core::Configuration readChoices(const FieldText& io) const;
+  // Writes C, reads the correction percentage into the tyre, writes K and returns it.
+  core::Quantity writeCircumferences(const FieldText& io, core::TyreSpec& tyre) const;
+};
+
+}  // namespace vorlix::ui

@@ -1,0 +1,120 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "form1_layout.h"
+#include "transmission.h"
+#include "vorlix_version.h"
+
+namespace vorlix::ui {
+namespace {
+
+std::string Name(const char* kind, int number) {
+  return kind + std::to_string(number);
+}
+
+template <std::size_t N>
+void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items) {
+  for (std::string_view item : items) {
+    AppendItem(combo, QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), m_form(this), m_io(DecimalSeparator()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
+  SetBackColour(this, QColor(form1::kDarkGrey.red, form1::kDarkGrey.green, form1::kDarkGrey.blue));
+  setFixedSize(TwipsToPixels(form1::kClientWidth), TwipsToPixels(form1::kClientHeight));
+  move(TwipsToPixels(form1::kStoredLeft), TwipsToPixels(form1::kStoredTop));
+
+  m_form.build(form1::kAllControls);
+  m_form.setTabOrder(form1::kTabOrder);
+
+  m_configuration1 = {combo(1), combo(2), combo(3), combo(4), combo(5),
+                      text(2),  text(1),  text(3),  text(4)};
+  m_configuration2 = {combo(6), combo(7),  combo(8),  combo(9), combo(10),
+                      text(23), text(22), text(24), text(25)};
+  for (std::size_t k = 0; k < form1::kSpeedColumns.size(); ++k) {
+    const form1::SpeedColumn& column = form1::kSpeedColumns[k];
+    m_columns[k] = {static_cast<double>(column.engineSpeed),
+                    column.isCustom() ? m_form.get<QLineEdit>(column.header) : nullptr,
+                    m_form.get<QLineEdit>(column.speed1), m_form.get<QLineEdit>(column.speed2),
+                    m_form.get<QLineEdit>(column.difference)};
+  }
+
+  connectHandlers();
+  form1Load();
+  combo(1)->setFocus();
+}
+
+void MainWindow::connectHandlers() {
+  connect(command(1), &QPushButton::clicked, this, &MainWindow::calculateCommand);
+  connect(command(2), &QPushButton::clicked, this, &MainWindow::command2Click);
+}
+
+void MainWindow::form1Load() {
+  AppendItems(combo(1), form1::kWidths);
+  AppendItems(combo(6), form1::kWidths);
+  AppendItems(combo(2), form1::kAspectRatios);
+  AppendItems(combo(7), form1::kAspectRatios);
+  AppendItems(combo(3), form1::kRimSizes);
+  AppendItems(combo(8), form1::kRimSizes);
+  AppendItems(combo(4), form1::kPinions);
+  AppendItems(combo(9), form1::kPinions);
+  AppendItems(combo(5), form1::kCrowns);
+  AppendItems(combo(10), form1::kCrowns);
+}
+
+void MainWindow::calculateCommand() {
+  const double customSpeed = m_io.read(text(20));
+  core::Configuration one = m_configuration1.readChoices(m_io);
+  core::Configuration two = m_configuration2.readChoices(m_io);
+
+  const core::Quantity corrected1 = m_configuration1.writeCircumferences(m_io, one.Tyre);
+  const core::Quantity corrected2 = m_configuration2.writeCircumferences(m_io, two.Tyre);
+  const core::Quantity ratio1 = core::GearRatio(one.Gear);
+  const core::Quantity ratio2 = core::GearRatio(two.Gear);
+  m_io.write(m_configuration1.ratio, ratio1);
+  m_io.write(m_configuration2.ratio, ratio2);
+
+  std::array<core::Quantity, 19> speeds1;
+  std::array<core::Quantity, 19> speeds2;
+  for (std::size_t k = 0; k < m_columns.size(); ++k) {
+    const double engineSpeed = m_columns[k].customSpeed ? customSpeed : m_columns[k].engineSpeed;
+    speeds1[k] = core::RoadSpeed(corrected1, ratio1, engineSpeed);
+    m_io.write(m_columns[k].speed1, speeds1[k]);
+  }
+  for (std::size_t k = 0; k < m_columns.size(); ++k) {
+    const double engineSpeed = m_columns[k].customSpeed ? customSpeed : m_columns[k].engineSpeed;
+    speeds2[k] = core::RoadSpeed(corrected2, ratio2, engineSpeed);
+    m_io.write(m_columns[k].speed2, speeds2[k]);
+  }
+  for (std::size_t k = 0; k < m_columns.size(); ++k) {
+    m_io.write(m_columns[k].difference, core::SpeedDifference(speeds1[k], speeds2[k]));
+  }
+}
+
+void MainWindow::command2Click() {
+  QApplication::quit();
+}
+
+QLineEdit* MainWindow::text(int number) const {
+  return m_form.get<QLineEdit>(Name("Text", number));
+}
+
+QComboBox* MainWindow::combo(int number) const {
+  return m_form.get<QComboBox>(Name("Combo", number));
+}
+
+QPushButton* MainWindow::command(int number) const {
+  return m_form.get<QPushButton>(Name("Command", number));
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "twips.h"
+
+namespace vorlix::ui {
+
+enum class ControlKind {
+  Frame,    // captioned group box
+  Label,    // static text
+  TextBox,  // single-line text box
+  ComboBox, // editable drop-down combo box
+  Button,   // push button
+  Slider,   // horizontal slider
+  Line,     // one-pixel line between two points
+  Picture,  // clickable picture
+};
+
+enum ControlFlag : unsigned {
+  kPlain = 0,
+  kBold = 1U << 0,        // bold caption
+  kAutoSize = 1U << 1,    // a label that sizes itself to its text, on one line
+  kLocked = 1U << 2,      // a text box the user reads but cannot edit
+  kHandCursor = 1U << 3,  // the pointing hand over the control
+  kButtonFace = 1U << 4,  // a text box on the button-face colour, so it reads as read-only
+};
+
+struct Rgb {
+  int red = -1;  // below zero: the desktop's default for the control's kind
+  int green = 0;
+  int blue = 0;
+  constexpr bool isSet() const { return red >= 0; }
+};
+
+inline constexpr Rgb kDefaultColour{};
+
+// One control of a fixed window. Positions are in twips from the top-left corner of the parent's
+// client area; a line gives its two end points instead of a size.
+struct ControlSpec {
+  ControlKind kind;
+  std::string_view name;
+  std::string_view parent;  // empty: the window itself
+  int left;
+  int top;
+  int width;   // a line: x of its second end
+  int height;  // a line: y of its second end
+  std::string_view text;
+  unsigned flags = kPlain;
+  Rgb back = kDefaultColour;
+};
+
+constexpr bool NamesAreUnique(std::span<const ControlSpec> controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      if (controls[i].name == controls[j].name) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+constexpr bool AllWholePixels(std::span<const ControlSpec> controls) {
+  return std::all_of(controls.begin(), controls.end(), [](const ControlSpec& c) {
+    return IsWholePixel(c.left) && IsWholePixel(c.top) && IsWholePixel(c.width) &&
+           IsWholePixel(c.height);
+  });
+}
+
+constexpr bool ParentsComeFirst(std::span<const ControlSpec> controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].parent.empty()) {
+      continue;
+    }
+    bool found = false;
+    for (std::size_t j = 0; j < i; ++j) {
+      found = found || controls[j].name == controls[i].parent;
+    }
+    if (!found) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vorlix::ui

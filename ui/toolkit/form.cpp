@@ -1,0 +1,180 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include "picture.h"
+#include "slider.h"
+
+namespace vorlix::ui {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(Rgb rgb) {
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+// The desktop's colour behind frames, labels and buttons.
+QColor ButtonFace() {
+  return QApplication::palette().color(QPalette::Button);
+}
+
+QWidget* CreateLine(const ControlSpec& spec, QWidget* parent) {
+  if (spec.left != spec.width && spec.top != spec.height) {
+    qFatal("line %.*s is neither horizontal nor vertical", static_cast<int>(spec.name.size()),
+           spec.name.data());
+  }
+  auto* line = new QWidget(parent);
+  const int x1 = TwipsToPixels(std::min(spec.left, spec.width));
+  const int y1 = TwipsToPixels(std::min(spec.top, spec.height));
+  const int x2 = TwipsToPixels(std::max(spec.left, spec.width));
+  const int y2 = TwipsToPixels(std::max(spec.top, spec.height));
+  line->setGeometry(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
+  SetBackColour(line, QApplication::palette().color(QPalette::WindowText));
+  return line;
+}
+
+}  // namespace
+
+Form::Form(QWidget* window) : m_window(window) {
+  m_window->setFont(ControlFont(false));
+}
+
+void Form::build(std::span<const ControlSpec> controls) {
+  for (const ControlSpec& spec : controls) {
+    QWidget* parent = spec.parent.empty() ? m_window : widget(spec.parent);
+    QWidget* control = create(spec, parent);
+    control->setObjectName(ToQString(spec.name));
+    m_widgets.insert(control->objectName(), control);
+  }
+}
+
+QWidget* Form::create(const ControlSpec& spec, QWidget* parent) const {
+  if (spec.kind == ControlKind::Line) {
+    return CreateLine(spec, parent);
+  }
+  const QString text = ToQString(spec.text);
+  const QRect geometry = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+  QWidget* control = nullptr;
+  bool ownBackground = true;
+  switch (spec.kind) {
+    case ControlKind::Frame:
+      control = new QGroupBox(text, parent);
+      break;
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, parent);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap((spec.flags & kAutoSize) == 0);
+      control = label;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(text, parent);
+      box->setReadOnly((spec.flags & kLocked) != 0);
+      box->setCursorPosition(0);
+      if ((spec.flags & kButtonFace) != 0) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, ButtonFace());
+        box->setPalette(palette);
+      }
+      control = box;
+      ownBackground = false;
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      // The lists are fixed: a typed text is used but never added to them, and what the user
+      // types is what is read, without completion from the list.
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+      combo->setEditText(text);
+      control = combo;
+      ownBackground = false;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, parent);
+      // Enter presses a button only while it has the focus.
+      button->setAutoDefault(true);
+      control = button;
+      break;
+    }
+    case ControlKind::Slider:
+      control = new Slider(parent);
+      ownBackground = false;
+      break;
+    case ControlKind::Picture:
+      control = new Picture(parent);
+      ownBackground = false;
+      break;
+    case ControlKind::Line:
+      break;
+  }
+  control->setFont(ControlFont((spec.flags & kBold) != 0));
+  if (ownBackground) {
+    SetBackColour(control, spec.back.isSet() ? ToQColor(spec.back) : ButtonFace());
+  }
+  if ((spec.flags & kHandCursor) != 0) {
+    control->setCursor(Qt::PointingHandCursor);
+  }
+  control->setGeometry(geometry);
+  if ((spec.flags & kAutoSize) != 0) {
+    control->adjustSize();
+  }
+  return control;
+}
+
+void Form::setTabOrder(std::span<const std::string_view> names) const {
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    QWidget::setTabOrder(widget(names[i - 1]), widget(names[i]));
+  }
+}
+
+QWidget* Form::widget(std::string_view name) const {
+  QWidget* control = m_widgets.value(ToQString(name));
+  if (control == nullptr) {
+    qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
+  }
+  return control;
+}
+
+QFont ControlFont(bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  font.setPointSizeF(8.25);
+  font.setBold(bold);
+  return font;
+}
+
+void SetBackColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void AppendItem(QComboBox* combo, const QString& item) {
+  const QString editText = combo->currentText();
+  combo->addItem(item);
+  // A combo box selects the first item added to an empty list; this one keeps its text.
+  if (combo->currentIndex() != -1) {
+    combo->setCurrentIndex(-1);
+    combo->setEditText(editText);
+  }
+}
+
+char DecimalSeparator() {
+  return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+}  // namespace vorlix::ui

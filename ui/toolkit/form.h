@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <span>
+#include <string_view>
+
+#include "control_spec.h"
+
+class QComboBox;
+
+namespace vorlix::ui {
+
+// The controls of one fixed window, created from its table and found by name.
+class Form {
+ public:
+  explicit Form(QWidget* window);
+
+  // Creates the controls in table order, each under its parent, with its name as objectName,
+  // geometry, text, font, colours, cursor and locked state.
+  void build(std::span<const ControlSpec> controls);
+  // Tab visits the named controls in this order.
+  void setTabOrder(std::span<const std::string_view> names) const;
+
+  // The named control; a name that is not in the window is a programming error and aborts.
+  QWidget* widget(std::string_view name) const;
+  template <typename Widget>
+  Widget* get(std::string_view name) const {
+    auto* typed = qobject_cast<Widget*>(widget(name));
+    if (typed == nullptr) {
+      qFatal("control %.*s is not a %s", static_cast<int>(name.size()), name.data(),
+             Widget::staticMetaObject.className());
+    }
+    return typed;
+  }
+
+ private:
+  QWidget* create(const ControlSpec& spec, QWidget* parent) const;
+
+  QWidget* m_window;
+  QHash<QString, QWidget*> m_widgets;
+};
+
+// The font every control starts from; bold for the captions that ask for it.
+QFont ControlFont(bool bold);
+
+// Fills a widget's background with a colour of its own.
+void SetBackColour(QWidget* widget, const QColor& colour);
+
+// Appends an item to a combo box's list, leaving its edit text as it was and no item selected.
+void AppendItem(QComboBox* combo, const QString& item);
+
+// The decimal separator of the user's locale, '.' or ','.
+char DecimalSeparator();
+
+}  // namespace vorlix::ui

@@ -1,0 +1,26 @@
+#include "picture.h"
+
+#include <QMouseEvent>
+
+namespace vorlix::ui {
+
+Picture::Picture(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+  m_pressed = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  m_pressed = false;
+  event->accept();
+  if (click) {
+    emit clicked();
+  }
+}
+
+}  // namespace vorlix::ui
