@@ -1,4 +1,361 @@
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+
+#include "main_window.h"
+
+using vorlix::ui::MainWindow;
+
+namespace {
+
+// The decimal separator of the locale CTest started this run in.
+QChar ExpectedSeparator() {
+  const QByteArray separator = qgetenv("VORLIX_TEST_DECIMAL_SEPARATOR");
+  return separator.isEmpty() ? QChar('.') : QChar::fromLatin1(separator.at(0));
+}
+
+// A number as the window writes it in this run's locale.
+QString Localised(QString text) {
+  return text.replace('.', ExpectedSeparator());
+}
+
+// The 63 fields one click of "Calculez" writes.
+QStringList ResultFields() {
+  QStringList names = {"Text1", "Text3", "Text22", "Text24", "Text4", "Text25"};
+  for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 60, 63, 66, 21}) {
+    names << QStringLiteral("Text%1").arg(n);
+  }
+  for (int n : {26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 61, 64, 67, 41}) {
+    names << QStringLiteral("Text%1").arg(n);
+  }
+  for (int n : {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 62, 65, 68, 59}) {
+    names << QStringLiteral("Text%1").arg(n);
+  }
+  return names;
+}
+
+// Pairs "name=text" of a table row.
+QList<std::pair<QString, QString>> Pairs(const QStringList& items) {
+  QList<std::pair<QString, QString>> pairs;
+  for (const QString& item : items) {
+    const auto equals = item.indexOf('=');
+    pairs.append({item.left(equals), item.mid(equals + 1)});
+  }
+  return pairs;
+}
+
+class Window {
+ public:
+  Window() {
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+  }
+
+  MainWindow& widget() { return m_window; }
+
+  QLineEdit* text(const QString& name) { return find<QLineEdit>(name); }
+  QComboBox* combo(const QString& name) { return find<QComboBox>(name); }
+
+  // The text a user sees in a text box or in a combo box's edit field.
+  QString shown(const QString& name) {
+    if (auto* box = m_window.findChild<QComboBox*>(name)) {
+      return box->currentText();
+    }
+    return text(name)->text();
+  }
+
+  // Replaces a field's text the way a user does: select all, delete, type.
+  void type(const QString& name, const QString& value) {
+    QWidget* target = m_window.findChild<QComboBox*>(name)
+                          ? static_cast<QWidget*>(combo(name)->lineEdit())
+                          : static_cast<QWidget*>(text(name));
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, value);
+  }
+
+  void click(const QString& buttonName) {
+    QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton);
+  }
+
+  template <typename W>
+  W* find(const QString& name) {
+    auto* widget = m_window.findChild<W*>(name);
+    if (widget == nullptr) {
+      qFatal("no %s named %s", W::staticMetaObject.className(), qPrintable(name));
+    }
+    return widget;
+  }
+
+ private:
+  MainWindow m_window;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void startUp();
+  void lists_data();
+  void lists();
+  void calculateWithDefaults();
+  void calculateCases_data();
+  void calculateCases();
+  void fasterConfigurationTwo();
+  void typedTextIsNotAddedToTheList();
+  void itemPickedFromTheList();
+  void quitEndsTheProgram();
+  void closingTheWindowEndsTheProgram();
+};
+
+void MainWindowTest::initTestCase() {
+  // Guards against a run whose locale did not take: both runs would then test one separator.
+  QCOMPARE(QLocale::system().decimalPoint(), QString(ExpectedSeparator()));
+}
+
+void MainWindowTest::startUp() {
+  Window w;
+  QCOMPARE(w.widget().objectName(), "Form1");
+  QCOMPARE(w.widget().windowTitle(), "Vorlix  V1.0");
+  for (const QString& name : ResultFields()) {
+    QVERIFY2(w.text(name)->text().isEmpty(), qPrintable(name));
+  }
+  QCOMPARE(w.shown("Text42"), "1000");
+  QCOMPARE(w.shown("Text43"), "");
+  QCOMPARE(w.shown("Text20"), "19000");
+  QCOMPARE(w.shown("Text2"), "-4");
+  QCOMPARE(w.shown("Text23"), "-4");
+  QCOMPARE(w.find<QSlider>("Slider1")->value(), 0);
+  QCOMPARE(w.find<QSlider>("Slider2")->value(), 0);
+  QCOMPARE(w.find<QSlider>("Slider1")->maximum(), 20000);
+  QCOMPARE(w.find<QSlider>("Slider2")->maximum(), 150);
+
+  // The fields the program writes are locked; the table's fields stay open to typing.
+  for (const char* name : {"Text1", "Text3", "Text4", "Text22", "Text24", "Text25", "Text42"}) {
+    QVERIFY2(w.text(name)->isReadOnly(), qPrintable(name));
+  }
+  for (const char* name : {"Text2", "Text23", "Text20", "Text43", "Text5", "Text59", "Text68"}) {
+    QVERIFY2(!w.text(name)->isReadOnly(), qPrintable(name));
+  }
+  for (const char* name : {"Command1", "Command2", "Command3"}) {
+    QVERIFY(w.find<QPushButton>(name)->isVisible());
+  }
+  QCOMPARE(w.find<QPushButton>("Command1")->text(), "Calculez");
+  QCOMPARE(w.find<QPushButton>("Command2")->text(), "Quittez");
+  QCOMPARE(w.find<QPushButton>("Command3")->text(), "à propos");
+}
+
+void MainWindowTest::lists_data() {
+  QTest::addColumn<QString>("combo");
+  QTest::addColumn<QString>("editText");
+  QTest::addColumn<QStringList>("items");
+  const QStringList widths = {"90", "95", "100", "110", "115", "120", "125", "130"};
+  const QStringList aspects = {"40", "45", "50", "55", "60"};
+  const QStringList rims = {"5", "5.5", "6", "6.5", "7", "7.5", "8"};
+  const QStringList pinions = {"5", "6", "7", "8", "9", "10"};
+  QStringList crowns;
+  for (int crown = 58; crown <= 78; ++crown) {
+    crowns << QString::number(crown);
+  }
+  QTest::newRow("Combo1") << "Combo1" << "110" << widths;
+  QTest::newRow("Combo2") << "Combo2" << "50" << aspects;
+  QTest::newRow("Combo3") << "Combo3" << "6.5" << rims;
+  QTest::newRow("Combo4") << "Combo4" << "6" << pinions;
+  QTest::newRow("Combo5") << "Combo5" << "68" << crowns;
+  QTest::newRow("Combo6") << "Combo6" << "110" << widths;
+  QTest::newRow("Combo7") << "Combo7" << "50" << aspects;
+  QTest::newRow("Combo8") << "Combo8" << "6.5" << rims;
+  QTest::newRow("Combo9") << "Combo9" << "6" << pinions;
+  QTest::newRow("Combo10") << "Combo10" << "68" << crowns;
+}
+
+void MainWindowTest::lists() {
+  QFETCH(QString, combo);
+  QFETCH(QString, editText);
+  QFETCH(QStringList, items);
+  Window w;
+  QComboBox* box = w.combo(combo);
+  QVERIFY(box->isEditable());
+  QStringList listed;
+  for (int i = 0; i < box->count(); ++i) {
+    listed << box->itemText(i);
+  }
+  QCOMPARE(listed, items);
+  // Filling the list selected nothing and left the default text.
+  QCOMPARE(box->currentIndex(), -1);
+  QCOMPARE(box->currentText(), editText);
+}
+
+void MainWindowTest::calculateWithDefaults() {
+  Window w;
+  w.click("Command1");
+  const QList<std::pair<QString, QString>> expected = Pairs({
+      "Text1=0.8642521391154", "Text3=0.898822224680016", "Text4=11.3333333333333",
+      "Text5=4.75847060124714", "Text9=23.7923530062357", "Text66=85.6524708224486",
+      "Text21=90.4109414236957", "Text22=0.8642521391154", "Text24=0.898822224680016",
+      "Text25=11.3333333333333", "Text26=4.75847060124714", "Text67=85.6524708224486",
+      "Text41=90.4109414236957",
+  });
+  for (const auto& [name, value] : expected) {
+    QCOMPARE(w.shown(name), Localised(value));
+  }
+  const QStringList fields = ResultFields();
+  for (const QString& name : fields.mid(fields.size() - 19)) {
+    QCOMPARE(w.shown(name), "0");
+  }
+  // Row 1 and row 2 agree column by column, and no field was left out.
+  for (int k = 0; k < 19; ++k) {
+    QVERIFY(!w.shown(fields[6 + k]).isEmpty());
+    QCOMPARE(w.shown(fields[6 + 19 + k]), w.shown(fields[6 + k]));
+  }
+}
+
+void MainWindowTest::calculateCases_data() {
+  QTest::addColumn<QStringList>("inputs");
+  QTest::addColumn<QStringList>("expected");  // texts as written in a period locale
+  QTest::addColumn<QStringList>("expectedComma");  // where a comma locale reads differently
+
+  QTest::newRow("crown 58 on configuration 2")
+      << QStringList{"Combo10=58"}
+      << QStringList{"Text25=9.66666666666667", "Text26=5.57889656697941",
+                     "Text44=0.820425965732267", "Text5=4.75847060124714"}
+      << QStringList{};
+  QTest::newRow("custom engine speed empty")
+      << QStringList{"Text20="} << QStringList{"Text21=0", "Text41=0", "Text59=0"}
+      << QStringList{};
+  QTest::newRow("custom engine speed 18000")
+      << QStringList{"Text20=18000"}
+      << QStringList{"Text21=85.6524708224486", "Text41=85.6524708224486", "Text59=0"}
+      << QStringList{};
+  QTest::newRow("width typed outside the list")
+      << QStringList{"Combo1=107"}
+      << QStringList{"Text1=0.8548273611534", "Text3=0.889020455599536",
+                     "Text22=0.8642521391154"}
+      << QStringList{};
+  QTest::newRow("rim typed with a comma")
+      << QStringList{"Combo3=6,5"}
+      << QStringList{"Text1=0.8243539124096", "Text3=0.857328068905984"}
+      << QStringList{"Text1=0.8642521391154", "Text3=0.898822224680016"};
+  QTest::newRow("rim typed with a period")
+      << QStringList{"Combo3=6.5"}
+      << QStringList{"Text1=0.8642521391154", "Text3=0.898822224680016"} << QStringList{};
+  QTest::newRow("blanks inside a number")
+      << QStringList{"Text20=1 9 0 0 0"} << QStringList{"Text21=90.4109414236957"}
+      << QStringList{};
+  QTest::newRow("pinion 0")
+      << QStringList{"Combo4=0"}
+      << QStringList{"Text4=#DIV/0!", "Text5=#DIV/0!", "Text66=#DIV/0!", "Text21=#DIV/0!",
+                     "Text44=#DIV/0!", "Text59=#DIV/0!", "Text3=0.898822224680016",
+                     "Text26=4.75847060124714"}
+      << QStringList{};
+  QTest::newRow("pinion empty on configuration 2")
+      << QStringList{"Combo9="}
+      << QStringList{"Text25=#DIV/0!", "Text26=#DIV/0!", "Text41=#DIV/0!", "Text68=#DIV/0!",
+                     "Text5=4.75847060124714", "Text4=11.3333333333333"}
+      << QStringList{};
+  QTest::newRow("pinion in letters")
+      << QStringList{"Combo4=six"} << QStringList{"Text4=#DIV/0!", "Text9=#DIV/0!"}
+      << QStringList{};
+  QTest::newRow("crown 0")
+      << QStringList{"Combo5=0"}
+      << QStringList{"Text4=0", "Text5=#DIV/0!", "Text21=#DIV/0!", "Text44=#DIV/0!",
+                     "Text26=4.75847060124714"}
+      << QStringList{};
+  QTest::newRow("pinion and crown 0")
+      << QStringList{"Combo4=0", "Combo5=0"}
+      << QStringList{"Text4=#DIV/0!", "Text5=#DIV/0!", "Text44=#DIV/0!"} << QStringList{};
+  QTest::newRow("correction 100")
+      << QStringList{"Text2=100"}
+      << QStringList{"Text3=0", "Text5=0", "Text21=0", "Text44=4.75847060124714"}
+      << QStringList{};
+  QTest::newRow("width beyond a double")
+      << QStringList{"Combo1=1e999"}
+      << QStringList{"Text1=#NOMBRE!", "Text3=#NOMBRE!", "Text4=11.3333333333333",
+                     "Text5=#NOMBRE!", "Text44=#NOMBRE!", "Text26=4.75847060124714"}
+      << QStringList{};
+}
+
+void MainWindowTest::calculateCases() {
+  QFETCH(QStringList, inputs);
+  QFETCH(QStringList, expected);
+  QFETCH(QStringList, expectedComma);
+  Window w;
+  for (const auto& [name, value] : Pairs(inputs)) {
+    w.type(name, value);
+    QCOMPARE(w.shown(name), value);
+  }
+  w.click("Command1");
+  const bool comma = ExpectedSeparator() == ',';
+  for (const auto& [name, value] : Pairs(comma && !expectedComma.isEmpty() ? expectedComma
+                                                                            : expected)) {
+    QCOMPARE(w.shown(name), Localised(value));
+  }
+  // Whatever the inputs, every result field holds a number or says why it holds none.
+  for (const QString& name : ResultFields()) {
+    const QString shown = w.shown(name);
+    QVERIFY2(!shown.isEmpty(), qPrintable(name));
+    QVERIFY2(!shown.contains("inf", Qt::CaseInsensitive) &&
+                 !shown.contains("nan", Qt::CaseInsensitive),
+             qPrintable(name + " shows " + shown));
+  }
+}
+
+void MainWindowTest::fasterConfigurationTwo() {
+  Window w;
+  w.type("Combo10", "58");
+  w.click("Command1");
+  const QStringList fields = ResultFields();
+  for (const QString& name : fields.mid(fields.size() - 19)) {
+    const QString difference = w.shown(name).replace(',', '.');
+    QVERIFY2(difference.toDouble() > 0, qPrintable(name + " = " + difference));
+  }
+}
+
+void MainWindowTest::typedTextIsNotAddedToTheList() {
+  Window w;
+  w.type("Combo1", "107");
+  QTest::keyClick(w.combo("Combo1")->lineEdit(), Qt::Key_Return);
+  QCOMPARE(w.combo("Combo1")->count(), 8);
+  QCOMPARE(w.shown("Combo1"), "107");
+}
+
+void MainWindowTest::itemPickedFromTheList() {
+  Window w;
+  QComboBox* rims = w.combo("Combo8");
+  rims->showPopup();
+  QAbstractItemView* list = rims->view();
+  QTRY_VERIFY(list->isVisible());
+  const QRect item = list->visualRect(list->model()->index(5, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  QTRY_VERIFY(!list->isVisible());
+  QCOMPARE(w.shown("Combo8"), "7.5");
+  w.click("Command1");
+  QCOMPARE(w.shown("Text22"), Localised("0.944048592527"));
+  QCOMPARE(w.shown("Text1"), Localised("0.8642521391154"));
+}
+
+void MainWindowTest::quitEndsTheProgram() {
+  Window w;
+  QTimer::singleShot(0, &w.widget(), [&w] { w.click("Command2"); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void MainWindowTest::closingTheWindowEndsTheProgram() {
+  Window w;
+  QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

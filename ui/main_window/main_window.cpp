@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form1_layout.h"
+#include "slider.h"
 #include "transmission.h"
 #include "vorlix_version.h"
 
@@ -49,6 +50,10 @@ MainWindow::MainWindow(QWidget* parent)
                     m_form.get<QLineEdit>(column.difference)};
   }
 
+  m_converter = new SpeedConverter(
+      {m_form.get<Slider>("Slider1"), text(42), m_form.get<Slider>("Slider2"), text(43)},
+      m_configuration1, m_io, this);
+
   connectHandlers();
   form1Load();
   combo(1)->setFocus();
@@ -57,6 +62,15 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::connectHandlers() {
   connect(command(1), &QPushButton::clicked, this, &MainWindow::calculateCommand);
   connect(command(2), &QPushButton::clicked, this, &MainWindow::command2Click);
+  auto* slider1 = m_form.get<Slider>("Slider1");
+  auto* slider2 = m_form.get<Slider>("Slider2");
+  connect(slider1, &Slider::scroll, m_converter, &SpeedConverter::slider1Scroll);
+  connect(slider1, &Slider::mouseDown, m_converter, &SpeedConverter::slider1MouseDown);
+  connect(slider1, &Slider::mouseUp, m_converter, &SpeedConverter::slider1MouseUp);
+  connect(slider2, &Slider::scroll, m_converter, &SpeedConverter::slider2Scroll);
+  connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
+  connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
+  connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
 }
 
 void MainWindow::form1Load() {

@@ -5,6 +5,7 @@
 
 #include "field_text.h"
 #include "form.h"
+#include "speed_converter.h"
 
 class QComboBox;
 class QLineEdit;
@@ -43,6 +44,7 @@ class MainWindow : public QWidget {
   ConfigurationFields m_configuration1;
   ConfigurationFields m_configuration2;
   std::array<ColumnFields, 19> m_columns;
+  SpeedConverter* m_converter = nullptr;
 };
 
 }  // namespace vorlix::ui

@@ -1,0 +1,74 @@
+#include "speed_converter.h"
+
+#include <QLineEdit>
+
+#include "number_text.h"
+#include "slider.h"
+#include "transmission.h"
+
+namespace vorlix::ui {
+
+SpeedConverter::SpeedConverter(const Fields& fields, const ConfigurationFields& configuration1,
+                               const FieldText& io, QObject* parent)
+    : QObject(parent), m_fields(fields), m_configuration1(configuration1), m_io(io) {
+  m_fields.slider1->setRange(0, 20000);
+  m_fields.slider2->setRange(0, 150);
+}
+
+void SpeedConverter::slider1Scroll() {
+  writePosition(m_fields.text42, m_fields.slider1);
+}
+
+void SpeedConverter::slider1MouseDown() {
+  writePosition(m_fields.text42, m_fields.slider1);
+  m_fields.text43->setText(QString());
+}
+
+void SpeedConverter::slider1MouseUp() {
+  writePosition(m_fields.text42, m_fields.slider1);
+  const Transmission transmission = refreshConfiguration1();
+  const double engineSpeed = m_io.read(m_fields.text42);
+  m_io.write(m_fields.text43, core::RoadSpeed(transmission.correctedCircumference,
+                                              transmission.ratio, engineSpeed));
+}
+
+void SpeedConverter::slider2Scroll() {
+  writePosition(m_fields.text43, m_fields.slider2);
+}
+
+void SpeedConverter::slider2MouseDown() {
+  writePosition(m_fields.text43, m_fields.slider2);
+  m_fields.text42->setText(QString());
+}
+
+void SpeedConverter::slider2MouseUp() {
+  writePosition(m_fields.text43, m_fields.slider2);
+  const Transmission transmission = refreshConfiguration1();
+  const double roadSpeed = m_io.read(m_fields.text43);
+  m_io.write(m_fields.text42, core::EngineSpeed(transmission.correctedCircumference,
+                                                transmission.ratio, roadSpeed));
+}
+
+void SpeedConverter::text43Change() {
+  const Transmission transmission = refreshConfiguration1();
+  const double roadSpeed = m_io.read(m_fields.text43);
+  m_io.write(m_fields.text42, core::EngineSpeed(transmission.correctedCircumference,
+                                                transmission.ratio, roadSpeed));
+}
+
+SpeedConverter::Transmission SpeedConverter::refreshConfiguration1() {
+  core::Configuration configuration = m_configuration1.readChoices(m_io);
+  const core::Quantity corrected = m_configuration1.writeCircumferences(m_io, configuration.Tyre);
+  const core::Quantity ratio = core::GearRatio(configuration.Gear);
+  m_io.write(m_configuration1.ratio, ratio);
+  return {corrected, ratio};
+}
+
+void SpeedConverter::writePosition(QLineEdit* field, const Slider* slider) {
+  // The position passes through the number texts like any other value the program writes.
+  const double position = core::ParseNumber(core::FormatInteger(slider->value()),
+                                            m_io.decimalSeparator());
+  m_io.write(field, position);
+}
+
+}  // namespace vorlix::ui
