@@ -8,22 +8,14 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "form1_driver.h"
 #include "main_window.h"
 
-using vorlix::ui::MainWindow;
+using vorlix::test::ExpectedSeparator;
+using vorlix::test::Form1Driver;
+using vorlix::test::Localised;
 
 namespace {
-
-// The decimal separator of the locale CTest started this run in.
-QChar ExpectedSeparator() {
-  const QByteArray separator = qgetenv("VORLIX_TEST_DECIMAL_SEPARATOR");
-  return separator.isEmpty() ? QChar('.') : QChar::fromLatin1(separator.at(0));
-}
-
-// A number as the window writes it in this run's locale.
-QString Localised(QString text) {
-  return text.replace('.', ExpectedSeparator());
-}
 
 // The 63 fields one click of "Calculez" writes.
 QStringList ResultFields() {
@@ -49,53 +41,6 @@ QList<std::pair<QString, QString>> Pairs(const QStringList& items) {
   }
   return pairs;
 }
-
-class Window {
- public:
-  Window() {
-    m_window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
-  }
-
-  MainWindow& widget() { return m_window; }
-
-  QLineEdit* text(const QString& name) { return find<QLineEdit>(name); }
-  QComboBox* combo(const QString& name) { return find<QComboBox>(name); }
-
-  // The text a user sees in a text box or in a combo box's edit field.
-  QString shown(const QString& name) {
-    if (auto* box = m_window.findChild<QComboBox*>(name)) {
-      return box->currentText();
-    }
-    return text(name)->text();
-  }
-
-  // Replaces a field's text the way a user does: select all, delete, type.
-  void type(const QString& name, const QString& value) {
-    QWidget* target = m_window.findChild<QComboBox*>(name)
-                          ? static_cast<QWidget*>(combo(name)->lineEdit())
-                          : static_cast<QWidget*>(text(name));
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, value);
-  }
-
-  void click(const QString& buttonName) {
-    QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton);
-  }
-
-  template <typename W>
-  W* find(const QString& name) {
-    auto* widget = m_window.findChild<W*>(name);
-    if (widget == nullptr) {
-      qFatal("no %s named %s", W::staticMetaObject.className(), qPrintable(name));
-    }
-    return widget;
-  }
-
- private:
-  MainWindow m_window;
-};
 
 }  // namespace
 
@@ -123,7 +68,7 @@ void MainWindowTest::initTestCase() {
 }
 
 void MainWindowTest::startUp() {
-  Window w;
+  Form1Driver w;
   QCOMPARE(w.widget().objectName(), "Form1");
   QCOMPARE(w.widget().windowTitle(), "Vorlix  V1.0");
   for (const QString& name : ResultFields()) {
@@ -182,7 +127,7 @@ void MainWindowTest::lists() {
   QFETCH(QString, combo);
   QFETCH(QString, editText);
   QFETCH(QStringList, items);
-  Window w;
+  Form1Driver w;
   QComboBox* box = w.combo(combo);
   QVERIFY(box->isEditable());
   QStringList listed;
@@ -196,7 +141,7 @@ void MainWindowTest::lists() {
 }
 
 void MainWindowTest::calculateWithDefaults() {
-  Window w;
+  Form1Driver w;
   w.click("Command1");
   const QList<std::pair<QString, QString>> expected = Pairs({
       "Text1=0.8642521391154", "Text3=0.898822224680016", "Text4=11.3333333333333",
@@ -288,7 +233,7 @@ void MainWindowTest::calculateCases() {
   QFETCH(QStringList, inputs);
   QFETCH(QStringList, expected);
   QFETCH(QStringList, expectedComma);
-  Window w;
+  Form1Driver w;
   for (const auto& [name, value] : Pairs(inputs)) {
     w.type(name, value);
     QCOMPARE(w.shown(name), value);
@@ -310,7 +255,7 @@ void MainWindowTest::calculateCases() {
 }
 
 void MainWindowTest::fasterConfigurationTwo() {
-  Window w;
+  Form1Driver w;
   w.type("Combo10", "58");
   w.click("Command1");
   const QStringList fields = ResultFields();
@@ -321,7 +266,7 @@ void MainWindowTest::fasterConfigurationTwo() {
 }
 
 void MainWindowTest::typedTextIsNotAddedToTheList() {
-  Window w;
+  Form1Driver w;
   w.type("Combo1", "107");
   QTest::keyClick(w.combo("Combo1")->lineEdit(), Qt::Key_Return);
   QCOMPARE(w.combo("Combo1")->count(), 8);
@@ -329,7 +274,7 @@ void MainWindowTest::typedTextIsNotAddedToTheList() {
 }
 
 void MainWindowTest::itemPickedFromTheList() {
-  Window w;
+  Form1Driver w;
   QComboBox* rims = w.combo("Combo8");
   rims->showPopup();
   QAbstractItemView* list = rims->view();
@@ -344,14 +289,14 @@ void MainWindowTest::itemPickedFromTheList() {
 }
 
 void MainWindowTest::quitEndsTheProgram() {
-  Window w;
+  Form1Driver w;
   QTimer::singleShot(0, &w.widget(), [&w] { w.click("Command2"); });
   QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
   QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void MainWindowTest::closingTheWindowEndsTheProgram() {
-  Window w;
+  Form1Driver w;
   QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
   QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
   QCOMPARE(QCoreApplication::exec(), 0);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main_window.h"
+
+namespace vorlix::test {
+
+// The decimal separator of the locale CTest started this run in.
+inline QChar ExpectedSeparator() {
+  const QByteArray separator = qgetenv("VORLIX_TEST_DECIMAL_SEPARATOR");
+  return separator.isEmpty() ? QChar('.') : QChar::fromLatin1(separator.at(0));
+}
+
+// A number as the window writes it in this run's locale.
+inline QString Localised(QString text) {
+  return text.replace('.', ExpectedSeparator());
+}
+
+// Form1 shown offscreen, driven through real key and mouse events.
+class Form1Driver {
+ public:
+  Form1Driver() {
+    m_window.show();
+    if (!QTest::qWaitForWindowExposed(&m_window)) {
+      qFatal("Form1 was never shown");
+    }
+  }
+
+  ui::MainWindow& widget() { return m_window; }
+
+  QLineEdit* text(const QString& name) { return find<QLineEdit>(name); }
+  QComboBox* combo(const QString& name) { return find<QComboBox>(name); }
+
+  // The text a user sees in a text box or in a combo box's edit field.
+  QString shown(const QString& name) {
+    if (auto* box = m_window.findChild<QComboBox*>(name)) {
+      return box->currentText();
+    }
+    return text(name)->text();
+  }
+
+  // Replaces a field's text the way a user does: select all, delete, type.
+  void type(const QString& name, const QString& value) {
+    QWidget* target = m_window.findChild<QComboBox*>(name)
+                          ? static_cast<QWidget*>(combo(name)->lineEdit())
+                          : static_cast<QWidget*>(text(name));
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, value);
+  }
+
+  void click(const QString& buttonName) {
+    QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton);
+  }
+
+  template <typename W>
+  W* find(const QString& name) {
+    auto* widget = m_window.findChild<W*>(name);
+    if (widget == nullptr) {
+      qFatal("no %s named %s", W::staticMetaObject.className(), qPrintable(name));
+    }
+    return widget;
+  }
+
+ private:
+  ui::MainWindow m_window;
+};
+
+}  // namespace vorlix::test
