@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <string_view>
 
+#include "form.h"
+
 namespace vorlix::ui {
 namespace {
 
@@ -24,7 +26,7 @@ double FieldText::read(const QComboBox* combo) const {
 }
 
 void FieldText::write(QLineEdit* field, core::Quantity value) const {
-  field->setText(QString::fromStdString(core::FormatNumber(value, m_decimalSeparator)));
+  WriteText(field, QString::fromStdString(core::FormatNumber(value, m_decimalSeparator)));
 }
 
 core::Configuration ConfigurationFields::readChoices(const FieldText& io) const {

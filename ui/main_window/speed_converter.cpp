@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "form.h"
 #include "number_text.h"
 #include "slider.h"
 #include "transmission.h"
@@ -21,7 +22,7 @@ void SpeedConverter::slider1Scroll() {
 
 void SpeedConverter::slider1MouseDown() {
   writePosition(m_fields.text42, m_fields.slider1);
-  m_fields.text43->setText(QString());
+  WriteText(m_fields.text43, QString());
 }
 
 void SpeedConverter::slider1MouseUp() {
@@ -38,7 +39,7 @@ void SpeedConverter::slider2Scroll() {
 
 void SpeedConverter::slider2MouseDown() {
   writePosition(m_fields.text43, m_fields.slider2);
-  m_fields.text42->setText(QString());
+  WriteText(m_fields.text42, QString());
 }
 
 void SpeedConverter::slider2MouseUp() {

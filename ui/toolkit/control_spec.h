@@ -51,6 +51,7 @@ struct ControlSpec {
   std::string_view text;
   unsigned flags = kPlain;
   Rgb back = kDefaultColour;
+  Rgb fore = kDefaultColour;  // the colour of a label's text
 };
 
 constexpr bool NamesAreUnique(std::span<const ControlSpec> controls) {

@@ -123,6 +123,11 @@ QWidget* Form::create(const ControlSpec& spec, QWidget* parent) const {
   if (ownBackground) {
     SetBackColour(control, spec.back.isSet() ? ToQColor(spec.back) : ButtonFace());
   }
+  if (spec.fore.isSet()) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(spec.fore));
+    control->setPalette(palette);
+  }
   if ((spec.flags & kHandCursor) != 0) {
     control->setCursor(Qt::PointingHandCursor);
   }
@@ -149,11 +154,23 @@ QWidget* Form::widget(std::string_view name) const {
 
 QFont ControlFont(bool bold) {
   QFont font;
+  // The window was drawn in MS Sans Serif; Microsoft Sans Serif shares its metrics, Liberation
+  // Sans (Debian's fonts-liberation2) comes close to them, DejaVu Sans is always there.
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("DejaVu Sans")});
   font.setPointSizeF(8.25);
+  // Whole-pixel advances: Liberation Sans then measures the texts within a pixel of the widths
+  // the layout tables were drawn for ("Rapport L/ hauteur" 91 px, "17 000" 33 px).
+  font.setHintingPreference(QFont::PreferFullHinting);
   font.setBold(bold);
   return font;
+}
+
+void WriteText(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  // A narrow field shows the first characters of a long number, not its last ones.
+  field->setCursorPosition(0);
 }
 
 void SetBackColour(QWidget* widget, const QColor& colour) {

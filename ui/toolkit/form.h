@@ -9,6 +9,7 @@
 #include "control_spec.h"
 
 class QComboBox;
+class QLineEdit;
 
 namespace vorlix::ui {
 
@@ -44,6 +45,9 @@ class Form {
 
 // The font every control starts from; bold for the captions that ask for it.
 QFont ControlFont(bool bold);
+
+// Writes a text box's text; when the box has a change handler, it has run when this returns.
+void WriteText(QLineEdit* field, const QString& text);
 
 // Fills a widget's background with a colour of its own.
 void SetBackColour(QWidget* widget, const QColor& colour);
