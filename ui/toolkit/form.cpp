@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 
+#include "frame.h"
 #include "picture.h"
 #include "slider.h"
 
@@ -38,6 +38,7 @@ QWidget* CreateLine(const ControlSpec& spec, QWidget* parent) {
   const int x2 = TwipsToPixels(std::max(spec.left, spec.width));
   const int y2 = TwipsToPixels(std::max(spec.top, spec.height));
   line->setGeometry(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
+  line->setFont(ControlFont(false));
   SetBackColour(line, QApplication::palette().color(QPalette::WindowText));
   return line;
 }
@@ -67,7 +68,7 @@ QWidget* Form::create(const ControlSpec& spec, QWidget* parent) const {
   bool ownBackground = true;
   switch (spec.kind) {
     case ControlKind::Frame:
-      control = new QGroupBox(text, parent);
+      control = new Frame(text, parent);
       break;
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
