@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -154,12 +155,20 @@ QWidget* Form::widget(std::string_view name) const {
 }
 
 QFont ControlFont(bool bold) {
-  QFont font;
   // The window was drawn in MS Sans Serif; Microsoft Sans Serif shares its metrics, Liberation
-  // Sans (Debian's fonts-liberation2) comes close to them, DejaVu Sans is always there.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                    QStringLiteral("DejaVu Sans")});
+  // Sans (Debian's fonts-liberation2) comes close to them, DejaVu Sans is always there. The
+  // family is chosen once: a list of families would be matched anew, missing ones included,
+  // for every control.
+  static const QString family = [] {
+    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
+                             "DejaVu Sans"}) {
+      if (QFontDatabase::hasFamily(QLatin1String(name))) {
+        return QString::fromLatin1(name);
+      }
+    }
+    return QFont().defaultFamily();
+  }();
+  QFont font(family);
   font.setPointSizeF(8.25);
   // Whole-pixel advances: Liberation Sans then measures the texts within a pixel of the widths
   // the layout tables were drawn for ("Rapport L/ hauteur" 91 px, "17 000" 33 px).
