@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QUrl>
 #include <string>
 
+#include "about_window.h"
 #include "form1_layout.h"
+#include "open_address.h"
+#include "picture.h"
+#include "site_address.h"
 #include "slider.h"
 #include "transmission.h"
 #include "vorlix_version.h"
@@ -31,12 +38,14 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), m_form(this), m_io(DecimalSeparator()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
+  setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
   SetBackColour(this, QColor(form1::kDarkGrey.red, form1::kDarkGrey.green, form1::kDarkGrey.blue));
   setFixedSize(TwipsToPixels(form1::kClientWidth), TwipsToPixels(form1::kClientHeight));
   move(TwipsToPixels(form1::kStoredLeft), TwipsToPixels(form1::kStoredTop));
 
   m_form.build(form1::kAllControls);
   m_form.setTabOrder(form1::kTabOrder);
+  m_form.get<Picture>("Image1")->setPixmap(QPixmap(QStringLiteral(":/vorlix/banner.png")));
 
   m_configuration1 = {combo(1), combo(2), combo(3), combo(4), combo(5),
                       text(2),  text(1),  text(3),  text(4)};
@@ -62,6 +71,8 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::connectHandlers() {
   connect(command(1), &QPushButton::clicked, this, &MainWindow::calculateCommand);
   connect(command(2), &QPushButton::clicked, this, &MainWindow::command2Click);
+  connect(command(3), &QPushButton::clicked, this, &MainWindow::command3Click);
+  connect(m_form.get<Picture>("Image1"), &Picture::clicked, this, &MainWindow::image1Click);
   auto* slider1 = m_form.get<Slider>("Slider1");
   auto* slider2 = m_form.get<Slider>("Slider2");
   connect(slider1, &Slider::scroll, m_converter, &SpeedConverter::slider1Scroll);
@@ -117,6 +128,16 @@ void MainWindow::calculateCommand() {
 
 void MainWindow::command2Click() {
   QApplication::quit();
+}
+
+void MainWindow::command3Click() {
+  // A new window for each showing, so it always starts from its stored texts.
+  AboutWindow about(this);
+  about.exec();
+}
+
+void MainWindow::image1Click() {
+  OpenAddress(QUrl(QString::fromUtf8(kSiteAddress)));
 }
 
 QLineEdit* MainWindow::text(int number) const {

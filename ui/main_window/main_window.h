@@ -24,6 +24,8 @@ class MainWindow : public QWidget {
   void form1Load();
   void calculateCommand();
   void command2Click();
+  void command3Click();
+  void image1Click();
 
  private:
   struct ColumnFields {
