@@ -1,8 +1,11 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 
 #include "form1_driver.h"
 #include "main_window.h"
+#include "site_address.h"
 
 using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
@@ -42,6 +46,17 @@ QList<std::pair<QString, QString>> Pairs(const QStringList& items) {
   return pairs;
 }
 
+// Stands in for the desktop's browser: records every address it is asked to open.
+class AddressRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& address) { opened << address; }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -58,6 +73,8 @@ class MainWindowTest : public QObject {
   void fasterConfigurationTwo();
   void typedTextIsNotAddedToTheList();
   void itemPickedFromTheList();
+  void aboutWindowIsModal();
+  void bannerOpensTheSite();
   void quitEndsTheProgram();
   void closingTheWindowEndsTheProgram();
 };
@@ -286,6 +303,67 @@ void MainWindowTest::itemPickedFromTheList() {
   w.click("Command1");
   QCOMPARE(w.shown("Text22"), Localised("0.944048592527"));
   QCOMPARE(w.shown("Text1"), Localised("0.8642521391154"));
+}
+
+void MainWindowTest::aboutWindowIsModal() {
+  Form1Driver w;
+  w.click("Command1");
+  w.type("Combo1", "120");
+  const QString before = w.shown("Text1");
+  bool checked = false;
+  QTimer::singleShot(0, &w.widget(), [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    QVERIFY(about != nullptr);
+    QCOMPARE(about->objectName(), "Form2");
+    QCOMPARE(about->windowTitle(), "à propos de Vorlix   V1.0");
+    // The main window takes no click while the about window is open. The click goes through
+    // the window system, as a user's does, so that modality applies.
+    auto* calculate = w.find<QPushButton>("Command1");
+    QTest::mouseClick(w.widget().windowHandle(), Qt::LeftButton, {},
+                      calculate->mapTo(&w.widget(), calculate->rect().center()));
+    QCOMPARE(w.shown("Text1"), before);
+    QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    checked = true;
+  });
+  // Should the about window not close, the test must not hang.
+  QTimer::singleShot(5000, &w.widget(), [] {
+    if (QWidget* about = QApplication::activeModalWidget()) {
+      about->close();
+    }
+  });
+  w.click("Command3");  // returns once "Retour" has closed the about window
+  QVERIFY(checked);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QVERIFY(w.widget().findChild<QDialog*>("Form2") == nullptr);
+  QCOMPARE(w.shown("Text1"), before);
+  QCOMPARE(w.shown("Combo1"), "120");
+  // The same click through the window system reaches the main window again.
+  auto* calculate = w.find<QPushButton>("Command1");
+  QTest::mouseClick(w.widget().windowHandle(), Qt::LeftButton, {},
+                    calculate->mapTo(&w.widget(), calculate->rect().center()));
+  QCOMPARE(w.shown("Text1"), Localised("0.8956680656554"));
+}
+
+void MainWindowTest::bannerOpensTheSite() {
+  AddressRecorder browser;
+  QDesktopServices::setUrlHandler("https", &browser, "open");
+  QDesktopServices::setUrlHandler("http", &browser, "open");
+  Form1Driver w;
+  auto* banner = w.find<QLabel>("Image1");
+  QCOMPARE(banner->pixmap().size(), QSize(280, 156));
+  QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(140, 78));
+  QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(kSiteAddress))});
+  QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(270, 150));
+  QCOMPARE(browser.opened.size(), 3);
+  // A right click is no click on the banner.
+  QTest::mouseClick(banner, Qt::RightButton, {}, QPoint(140, 78));
+  QCOMPARE(browser.opened.size(), 3);
+  // The main window stays usable.
+  w.click("Command1");
+  QCOMPARE(w.shown("Text4"), Localised("11.3333333333333"));
+  QDesktopServices::unsetUrlHandler("https");
+  QDesktopServices::unsetUrlHandler("http");
 }
 
 void MainWindowTest::quitEndsTheProgram() {
