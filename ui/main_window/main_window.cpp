@@ -10,6 +10,7 @@
 #include <string>
 
 #include "about_window.h"
+#include "form1_accessibility.h"
 #include "form1_layout.h"
 #include "open_address.h"
 #include "picture.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   m_form.build(form1::kAllControls);
   m_form.setTabOrder(form1::kTabOrder);
+  NameForm1Controls(m_form);
   m_form.get<Picture>("Image1")->setPixmap(QPixmap(QStringLiteral(":/vorlix/banner.png")));
 
   m_configuration1 = {combo(1), combo(2), combo(3), combo(4), combo(5),
