@@ -44,13 +44,15 @@ void SpeedConverter::slider2MouseDown() {
 
 void SpeedConverter::slider2MouseUp() {
   writePosition(m_fields.text43, m_fields.slider2);
-  const Transmission transmission = refreshConfiguration1();
-  const double roadSpeed = m_io.read(m_fields.text43);
-  m_io.write(m_fields.text42, core::EngineSpeed(transmission.correctedCircumference,
-                                                transmission.ratio, roadSpeed));
+  // The change handler has just done the same when the position text was new.
+  showEngineSpeed();
 }
 
 void SpeedConverter::text43Change() {
+  showEngineSpeed();
+}
+
+void SpeedConverter::showEngineSpeed() {
   const Transmission transmission = refreshConfiguration1();
   const double roadSpeed = m_io.read(m_fields.text43);
   m_io.write(m_fields.text42, core::EngineSpeed(transmission.correctedCircumference,

@@ -46,6 +46,8 @@ class SpeedConverter : public QObject {
 
   // Rewrites Text1, Text3 and Text4 from configuration 1's inputs, as "Calculez" does.
   Transmission refreshConfiguration1();
+  // Refreshes configuration 1, reads the road speed of Text43, writes its engine speed to Text42.
+  void showEngineSpeed();
   void writePosition(QLineEdit* field, const Slider* slider);
 
   Fields m_fields;
