@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace vorlix::core {
@@ -216,9 +216,92 @@ double ParseDecimal(Cursor& cursor, char decimalSeparator) {
   return value;
 }
 
+// Nearly every field text is a plain number: an optional sign, digits with at most one
+// separator, perhaps an exponent of a few digits after E, and no blank. std::from_chars reads
+// such a text as it stands, where the general reader above first copies it. Anything else, or
+// a number beyond the range of a double, gives no value here and goes to the general reader.
+std::optional<double> ParsePlainDecimal(std::string_view text, char decimalSeparator) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  // std::from_chars takes a minus sign but no plus sign.
+  const char* start = p;
+  if (p != end && *p == '+') {
+    start = ++p;
+  } else if (p != end && *p == '-') {
+    ++p;
+  }
+  const char* const integerDigits = p;
+  while (p != end && IsDigit(*p)) {
+    ++p;
+  }
+  bool sawDigit = p != integerDigits;
+  const char* separator = nullptr;
+  if (p != end && (*p == '.' || (*p == ',' && decimalSeparator == ','))) {
+    separator = p++;
+    const char* const fractionDigits = p;
+    while (p != end && IsDigit(*p)) {
+      ++p;
+    }
+    sawDigit = sawDigit || p != fractionDigits;
+  }
+  const char* numberEnd = p;
+  if (sawDigit && p != end && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    if (q != end && (*q == '+' || *q == '-')) {
+      ++q;
+    }
+    const char* const exponentDigits = q;
+    // Four digits reach beyond any double; a longer exponent is left to the general reader,
+    // which saturates it.
+    while (q != end && IsDigit(*q) && q - exponentDigits < 4) {
+      ++q;
+    }
+    if (q != end && IsDigit(*q)) {
+      return std::nullopt;
+    }
+    // Without digits the letter is not an exponent, and reading stops before it.
+    if (q != exponentDigits) {
+      numberEnd = q;
+    }
+    p = q;
+  } else if (sawDigit && p != end && (*p == 'd' || *p == 'D')) {
+    return std::nullopt;
+  }
+  // A blank where reading stops may be followed by more of the number.
+  if (p != end && IsBlank(*p)) {
+    return std::nullopt;
+  }
+  if (!sawDigit) {
+    return 0.0;
+  }
+
+  std::array<char, 64> periodText;
+  if (separator != nullptr && *separator == ',') {
+    const auto length = static_cast<std::size_t>(numberEnd - start);
+    if (length > periodText.size()) {
+      return std::nullopt;
+    }
+    std::copy(start, numberEnd, periodText.data());
+    periodText[static_cast<std::size_t>(separator - start)] = '.';
+    start = periodText.data();
+    numberEnd = start + length;
+  }
+  double value = 0.0;
+  const auto result = std::from_chars(start, numberEnd, value);
+  if (result.ec != std::errc() || result.ptr != numberEnd) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace
 
 double ParseNumber(std::string_view text, char decimalSeparator) {
+  if (!text.empty() && text.front() != '&' && !IsBlank(text.front())) {
+    if (const std::optional<double> value = ParsePlainDecimal(text, decimalSeparator)) {
+      return *value;
+    }
+  }
   Cursor cursor(text);
   if (cursor.peek() != '&') {
     return ParseDecimal(cursor, decimalSeparator);
@@ -244,7 +327,7 @@ std::string FormatNumber(double value, char decimalSeparator) {
   }
   constexpr int kSignificantDigits = 15;
   // "-d.ddddddddddddddde+ddd": the digits rounded once, by the library, to 15 places.
-  std::array<char, 32> scientific{};
+  std::array<char, 32> scientific;
   const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
                                      value, std::chars_format::scientific, kSignificantDigits - 1);
   const char* p = scientific.data();
@@ -252,61 +335,63 @@ std::string FormatNumber(double value, char decimalSeparator) {
   if (negative) {
     ++p;
   }
-  std::array<char, kSignificantDigits> digits{};
+  std::array<char, kSignificantDigits> digits;
   digits[0] = p[0];
-  for (int i = 1; i < kSignificantDigits; ++i) {
-    digits[static_cast<std::size_t>(i)] = p[i + 1];  // past the period
-  }
-  const char* exponentText = p + kSignificantDigits + 2;  // past the 'e'
+  std::copy(p + 2, p + kSignificantDigits + 1, digits.data() + 1);  // past the period
+  const char* exponentSign = p + kSignificantDigits + 2;            // past the 'e'
   int exponent = 0;
-  const bool negativeExponent = *exponentText == '-';
-  std::from_chars(exponentText + 1, written.ptr, exponent);
-  if (negativeExponent) {
+  for (const char* e = exponentSign + 1; e != written.ptr; ++e) {
+    exponent = exponent * 10 + (*e - '0');
+  }
+  if (*exponentSign == '-') {
     exponent = -exponent;
   }
-  int count = kSignificantDigits;
-  while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') {
-    --count;
+  const char* const first = digits.data();
+  const char* last = first + kSignificantDigits;
+  while (last - 1 != first && last[-1] == '0') {
+    --last;
   }
-  const auto n = static_cast<std::size_t>(count);
+  const auto count = last - first;
 
-  std::string text;
-  text.reserve(24);
+  // Built on the stack: most results fit in the string's own buffer, and the others cost one
+  // allocation of the right size.
+  std::array<char, 32> text;
+  char* out = text.data();
   if (negative) {
-    text.push_back('-');
+    *out++ = '-';
   }
   if (exponent < -4 || exponent >= kSignificantDigits) {
-    text.push_back(digits[0]);
-    if (n > 1) {
-      text.push_back(decimalSeparator);
-      text.append(digits.data() + 1, n - 1);
+    *out++ = *first;
+    if (count > 1) {
+      *out++ = decimalSeparator;
+      out = std::copy(first + 1, last, out);
     }
-    text.push_back('E');
-    text.push_back(exponent < 0 ? '-' : '+');
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) {
-      text.push_back('0');
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    // At least two digits; a double's exponent has at most three.
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude >= 100) {
+      *out++ = static_cast<char>('0' + magnitude / 100);
     }
-    std::array<char, 8> exponentDigits{};
-    const auto end = std::to_chars(exponentDigits.data(), exponentDigits.data() + 8, magnitude);
-    text.append(exponentDigits.data(), end.ptr);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
   } else if (exponent >= 0) {
-    const auto integerLength = static_cast<std::size_t>(exponent) + 1;
-    if (n <= integerLength) {
-      text.append(digits.data(), n);
-      text.append(integerLength - n, '0');
+    const int integerLength = exponent + 1;
+    if (count <= integerLength) {
+      out = std::copy(first, last, out);
+      out = std::fill_n(out, integerLength - count, '0');
     } else {
-      text.append(digits.data(), integerLength);
-      text.push_back(decimalSeparator);
-      text.append(digits.data() + integerLength, n - integerLength);
+      out = std::copy(first, first + integerLength, out);
+      *out++ = decimalSeparator;
+      out = std::copy(first + integerLength, last, out);
     }
   } else {
-    text.push_back('0');
-    text.push_back(decimalSeparator);
-    text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    text.append(digits.data(), n);
+    *out++ = '0';
+    *out++ = decimalSeparator;
+    out = std::fill_n(out, -exponent - 1, '0');
+    out = std::copy(first, last, out);
   }
-  return text;
+  return std::string(text.data(), out);
 }
 
 std::string FormatNumber(Quantity value, char decimalSeparator) {

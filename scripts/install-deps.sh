@@ -7,10 +7,18 @@ packages=(
   g++
   ninja-build
   qt6-base-dev
+  qt6-charts-dev
   libbenchmark-dev
+  # libFuzzer and clang's sanitizer runtimes, for the fuzz build
+  clang
+  libclang-rt-14-dev
   fonts-liberation2
   xvfb
   xauth
+  desktop-file-utils
+  appstream
+  dpkg-dev
+  file
 )
 
 missing=()

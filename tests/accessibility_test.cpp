@@ -49,8 +49,8 @@ void AccessibilityTest::everyFocusableControlHasAName() {
   Form1Driver w;
   QMap<QString, QString> announced;
   CollectFocusable(QAccessible::queryAccessibleInterface(&w.widget()), announced);
-  // 68 text boxes, 10 combo boxes, 2 sliders and 3 buttons.
-  QCOMPARE(announced.size(), 83);
+  // 68 text boxes, 10 combo boxes, 2 sliders and 4 buttons.
+  QCOMPARE(announced.size(), 84);
   QSet<QString> names;
   for (auto it = announced.cbegin(); it != announced.cend(); ++it) {
     QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + " has no accessible name"));

@@ -177,6 +177,9 @@ void CoreTest::parseNumber_data() {
   both("letter without exponent digits", "1e", 1);
   both("signed letter without digits", "7e+x", 7);
   both("long exponent", "1e" + QString(1000, '0') + "5", 1e5);
+  // A pasted flood is read in one pass: a quadratic reader would take minutes on these.
+  both("a million digits", QString(1'000'000, '7') + "e-999999", 70.0 / 9);
+  both("an exponent of a million digits", "1e" + QString(1'000'000, '0') + "5", 1e5);
   both("digits and exponent balance", "0." + QString(400, '0') + "1e401", 1);
   both("overflow", "1e400", kInf);
   both("negative overflow", "-1e400", -kInf);

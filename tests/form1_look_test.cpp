@@ -66,6 +66,7 @@ class Form1LookTest : public QObject {
   void boldOnlyOnCaptions();
   void handCursor();
   void tabOrder();
+  void analyseButtonInTheBottomRow();
   void labelsAreNotCut();
 };
 
@@ -138,10 +139,10 @@ void Form1LookTest::gridLines() {
 
 void Form1LookTest::boldOnlyOnCaptions() {
   Form1Driver w;
-  const QStringList bold = {"Frame1", "Frame2",   "Frame3",   "Frame4",  "Frame5",
-                            "Frame6", "Command1", "Command2", "Command3"};
+  const QStringList bold = {"Frame1",   "Frame2",   "Frame3",   "Frame4",  "Frame5",
+                            "Frame6",   "Command1", "Command2", "Command3", "Command4"};
   const QList<QWidget*> controls = Controls(&w.widget());
-  QCOMPARE(controls.size(), 168);
+  QCOMPARE(controls.size(), 169);
   for (QWidget* widget : controls) {
     QVERIFY2(widget->font().bold() == bold.contains(widget->objectName()),
              qPrintable(widget->objectName()));
@@ -150,7 +151,7 @@ void Form1LookTest::boldOnlyOnCaptions() {
 
 void Form1LookTest::handCursor() {
   Form1Driver w;
-  const QStringList hand = {"Command1", "Command2", "Command3", "Image1"};
+  const QStringList hand = {"Command1", "Command2", "Command3", "Command4", "Image1"};
   for (QWidget* widget : Controls(&w.widget())) {
     const QString name = widget->objectName();
     // Every other control keeps its kind's own cursor: the I-beam where text can be typed,
@@ -175,8 +176,9 @@ void Form1LookTest::tabOrder() {
                   "Combo10"} +
       Range("Text", 26, 41) +
       QStringList{"Slider2", "Slider1", "Text42", "Text43", "Command1", "Command2", "Command3"} +
-      Range("Text", 44, 59) + QStringList{"Text6"} + Range("Text", 60, 68);
-  QCOMPARE(expected.size(), 83);
+      Range("Text", 44, 59) + QStringList{"Text6"} + Range("Text", 60, 68) +
+      QStringList{"Command4"};
+  QCOMPARE(expected.size(), 84);
   QStringList visited = {ControlName(QApplication::focusWidget())};
   for (qsizetype i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -186,6 +188,28 @@ void Form1LookTest::tabOrder() {
   // Round the window and back to the start.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(ControlName(QApplication::focusWidget()), "Combo1");
+}
+
+void Form1LookTest::analyseButtonInTheBottomRow() {
+  Form1Driver w;
+  auto* analyse = w.find<QPushButton>("Command4");
+  QCOMPARE(analyse->text(), "Analyse");
+  const QRect about = w.find<QPushButton>("Command3")->geometry();
+  const QRect calculate = w.find<QPushButton>("Command1")->geometry();
+  const QRect box = analyse->geometry();
+  // On the line of the other buttons, in the free space between "à propos" and "Calculez", with
+  // the window's grey on both sides.
+  QCOMPARE(box.top(), about.top());
+  QCOMPARE(box.height(), about.height());
+  QCOMPARE(box.top(), calculate.top());
+  QCOMPARE(box.height(), calculate.height());
+  QVERIFY(box.left() > about.right() + 1);
+  QVERIFY(box.right() + 1 < calculate.left());
+  const QImage image = w.widget().grab().toImage();
+  for (int x : {(about.right() + box.left()) / 2, (box.right() + calculate.left()) / 2}) {
+    QCOMPARE(image.pixelColor(QPoint(x, box.center().y()) * image.devicePixelRatio()).rgb(),
+             kDarkGrey.rgb());
+  }
 }
 
 void Form1LookTest::labelsAreNotCut() {

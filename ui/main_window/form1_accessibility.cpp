@@ -46,6 +46,7 @@ constexpr auto kNames = std::to_array<AccessibleName>({
   {"Command1", "Calculez"},
   {"Command2", "Quittez"},
   {"Command3", "À propos de Vorlix"},
+  {"Command4", "Analyse : graphique, étalonnage et recherche de rapport"},
   {"Image1",   "Bannière : ouvre le site de pocket-bike dans le navigateur"},
 });
 // clang-format on

@@ -32,6 +32,7 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
   {Picture,  "Image1",   "",      10080,  3240,  4200,  2340, "",                             kHandCursor},
   {Frame,    "Frame3",   "",        120,  6000, 14895,  3135, "Donnée transmission",          kBold},
   {Button,   "Command3", "",        120,  9240,  1455,   495, "à propos",                     kBold | kHandCursor},
+  {Button,   "Command4", "",       3300,  9240,  1455,   495, "Analyse",                      kBold | kHandCursor},
   {Button,   "Command1", "",       6480,  9240,  1575,   495, "Calculez",                     kBold | kHandCursor},
   {Button,   "Command2", "",      13680,  9240,  1335,   495, "Quittez",                      kBold | kHandCursor},
 
@@ -214,6 +215,7 @@ inline constexpr auto kTabOrder = std::to_array<std::string_view>({
   "Text53", "Text54", "Text55", "Text56", "Text57", "Text58", "Text59",
   "Text6",
   "Text60", "Text61", "Text62", "Text63", "Text64", "Text65", "Text66", "Text67", "Text68",
+  "Command4",
 });
 // clang-format on
 
@@ -230,6 +232,6 @@ inline constexpr auto kAllControls = AllControls();
 static_assert(NamesAreUnique(kAllControls), "every control has a name of its own");
 static_assert(AllWholePixels(kAllControls), "every position is a whole pixel");
 static_assert(ParentsComeFirst(kAllControls), "a frame is created before its controls");
-static_assert(kAllControls.size() == 168, "every control of the window is in the tables");
+static_assert(kAllControls.size() == 169, "every control of the window is in the tables");
 
 }  // namespace vorlix::ui::form1

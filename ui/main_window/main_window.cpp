@@ -10,12 +10,15 @@
 #include <string>
 
 #include "about_window.h"
+#include "analysis_inputs.h"
+#include "analysis_window.h"
 #include "form1_accessibility.h"
 #include "form1_layout.h"
 #include "open_address.h"
 #include "picture.h"
 #include "site_address.h"
 #include "slider.h"
+#include "speed_table_copy.h"
 #include "transmission.h"
 #include "vorlix_version.h"
 
@@ -74,6 +77,7 @@ void MainWindow::connectHandlers() {
   connect(command(1), &QPushButton::clicked, this, &MainWindow::calculateCommand);
   connect(command(2), &QPushButton::clicked, this, &MainWindow::command2Click);
   connect(command(3), &QPushButton::clicked, this, &MainWindow::command3Click);
+  connect(command(4), &QPushButton::clicked, this, &MainWindow::command4Click);
   connect(m_form.get<Picture>("Image1"), &Picture::clicked, this, &MainWindow::image1Click);
   auto* slider1 = m_form.get<Slider>("Slider1");
   auto* slider2 = m_form.get<Slider>("Slider2");
@@ -84,6 +88,7 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
+  InstallSpeedTableCopy(m_form, this);
 }
 
 void MainWindow::form1Load() {
@@ -126,6 +131,7 @@ void MainWindow::calculateCommand() {
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
     m_io.write(m_columns[k].difference, core::SpeedDifference(speeds1[k], speeds2[k]));
   }
+  emit calculated();
 }
 
 void MainWindow::command2Click() {
@@ -136,6 +142,19 @@ void MainWindow::command3Click() {
   // A new window for each showing, so it always starts from its stored texts.
   AboutWindow about(this);
   about.exec();
+}
+
+void MainWindow::command4Click() {
+  // One window for the session, so that what the rider typed in its tabs stays there.
+  if (m_analysis == nullptr) {
+    m_analysis = new AnalysisWindow(
+        AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
+    connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
+  }
+  m_analysis->refresh();
+  m_analysis->show();
+  m_analysis->raise();
+  m_analysis->activateWindow();
 }
 
 void MainWindow::image1Click() {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace vorlix::ui {
 
+class AnalysisWindow;
+
 // Form1, the program's window: two configurations, the speed table and the converter.
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -25,7 +27,12 @@ class MainWindow : public QWidget {
   void calculateCommand();
   void command2Click();
   void command3Click();
+  void command4Click();
   void image1Click();
+
+ signals:
+  // "Calculez" has written every result.
+  void calculated();
 
  private:
   struct ColumnFields {
@@ -47,6 +54,7 @@ class MainWindow : public QWidget {
   ConfigurationFields m_configuration2;
   std::array<ColumnFields, 19> m_columns;
   SpeedConverter* m_converter = nullptr;
+  AnalysisWindow* m_analysis = nullptr;  // created when first opened, then kept
 };
 
 }  // namespace vorlix::ui

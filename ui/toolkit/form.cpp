@@ -178,7 +178,11 @@ QFont ControlFont(bool bold) {
 }
 
 void WriteText(QLineEdit* field, const QString& text) {
-  field->setText(text);
+  // An equal text raises no change either way; skipping it spares the field a new layout and a
+  // repaint when "Calculez" is clicked again on the same inputs.
+  if (field->text() != text) {
+    field->setText(text);
+  }
   // A narrow field shows the first characters of a long number, not its last ones.
   field->setCursorPosition(0);
 }

@@ -1,0 +1,492 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
+#include <string_view>
+
+#include "form1_driver.h"
+#include "number_text.h"
+
+using vorlix::test::ExpectedSeparator;
+using vorlix::test::Form1Driver;
+using vorlix::test::Localised;
+
+namespace {
+
+// A field's text read as the window reads it in this run's locale.
+double Number(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return vorlix::core::ParseNumber(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      ExpectedSeparator().toLatin1());
+}
+
+bool SameTo12Digits(double actual, double expected) {
+  return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
+}
+
+// Texts typed into the main window's fields, in this order: field name, text.
+using Typing = QList<std::pair<QString, QString>>;
+
+// Form1 with its analysis window, both driven through real key and mouse events.
+class AnalysisDriver : public Form1Driver {
+ public:
+  void typeAll(const Typing& typing) {
+    for (const auto& [name, text] : typing) {
+      type(name, text);
+    }
+  }
+
+  // Opens the analysis window with "Analyse" and waits until it is on screen.
+  QWidget* open() {
+    click("Command4");
+    QWidget* analysis = window();
+    if (!QTest::qWaitForWindowExposed(analysis)) {
+      qFatal("the analysis window was never shown");
+    }
+    return analysis;
+  }
+
+  QWidget* window() { return find<QWidget>("Analyse"); }
+
+  template <typename W>
+  W* in(const QString& name) {
+    auto* widget = window()->findChild<W*>(name);
+    if (widget == nullptr) {
+      qFatal("no %s named %s in the analysis window", W::staticMetaObject.className(),
+             qPrintable(name));
+    }
+    return widget;
+  }
+
+  void showTab(int index) {
+    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+
+  void typeIn(const QString& name, const QString& text) {
+    auto* field = in<QLineEdit>(name);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  void clickIn(const QString& name) {
+    QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
+  }
+
+  QLineSeries* series(const QString& name) {
+    for (QAbstractSeries* series : in<QChartView>("Chart")->chart()->series()) {
+      if (series->objectName() == name) {
+        return qobject_cast<QLineSeries*>(series);
+      }
+    }
+    qFatal("no series %s", qPrintable(name));
+  }
+
+  // The road speed the curve shows at an engine speed; nan when it has no point there.
+  double curveAt(const QString& name, double engineSpeed) {
+    for (const QPointF& point : series(name)->points()) {
+      if (point.x() == engineSpeed) {
+        return point.y();
+      }
+    }
+    return std::nan("");
+  }
+
+  QString cell(int row, int column) {
+    return in<QTableWidget>("SearchResults")->item(row, column)->text();
+  }
+};
+
+// The fields of the table's rows, column by column, as the window lays them out.
+const QStringList kSpeed1 = {"Text5",  "Text6",  "Text7",  "Text8",  "Text9",  "Text10", "Text11",
+                             "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18",
+                             "Text19", "Text60", "Text63", "Text66", "Text21"};
+const QStringList kSpeed2 = {"Text26", "Text27", "Text28", "Text29", "Text30", "Text31", "Text32",
+                             "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text39",
+                             "Text40", "Text61", "Text64", "Text67", "Text41"};
+const QStringList kDifference = {"Text44", "Text45", "Text46", "Text47", "Text48",
+                                 "Text49", "Text50", "Text51", "Text52", "Text53",
+                                 "Text54", "Text55", "Text56", "Text57", "Text58",
+                                 "Text62", "Text65", "Text68", "Text59"};
+
+// Right-clicks `target` at `at` and returns the entries of the menu that opens, after
+// triggering the one named `trigger`; then closes the menu.
+QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger) {
+  QStringList entries;
+  QTimer::singleShot(0, target, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) {
+        entries << action->text();
+      }
+      if (action->text() == trigger) {
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  QWindow* window = target->window()->windowHandle();
+  QTest::mouseClick(window, Qt::RightButton, {}, target->mapTo(target->window(), at));
+  return entries;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Typing)
+
+class AnalysisWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensBesideTheMainWindow();
+  void curvesFollowTheTable_data();
+  void curvesFollowTheTable();
+  void refreshesOnCalculezAndOnOpening();
+  void pointerShowsTheDifference_data();
+  void pointerShowsTheDifference();
+  void calibrationReproducesTheMeasuredSpeed_data();
+  void calibrationReproducesTheMeasuredSpeed();
+  void calibrationRefusesBadInput_data();
+  void calibrationRefusesBadInput();
+  void searchRanksAndApplies();
+  void copyShortcutPutsTheTableOnTheClipboard();
+  void copyFromTheContextMenus();
+  void closingTheMainWindowEndsTheProgram();
+};
+
+void AnalysisWindowTest::opensBesideTheMainWindow() {
+  AnalysisDriver w;
+  QWidget* analysis = w.open();
+  QCOMPARE(analysis->windowTitle(), "Analyse — Vorlix");
+  QVERIFY(analysis->isWindow());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  auto* tabs = w.in<QTabWidget>("Onglets");
+  QCOMPARE(tabs->count(), 3);
+  QCOMPARE(tabs->tabText(0), "Graphique");
+  QCOMPARE(tabs->tabText(1), "Étalonnage");
+  QCOMPARE(tabs->tabText(2), "Recherche de rapport");
+  // The main window goes on taking input while the analysis is open.
+  w.type("Combo10", "58");
+  w.click("Command1");
+  QCOMPARE(w.shown("Text25"), Localised("9.66666666666667"));
+  // A second click brings back the same window.
+  w.click("Command4");
+  QCOMPARE(w.widget().findChildren<QWidget*>("Analyse").size(), 1);
+}
+
+void AnalysisWindowTest::curvesFollowTheTable_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::newRow("defaults") << Typing{};
+  QTest::newRow("crown 58 and a smaller correction")
+      << Typing{{"Combo10", "58"}, {"Text2", "-2"}, {"Text20", "15500"}};
+  QTest::newRow("two different bikes")
+      << Typing{{"Combo1", "90"}, {"Combo3", "5"},   {"Combo4", "7"},  {"Combo8", "8"},
+                {"Combo9", "5"},  {"Combo10", "78"}, {"Text20", "250"}};
+}
+
+// After "Calculez", the curves pass through the speeds of the table.
+void AnalysisWindowTest::curvesFollowTheTable() {
+  QFETCH(Typing, typing);
+  AnalysisDriver w;
+  w.open();
+  w.typeAll(typing);
+  w.click("Command1");
+  for (int column : {1, 2, 9, 10, 18}) {
+    const double engineSpeed = 1000.0 * column;
+    const qsizetype k = column - 1;
+    QVERIFY2(SameTo12Digits(w.curveAt("Vitesse1", engineSpeed), Number(w.shown(kSpeed1[k]))),
+             qPrintable(kSpeed1[k]));
+    QVERIFY2(SameTo12Digits(w.curveAt("Vitesse2", engineSpeed), Number(w.shown(kSpeed2[k]))),
+             qPrintable(kSpeed2[k]));
+  }
+  // From standstill to the top of the converter's range.
+  const QList<QPointF> points = w.series("Vitesse1")->points();
+  QCOMPARE(points.first(), QPointF(0, 0));
+  QCOMPARE(points.last().x(), 20000.0);
+  // The custom engine speed stands out as a vertical line across the plot.
+  const QList<QPointF> marker = w.series("ToursMoteurTableau")->points();
+  QCOMPARE(marker.size(), 2);
+  QCOMPARE(marker[0].x(), Number(w.shown("Text20")));
+  QCOMPARE(marker[1].x(), marker[0].x());
+  QVERIFY(marker[0].y() <= 0 && marker[1].y() >= points.last().y());
+  QVERIFY(w.series("ToursMoteurTableau")->name().contains(w.shown("Text20")));
+}
+
+void AnalysisWindowTest::refreshesOnCalculezAndOnOpening() {
+  AnalysisDriver w;
+  w.open();
+  const double before = w.curveAt("Vitesse1", 10000);
+  // Editing an input changes nothing until a command, as in the main window.
+  w.type("Combo5", "58");
+  QCOMPARE(w.curveAt("Vitesse1", 10000), before);
+  w.click("Command1");
+  const double calculated = w.curveAt("Vitesse1", 10000);
+  QVERIFY(calculated > before);
+  QVERIFY(SameTo12Digits(calculated, Number(w.shown("Text14"))));
+  // Closed, then opened again: it reads the inputs as they are now.
+  w.window()->close();
+  w.type("Combo5", "78");
+  w.open();
+  QVERIFY(w.curveAt("Vitesse1", 10000) < before);
+  QCOMPARE(w.series("Vitesse2")->pen().color(), QColor(255, 192, 128));
+  QCOMPARE(w.series("Vitesse1")->pen().color(), QColor(255, 255, 128));
+}
+
+void AnalysisWindowTest::pointerShowsTheDifference_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<int>("points2");
+  QTest::newRow("crown 58") << Typing{{"Combo10", "58"}} << 21;
+  // Configuration 2 divides by zero: no curve, and the readout says why, as the table does.
+  QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << 0;
+}
+
+void AnalysisWindowTest::pointerShowsTheDifference() {
+  QFETCH(Typing, typing);
+  QFETCH(int, points2);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  w.click("Command1");
+  w.open();
+  QCOMPARE(w.series("Vitesse2")->count(), points2);
+  auto* view = w.in<QChartView>("Chart");
+  auto* readout = w.in<QLabel>("ChartReadout");
+  const QString hint = readout->text();
+  QChart* chart = view->chart();
+  const QPointF inChart = chart->mapToPosition(QPointF(10000, 20), w.series("Vitesse1"));
+  const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
+  // Through the window, as the platform delivers a move: the chart follows the pointer without
+  // any button pressed.
+  QWindow* window = w.window()->windowHandle();
+  QTest::mouseMove(window, view->viewport()->mapTo(w.window(), at));
+  // The speeds and the difference of the table's column at 10 000 rev/min.
+  QCOMPARE(readout->text(), QStringLiteral("À 10000 tr/min : vitesse 1 %1 km/h, vitesse 2 %2 "
+                                           "km/h, différence %3 km/h")
+                                .arg(w.shown("Text14"), w.shown("Text35"), w.shown("Text53")));
+  QTest::mouseMove(window, view->viewport()->mapTo(w.window(), QPoint(2, 2)));
+  QCOMPARE(readout->text(), hint);
+}
+
+void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<int>("configuration");
+  QTest::addColumn<QString>("engineSpeed");
+  QTest::addColumn<QString>("measuredSpeed");
+  QTest::newRow("GPS faster, bike 1") << Typing{} << 1 << "10000" << Localised("52.3");
+  QTest::newRow("GPS slower, bike 2")
+      << Typing{{"Combo6", "120"}, {"Combo9", "7"}, {"Text23", "1.5"}} << 2 << "14500"
+      << Localised("71.25");
+  QTest::newRow("odd speeds, typed tyre")
+      << Typing{{"Combo1", "107"}, {"Combo3", "6.25"}} << 1 << "3333" << Localised("17.0123");
+}
+
+// Calibrate, apply, then "Calculez" shows the measured speed at that engine speed.
+void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed() {
+  QFETCH(Typing, typing);
+  QFETCH(int, configuration);
+  QFETCH(QString, engineSpeed);
+  QFETCH(QString, measuredSpeed);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  const QString otherCorrection = w.shown(configuration == 1 ? "Text23" : "Text2");
+  w.open();
+  w.showTab(1);
+  w.clickIn(QStringLiteral("CalibrationConfiguration%1").arg(configuration));
+  w.typeIn("CalibrationEngineSpeed", engineSpeed);
+  w.typeIn("CalibrationMeasuredSpeed", measuredSpeed);
+  w.clickIn("CalibrationApply");
+
+  const QString correction = configuration == 1 ? "Text2" : "Text23";
+  QVERIFY(w.in<QLabel>("CalibrationResult")->text().contains(w.shown(correction)));
+  w.type("Text20", engineSpeed);
+  w.click("Command1");
+  const QString speed = configuration == 1 ? "Text21" : "Text41";
+  QVERIFY2(SameTo12Digits(Number(w.shown(speed)), Number(measuredSpeed)),
+           qPrintable(w.shown(speed)));
+  QCOMPARE(w.shown(configuration == 1 ? "Text23" : "Text2"), otherCorrection);
+  // Asked again, the tab now finds the model agreeing with the measure.
+  QVERIFY2(w.in<QLabel>("CalibrationComputed")->text().contains(w.shown(speed)),
+           qPrintable(w.in<QLabel>("CalibrationComputed")->text()));
+}
+
+void AnalysisWindowTest::calibrationRefusesBadInput_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<QString>("engineSpeed");
+  QTest::addColumn<QString>("measuredSpeed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("no measured speed") << Typing{} << "10000"
+                                     << ""
+                                     << "La vitesse mesurée doit être supérieure à zéro.";
+  QTest::newRow("measured speed negative") << Typing{} << "10000"
+                                           << "-40"
+                                           << "La vitesse mesurée doit être supérieure à zéro.";
+  QTest::newRow("engine speed 0") << Typing{} << "0"
+                                  << "40"
+                                  << "Les tours moteur doivent être supérieurs à zéro.";
+  QTest::newRow("no tyre") << Typing{{"Combo1", "0"}, {"Combo2", "0"}, {"Combo3", "0"}} << "10000"
+                           << "40"
+                           << "La bande de roulement théorique du pneumatique 1 est nulle ou "
+                              "négative : vérifiez sa largeur, son rapport L/ hauteur et sa "
+                              "taille.";
+  QTest::newRow("pinion 0") << Typing{{"Combo4", "0"}} << "10000"
+                            << "40"
+                            << "Le couple de transmission 1 n'est pas défini : le pignon et la "
+                               "couronne doivent être supérieurs à zéro.";
+}
+
+void AnalysisWindowTest::calibrationRefusesBadInput() {
+  QFETCH(Typing, typing);
+  QFETCH(QString, engineSpeed);
+  QFETCH(QString, measuredSpeed);
+  QFETCH(QString, message);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  w.open();
+  w.showTab(1);
+  w.typeIn("CalibrationEngineSpeed", engineSpeed);
+  w.typeIn("CalibrationMeasuredSpeed", measuredSpeed);
+  w.clickIn("CalibrationApply");
+  QCOMPARE(w.in<QLabel>("CalibrationResult")->text(), message);
+  QCOMPARE(w.shown("Text2"), "-4");
+  QCOMPARE(w.shown("Text23"), "-4");
+}
+
+void AnalysisWindowTest::searchRanksAndApplies() {
+  AnalysisDriver w;
+  w.type("Combo9", "11");  // a pinion that is not in the list
+  w.type("Combo6", "120");
+  w.open();
+  w.showTab(2);
+  w.clickIn("SearchConfiguration2");
+  w.typeIn("SearchTargetSpeed", "75");
+  w.typeIn("SearchEngineSpeed", "14000");
+  auto* results = w.in<QTableWidget>("SearchResults");
+  // Pinions 5 to 10 and the typed 11, each with the 21 crowns.
+  QCOMPARE(results->rowCount(), 7 * 21);
+  QStringList pinions;
+  double previous = 0;
+  for (int row = 0; row < results->rowCount(); ++row) {
+    pinions << w.cell(row, 0);
+    const double difference = std::fabs(Number(w.cell(row, 4)));
+    QVERIFY2(difference >= previous, qPrintable(QString::number(row)));
+    previous = difference;
+  }
+  QVERIFY(pinions.contains("11"));
+
+  // The best pair, double-clicked, goes into transmission 2, and the table then shows its speed.
+  const QString pinion = w.cell(0, 0);
+  const QString crown = w.cell(0, 1);
+  const QRect first = results->visualRect(results->model()->index(0, 3));
+  // A double click arrives as a press and release, then a second press that is the double click.
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, first.center());
+  QCOMPARE(w.shown("Combo9"), pinion);
+  QCOMPARE(w.shown("Combo10"), crown);
+  QCOMPARE(w.shown("Combo5"), "68");
+  w.type("Text20", "14000");
+  w.click("Command1");
+  QVERIFY(SameTo12Digits(Number(w.shown("Text41")), Number(w.cell(0, 3))));
+  QVERIFY(std::fabs(Number(w.shown("Text41")) - 75) < 1);
+
+  // Another row picked with the mouse, then "Appliquer".
+  const QRect fourth = results->visualRect(results->model()->index(3, 0));
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, fourth.center());
+  const QString pinion4 = w.cell(3, 0);
+  const QString crown4 = w.cell(3, 1);
+  w.clickIn("SearchApply");
+  QCOMPARE(w.shown("Combo9"), pinion4);
+  QCOMPARE(w.shown("Combo10"), crown4);
+  QCOMPARE(w.shown("Combo4"), "6");
+}
+
+void AnalysisWindowTest::copyShortcutPutsTheTableOnTheClipboard() {
+  AnalysisDriver w;
+  w.type("Combo10", "58");
+  w.type("Text20", "15500");
+  w.click("Command1");
+  // A text pasted into the table stays one cell.
+  QGuiApplication::clipboard()->setText(QStringLiteral("à vérifier\t!"));
+  QTest::keyClick(w.text("Text30"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.text("Text30"), Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(w.combo("Combo1")->lineEdit(), Qt::Key_C,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), 5);
+  QCOMPARE(lines[4], QString());  // every line ends with a line break
+  QCOMPARE(lines[0],
+           "Tours moteur\t1000\t2000\t3000\t4000\t5000\t6000\t7000\t8000\t9000\t"
+           "10 000\t11 000\t12 000\t13 000\t14 000\t15 000\t16 000\t17 000\t"
+           "18 000\t15500");
+  const QList<std::pair<QString, QStringList>> rows = {{"Vitesse 1 Km/h", kSpeed1},
+                                                       {"Vitesse 2 Km/h", kSpeed2},
+                                                       {"Différence vitesses", kDifference}};
+  for (qsizetype row = 0; row < rows.size(); ++row) {
+    const QStringList cells = lines[row + 1].split('\t');
+    QCOMPARE(cells.size(), 20);
+    QCOMPARE(cells[0], rows[row].first);
+    for (qsizetype k = 0; k < 19; ++k) {
+      const QString shown = w.shown(rows[row].second[k]);
+      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? "à vérifier !" : shown);
+    }
+  }
+  QCOMPARE(lines[1].split('\t')[1], Localised("4.75847060124714"));
+}
+
+void AnalysisWindowTest::copyFromTheContextMenus() {
+  AnalysisDriver w;
+  w.click("Command1");
+  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString table = QGuiApplication::clipboard()->text();
+  QVERIFY(table.startsWith("Tours moteur\t"));
+
+  // A result field keeps its own edit entries, the table's copy comes last.
+  QGuiApplication::clipboard()->clear();
+  auto* field = w.text("Text33");
+  const QStringList fieldEntries =
+      ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
+  QVERIFY2(fieldEntries.size() > 3, qPrintable(fieldEntries.join('|')));
+  QCOMPARE(fieldEntries.last(), "Copier le tableau");
+  QCOMPARE(QGuiApplication::clipboard()->text(), table);
+
+  // A right click on a row label reaches the table's frame.
+  QGuiApplication::clipboard()->clear();
+  auto* label = w.find<QLabel>("Label13");
+  const QStringList frameEntries =
+      ContextMenuEntries(label, label->rect().center(), "Copier le tableau");
+  QCOMPARE(frameEntries, QStringList{"Copier le tableau"});
+  QCOMPARE(QGuiApplication::clipboard()->text(), table);
+
+  // Elsewhere in the window no such entry appears.
+  auto* correction = w.text("Text2");
+  QVERIFY(!ContextMenuEntries(correction, correction->rect().center(), QString())
+               .contains("Copier le tableau"));
+}
+
+// The analysis window belongs to the main window: it does not keep the program running.
+void AnalysisWindowTest::closingTheMainWindowEndsTheProgram() {
+  AnalysisDriver w;
+  w.open();
+  QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"

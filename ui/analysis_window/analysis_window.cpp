@@ -1,0 +1,47 @@
+#include "analysis_window.h"
+
+#include <QIcon>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "analysis_texts.h"
+#include "calibration_tab.h"
+#include "chart_tab.h"
+#include "form.h"
+#include "gear_search_tab.h"
+
+namespace vorlix::ui {
+
+using analysis::Text;
+
+AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_inputs(inputs),
+      m_chart(new ChartTab(m_inputs, this)),
+      m_calibration(new CalibrationTab(m_inputs, this)),
+      m_search(new GearSearchTab(m_inputs, this)) {
+  setObjectName(QStringLiteral("Analyse"));
+  setWindowTitle(Text(analysis::kWindowTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
+  setFont(ControlFont(false));
+
+  m_chart->setObjectName(QStringLiteral("Graphique"));
+  m_calibration->setObjectName(QStringLiteral("Etalonnage"));
+  m_search->setObjectName(QStringLiteral("Recherche"));
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("Onglets"));
+  tabs->addTab(m_chart, Text(analysis::kChartTab));
+  tabs->addTab(m_calibration, Text(analysis::kCalibrationTab));
+  tabs->addTab(m_search, Text(analysis::kSearchTab));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  resize(860, 600);
+}
+
+void AnalysisWindow::refresh() {
+  m_chart->refresh();
+  m_calibration->refresh();
+  m_search->refresh();
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,109 @@
+#include "calibration_tab.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analysis_controls.h"
+#include "analysis_texts.h"
+#include "configuration_choice.h"
+#include "transmission.h"
+
+namespace vorlix::ui {
+namespace {
+
+using analysis::Text;
+
+QString ProblemText(core::AnalysisProblem problem, int configuration) {
+  switch (problem) {
+    case core::AnalysisProblem::None:
+      break;
+    case core::AnalysisProblem::EngineSpeedNotPositive:
+      return Text(analysis::kEngineSpeedNotPositive);
+    case core::AnalysisProblem::RoadSpeedNotPositive:
+      return Text(analysis::kMeasuredNotPositive);
+    case core::AnalysisProblem::NoCircumference:
+      return Text(analysis::kNoCircumference).arg(configuration);
+    case core::AnalysisProblem::NoRatio:
+      return Text(analysis::kNoRatio).arg(configuration);
+    case core::AnalysisProblem::OutOfRange:
+      return Text(analysis::kOutOfRange);
+  }
+  return QString();
+}
+
+}  // namespace
+
+CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)
+    : QWidget(parent),
+      m_inputs(inputs),
+      m_choice(new ConfigurationChoice(QStringLiteral("Calibration"), this)),
+      m_engineSpeed(
+          NumberField(QStringLiteral("CalibrationEngineSpeed"), QStringLiteral("10000"), this)),
+      m_measuredSpeed(NumberField(QStringLiteral("CalibrationMeasuredSpeed"), QString(), this)),
+      m_computed(WrappedLabel(QStringLiteral("CalibrationComputed"), QString(), this)),
+      m_result(WrappedLabel(QStringLiteral("CalibrationResult"), QString(), this)),
+      m_apply(ApplyButton(QStringLiteral("CalibrationApply"), this)) {
+  auto* fields = new QFormLayout;
+  fields->addRow(Text(analysis::kConfigurationLabel), m_choice);
+  fields->addRow(Text(analysis::kEngineSpeedLabel), m_engineSpeed);
+  fields->addRow(Text(analysis::kMeasuredSpeedLabel), m_measuredSpeed);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(
+      WrappedLabel(QStringLiteral("CalibrationHelp"), Text(analysis::kCalibrationHelp), this));
+  layout->addLayout(fields);
+  layout->addWidget(m_computed);
+  layout->addWidget(m_result);
+  layout->addWidget(m_apply, 0, Qt::AlignLeft);
+  layout->addStretch();
+
+  connect(m_choice, &ConfigurationChoice::changed, this, &CalibrationTab::refresh);
+  connect(m_engineSpeed, &QLineEdit::textChanged, this, &CalibrationTab::refresh);
+  connect(m_measuredSpeed, &QLineEdit::textChanged, this, &CalibrationTab::refresh);
+  connect(m_apply, &QPushButton::clicked, this, &CalibrationTab::applyClick);
+}
+
+void CalibrationTab::refresh() {
+  const int configuration = m_choice->chosen();
+  const core::Configuration bike = m_inputs.read(configuration);
+  const core::Quantity computed =
+      core::RoadSpeed(core::CorrectedCircumference(bike.Tyre), core::GearRatio(bike.Gear),
+                      m_inputs.read(m_engineSpeed));
+  m_computed->setText(Text(analysis::kComputedNow).arg(m_inputs.format(computed)));
+
+  const core::Calibration calibration = calibrate(configuration);
+  const bool answered = calibration.problem == core::AnalysisProblem::None;
+  m_result->setText(
+      answered
+          ? Text(analysis::kCalibratedPercent).arg(m_inputs.format(calibration.correctionPercent)) +
+                QLatin1Char('\n') +
+                Text(analysis::kCalibratedCircumference)
+                    .arg(m_inputs.format(calibration.correctedCircumference))
+          : ProblemText(calibration.problem, configuration));
+  m_apply->setEnabled(answered);
+}
+
+void CalibrationTab::applyClick() {
+  const int configuration = m_choice->chosen();
+  // The main window's inputs may have changed since the answer was shown.
+  const core::Calibration calibration = calibrate(configuration);
+  if (calibration.problem != core::AnalysisProblem::None) {
+    refresh();
+    return;
+  }
+  m_inputs.io().write(m_inputs.fields(configuration).correctionPercent,
+                      calibration.correctionPercent);
+  refresh();
+  m_result->setText(m_result->text() + QLatin1Char('\n') +
+                    Text(analysis::kCalibrationApplied).arg(configuration));
+}
+
+core::Calibration CalibrationTab::calibrate(int configuration) const {
+  const core::Configuration bike = m_inputs.read(configuration);
+  return core::Calibrate(bike.Tyre, bike.Gear, m_inputs.read(m_engineSpeed),
+                         m_inputs.read(m_measuredSpeed));
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "analysis.h"
+#include "analysis_inputs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vorlix::ui {
+
+class ConfigurationChoice;
+
+// "Étalonnage": from an engine speed and the road speed measured at it, the correction
+// percentage that makes the computed speed match, and "Appliquer" to put it into the chosen
+// tyre's "Pourcentage de correction".
+class CalibrationTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  CalibrationTab(const AnalysisInputs& inputs, QWidget* parent);
+
+  // Answers again from the tab's fields and the main window's current inputs.
+  void refresh();
+  // Handler of "Appliquer": writes the percentage into Text2 or Text23, unless the inputs
+  // have a problem, in which case it changes nothing.
+  void applyClick();
+
+ private:
+  core::Calibration calibrate(int configuration) const;
+
+  const AnalysisInputs& m_inputs;
+  ConfigurationChoice* m_choice;
+  QLineEdit* m_engineSpeed;
+  QLineEdit* m_measuredSpeed;
+  QLabel* m_computed;
+  QLabel* m_result;
+  QPushButton* m_apply;
+};
+
+}  // namespace vorlix::ui

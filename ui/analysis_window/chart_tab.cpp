@@ -1,0 +1,158 @@
+#include "chart_tab.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPen>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis_texts.h"
+#include "form1_layout.h"
+#include "transmission.h"
+
+namespace vorlix::ui {
+namespace {
+
+using analysis::Text;
+
+QColor ToQColor(Rgb rgb) {
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
+  auto* series = new QLineSeries;
+  series->setObjectName(objectName);
+  series->setName(name);
+  series->setPen(pen);
+  return series;
+}
+
+}  // namespace
+
+ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
+    : QWidget(parent), m_inputs(inputs) {
+  auto* chart = new QChart;
+  // On the main window's dark grey the configurations keep the exact colours of their frames.
+  chart->setTheme(QChart::ChartThemeDark);
+  chart->setBackgroundBrush(ToQColor(form1::kDarkGrey));
+  chart->setTitle(Text(analysis::kChartTitle));
+  chart->setLocalizeNumbers(true);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+
+  m_engineAxis = new QValueAxis;
+  m_engineAxis->setTitleText(Text(analysis::kEngineSpeedAxis));
+  m_engineAxis->setRange(0, kMaxEngineSpeed);
+  m_engineAxis->setTickCount(kMaxEngineSpeed / (2 * kEngineSpeedStep) + 1);
+  m_engineAxis->setLabelFormat(QStringLiteral("%.0f"));
+  m_speedAxis = new QValueAxis;
+  m_speedAxis->setTitleText(Text(analysis::kRoadSpeedAxis));
+  chart->addAxis(m_engineAxis, Qt::AlignBottom);
+  chart->addAxis(m_speedAxis, Qt::AlignLeft);
+
+  const std::array<Rgb, 2> colours = {form1::kLightYellow, form1::kLightOrange};
+  for (std::size_t i = 0; i < m_speeds.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    m_speeds[i] =
+        SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
+                    Text(analysis::kConfiguration).arg(number), QPen(ToQColor(colours[i]), 2));
+  }
+  m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
+                              QPen(Qt::white, 1, Qt::DashLine));
+  for (QLineSeries* series : {m_speeds[0], m_speeds[1], m_customSpeed}) {
+    chart->addSeries(series);
+    series->attachAxis(m_engineAxis);
+    series->attachAxis(m_speedAxis);
+  }
+
+  m_view = new QChartView(chart, this);
+  m_view->setObjectName(QStringLiteral("Chart"));
+  m_view->setRenderHint(QPainter::Antialiasing);
+  m_view->setMinimumSize(480, 320);
+  m_view->viewport()->setMouseTracking(true);
+  m_view->viewport()->installEventFilter(this);
+
+  m_readout = new QLabel(Text(analysis::kReadoutHint), this);
+  m_readout->setObjectName(QStringLiteral("ChartReadout"));
+  m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_view, 1);
+  layout->addWidget(m_readout);
+}
+
+void ChartTab::refresh() {
+  double lowest = 0;
+  double highest = 0;
+  for (std::size_t i = 0; i < m_speeds.size(); ++i) {
+    const core::Configuration configuration = m_inputs.read(static_cast<int>(i) + 1);
+    m_drawn[i] = {core::CorrectedCircumference(configuration.Tyre),
+                  core::GearRatio(configuration.Gear)};
+    QList<QPointF> points;
+    for (int engineSpeed = 0; engineSpeed <= kMaxEngineSpeed; engineSpeed += kEngineSpeedStep) {
+      const core::Quantity speed =
+          core::RoadSpeed(m_drawn[i].correctedCircumference, m_drawn[i].ratio, engineSpeed);
+      // A configuration that divides by zero has no curve; the readout says why.
+      if (speed.isDefined()) {
+        points.append({static_cast<double>(engineSpeed), speed.value()});
+        lowest = std::min(lowest, speed.value());
+        highest = std::max(highest, speed.value());
+      }
+    }
+    m_speeds[i]->replace(points);
+  }
+  m_speedAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
+  m_speedAxis->applyNiceNumbers();
+  // As many decimals as the ticks' spacing needs, so that no two labels read the same.
+  const double spacing = (m_speedAxis->max() - m_speedAxis->min()) / (m_speedAxis->tickCount() - 1);
+  const int decimals = std::clamp(-static_cast<int>(std::floor(std::log10(spacing))), 0, 15);
+  m_speedAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+
+  const double customSpeed = m_inputs.customEngineSpeed();
+  m_customSpeed->setName(Text(analysis::kCustomSpeedSeries).arg(m_inputs.format(customSpeed)));
+  if (core::Quantity(customSpeed).isDefined()) {
+    m_customSpeed->replace({{customSpeed, m_speedAxis->min()}, {customSpeed, m_speedAxis->max()}});
+  } else {
+    m_customSpeed->clear();
+  }
+  m_readout->setText(Text(analysis::kReadoutHint));
+}
+
+bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_view->viewport()) {
+    if (event->type() == QEvent::MouseMove) {
+      showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::Leave) {
+      m_readout->setText(Text(analysis::kReadoutHint));
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ChartTab::showReadout(const QPoint& viewPosition) {
+  QChart* chart = m_view->chart();
+  const QPointF inChart = chart->mapFromScene(m_view->mapToScene(viewPosition));
+  if (!chart->plotArea().contains(inChart)) {
+    m_readout->setText(Text(analysis::kReadoutHint));
+    return;
+  }
+  // A pixel is some 30 rev/min; the readout keeps to round engine speeds the rider can find
+  // again.
+  const double engineSpeed =
+      std::round(chart->mapToValue(inChart, m_speeds[0]).x() / kPointerStep) * kPointerStep;
+  const core::Quantity speed1 =
+      core::RoadSpeed(m_drawn[0].correctedCircumference, m_drawn[0].ratio, engineSpeed);
+  const core::Quantity speed2 =
+      core::RoadSpeed(m_drawn[1].correctedCircumference, m_drawn[1].ratio, engineSpeed);
+  m_readout->setText(Text(analysis::kReadout)
+                         .arg(m_inputs.format(engineSpeed), m_inputs.format(speed1),
+                              m_inputs.format(speed2),
+                              m_inputs.format(core::SpeedDifference(speed1, speed2))));
+}
+
+}  // namespace vorlix::ui

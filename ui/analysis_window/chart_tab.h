@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "analysis_inputs.h"
+#include "quantity.h"
+
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QValueAxis;
+
+namespace vorlix::ui {
+
+// "Graphique": road speed against engine speed for both configurations, the table's custom
+// engine speed marked, and under the chart the speeds and their difference at the pointer.
+class ChartTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The curves run over the engine speeds the converter's slider offers, in steps of the table.
+  static constexpr int kMaxEngineSpeed = 20000;
+  static constexpr int kEngineSpeedStep = 1000;
+  // The readout's engine speeds, rev/min.
+  static constexpr double kPointerStep = 100;
+
+  ChartTab(const AnalysisInputs& inputs, QWidget* parent);
+
+  // Redraws the curves from the main window's current inputs.
+  void refresh();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Transmission {
+    core::Quantity correctedCircumference;
+    core::Quantity ratio;
+  };
+
+  // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
+  // point is outside the plot.
+  void showReadout(const QPoint& viewPosition);
+
+  const AnalysisInputs& m_inputs;
+  QChartView* m_view;
+  QLabel* m_readout;
+  QValueAxis* m_engineAxis;
+  QValueAxis* m_speedAxis;
+  std::array<QLineSeries*, 2> m_speeds{};
+  QLineSeries* m_customSpeed;
+  // What the curves were drawn from, so that the readout agrees with them until the next refresh.
+  std::array<Transmission, 2> m_drawn{};
+};
+
+}  // namespace vorlix::ui

@@ -1,0 +1,49 @@
+#include "configuration_choice.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+#include "analysis_texts.h"
+#include "form.h"
+#include "form1_layout.h"
+
+namespace vorlix::ui {
+namespace {
+
+QRadioButton* ConfigurationButton(const QString& prefix, int number, Rgb colour, QWidget* parent) {
+  auto* button = new QRadioButton(analysis::Text(analysis::kConfiguration).arg(number), parent);
+  button->setObjectName(prefix + QStringLiteral("Configuration%1").arg(number));
+  // Inside a tab a widget would take the tab page's role, drawn in the button colour.
+  button->setBackgroundRole(QPalette::Window);
+  SetBackColour(button, QColor(colour.red, colour.green, colour.blue));
+  // Dark text on the light frame colours, whatever the desktop's theme.
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  button->setPalette(palette);
+  return button;
+}
+
+}  // namespace
+
+ConfigurationChoice::ConfigurationChoice(const QString& prefix, QWidget* parent)
+    : QWidget(parent),
+      m_one(ConfigurationButton(prefix, 1, form1::kLightYellow, this)),
+      m_two(ConfigurationButton(prefix, 2, form1::kLightOrange, this)) {
+  auto* group = new QButtonGroup(this);
+  group->addButton(m_one);
+  group->addButton(m_two);
+  m_one->setChecked(true);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_one);
+  layout->addWidget(m_two);
+  layout->addStretch();
+  connect(m_two, &QRadioButton::toggled, this, &ConfigurationChoice::changed);
+}
+
+int ConfigurationChoice::chosen() const {
+  return m_two->isChecked() ? 2 : 1;
+}
+
+}  // namespace vorlix::ui

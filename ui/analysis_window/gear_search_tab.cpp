@@ -1,0 +1,143 @@
+#include "gear_search_tab.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "analysis_controls.h"
+#include "analysis_texts.h"
+#include "configuration_choice.h"
+#include "transmission.h"
+
+namespace vorlix::ui {
+namespace {
+
+using analysis::Text;
+
+QString ProblemText(core::AnalysisProblem problem, int configuration) {
+  switch (problem) {
+    case core::AnalysisProblem::None:
+    case core::AnalysisProblem::NoRatio:  // every pair tried has a ratio
+      break;
+    case core::AnalysisProblem::EngineSpeedNotPositive:
+      return Text(analysis::kEngineSpeedNotPositive);
+    case core::AnalysisProblem::RoadSpeedNotPositive:
+      return Text(analysis::kTargetNotPositive);
+    case core::AnalysisProblem::NoCircumference:
+      return Text(analysis::kNoCorrectedCircumference).arg(configuration);
+    case core::AnalysisProblem::OutOfRange:
+      return Text(analysis::kOutOfRange);
+  }
+  return QString();
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+GearSearchTab::GearSearchTab(const AnalysisInputs& inputs, QWidget* parent)
+    : QWidget(parent),
+      m_inputs(inputs),
+      m_choice(new ConfigurationChoice(QStringLiteral("Search"), this)),
+      m_targetSpeed(NumberField(QStringLiteral("SearchTargetSpeed"), QString(), this)),
+      m_engineSpeed(
+          NumberField(QStringLiteral("SearchEngineSpeed"), QStringLiteral("12000"), this)),
+      m_message(WrappedLabel(QStringLiteral("SearchMessage"), QString(), this)),
+      m_results(new QTableWidget(0, 6, this)),
+      m_apply(ApplyButton(QStringLiteral("SearchApply"), this)) {
+  m_results->setObjectName(QStringLiteral("SearchResults"));
+  m_results->setHorizontalHeaderLabels({Text(analysis::kPinionColumn), Text(analysis::kCrownColumn),
+                                        Text(analysis::kRatioColumn), Text(analysis::kSpeedColumn),
+                                        Text(analysis::kDifferenceColumn),
+                                        Text(analysis::kPercentColumn)});
+  m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_results->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_results->verticalHeader()->hide();
+  m_results->horizontalHeader()->setStretchLastSection(true);
+
+  auto* fields = new QFormLayout;
+  fields->addRow(Text(analysis::kConfigurationLabel), m_choice);
+  fields->addRow(Text(analysis::kTargetSpeedLabel), m_targetSpeed);
+  fields->addRow(Text(analysis::kEngineSpeedLabel), m_engineSpeed);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(WrappedLabel(QStringLiteral("SearchHelp"), Text(analysis::kSearchHelp), this));
+  layout->addLayout(fields);
+  layout->addWidget(m_message);
+  layout->addWidget(m_results, 1);
+  layout->addWidget(m_apply, 0, Qt::AlignLeft);
+
+  connect(m_choice, &ConfigurationChoice::changed, this, &GearSearchTab::refresh);
+  connect(m_targetSpeed, &QLineEdit::textChanged, this, &GearSearchTab::refresh);
+  connect(m_engineSpeed, &QLineEdit::textChanged, this, &GearSearchTab::refresh);
+  connect(m_apply, &QPushButton::clicked, this, &GearSearchTab::applyClick);
+  connect(m_results, &QTableWidget::cellDoubleClicked, this, &GearSearchTab::resultsDoubleClick);
+}
+
+void GearSearchTab::refresh() {
+  const int configuration = m_choice->chosen();
+  const core::Configuration bike = m_inputs.read(configuration);
+  const std::vector<double> pinions = m_inputs.pinions();
+  const std::vector<double> crowns = m_inputs.crowns();
+  const core::GearSearch search = core::FindGears(
+      bike.Tyre, pinions, crowns, m_inputs.read(m_engineSpeed), m_inputs.read(m_targetSpeed));
+  m_candidates = search.candidates;
+  m_message->setText(ProblemText(search.problem, configuration));
+
+  // Filled on every keystroke: the columns are fitted to their texts once, at the end, not
+  // for every cell.
+  m_results->setUpdatesEnabled(false);
+  m_results->setRowCount(static_cast<int>(m_candidates.size()));
+  for (int row = 0; row < m_results->rowCount(); ++row) {
+    const core::GearCandidate& candidate = m_candidates[static_cast<std::size_t>(row)];
+    m_results->setItem(row, 0, Cell(m_inputs.format(candidate.gear.Pinion)));
+    m_results->setItem(row, 1, Cell(m_inputs.format(candidate.gear.Crown)));
+    m_results->setItem(row, 2, Cell(m_inputs.format(core::GearRatio(candidate.gear))));
+    m_results->setItem(row, 3, Cell(m_inputs.format(candidate.speed)));
+    m_results->setItem(row, 4, Cell(m_inputs.format(candidate.difference)));
+    m_results->setItem(row, 5, Cell(m_inputs.format(candidate.differencePercent)));
+  }
+  m_results->resizeColumnsToContents();
+  m_results->setUpdatesEnabled(true);
+  // The closest pair is the one "Appliquer" takes unless the rider picks another.
+  if (m_results->rowCount() > 0) {
+    m_results->selectRow(0);
+  }
+  m_apply->setEnabled(m_results->rowCount() > 0);
+}
+
+void GearSearchTab::applyClick() {
+  const QList<QTableWidgetSelectionRange> selected = m_results->selectedRanges();
+  if (!selected.isEmpty()) {
+    apply(selected.first().topRow());
+  }
+}
+
+void GearSearchTab::resultsDoubleClick(int row) {
+  apply(row);
+}
+
+void GearSearchTab::apply(int row) {
+  if (row < 0 || row >= static_cast<int>(m_candidates.size())) {
+    return;
+  }
+  const core::GearSpec& gear = m_candidates[static_cast<std::size_t>(row)].gear;
+  const int configuration = m_choice->chosen();
+  const ConfigurationFields& transmission = m_inputs.fields(configuration);
+  const QString pinion = m_inputs.format(gear.Pinion);
+  const QString crown = m_inputs.format(gear.Crown);
+  transmission.pinion->setEditText(pinion);
+  transmission.crown->setEditText(crown);
+  m_message->setText(Text(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
+}
+
+}  // namespace vorlix::ui

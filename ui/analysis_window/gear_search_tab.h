@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "analysis.h"
+#include "analysis_inputs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace vorlix::ui {
+
+class ConfigurationChoice;
+
+// "Recherche de rapport": every pinion and crown on offer, ranked by how close they bring the
+// chosen configuration's tyre to a target speed at an engine speed. Double-clicking a row, or
+// "Appliquer", writes its pair into that configuration's transmission.
+class GearSearchTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  GearSearchTab(const AnalysisInputs& inputs, QWidget* parent);
+
+  // Ranks the pairs again from the tab's fields and the main window's current inputs.
+  void refresh();
+  // Handlers of "Appliquer" and of a double click on a row of the results.
+  void applyClick();
+  void resultsDoubleClick(int row);
+
+ private:
+  void apply(int row);
+
+  const AnalysisInputs& m_inputs;
+  ConfigurationChoice* m_choice;
+  QLineEdit* m_targetSpeed;
+  QLineEdit* m_engineSpeed;
+  QLabel* m_message;
+  QTableWidget* m_results;
+  QPushButton* m_apply;
+  std::vector<core::GearCandidate> m_candidates;  // the table's rows, in order
+};
+
+}  // namespace vorlix::ui
