@@ -209,8 +209,8 @@ void Slider2StepStandIn(benchmark::State& state) {
   QWidget window;
   vorlix::ui::Form form(&window);
   form.build(vorlix::ui::form1::kAllControls);
-  window.setFixedSize(vorlix::ui::TwipsToPixels(vorlix::ui::form1::kClientWidth),
-                      vorlix::ui::TwipsToPixels(vorlix::ui::form1::kClientHeight));
+  window.setFixedSize(vorlix::ui::TwipsToPixels(vorlix::ui::form1::kWindow.clientWidth),
+                      vorlix::ui::TwipsToPixels(vorlix::ui::form1::kWindow.clientHeight));
   std::array<QLineEdit*, 5> fields{};
   for (std::size_t i = 0; i < kWrittenFields.size(); ++i) {
     fields[i] = form.get<QLineEdit>(kWrittenFields[i]);

@@ -1,6 +1,5 @@
 #include "about_window.h"
 
-#include <QIcon>
 #include <QPushButton>
 
 #include "form2_layout.h"
@@ -9,12 +8,8 @@
 namespace vorlix::ui {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), m_form(this) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("à propos de Vorlix   V") + QLatin1String(kVersionText));
-  setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
-  SetBackColour(this, QColor(form2::kDarkGrey.red, form2::kDarkGrey.green, form2::kDarkGrey.blue));
-  setFixedSize(TwipsToPixels(form2::kClientWidth), TwipsToPixels(form2::kClientHeight));
-  move(TwipsToPixels(form2::kStoredLeft), TwipsToPixels(form2::kStoredTop));
+  SetUpFixedWindow(this, form2::kWindow,
+                   QStringLiteral("à propos de Vorlix   V") + QLatin1String(kVersionText));
 
   m_form.build(form2::kControls);
 

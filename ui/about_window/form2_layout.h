@@ -2,18 +2,14 @@
 
 #include <array>
 
+#include "colours.h"
 #include "control_spec.h"
 
 // The about window as data: its four lines of text and the button that closes it.
 
 namespace vorlix::ui::form2 {
 
-inline constexpr int kClientWidth = 5790;
-inline constexpr int kClientHeight = 4125;
-inline constexpr int kStoredLeft = 6195;
-inline constexpr int kStoredTop = 5010;
-inline constexpr Rgb kDarkGrey{64, 64, 64};
-inline constexpr Rgb kLightYellow{255, 255, 128};
+inline constexpr WindowSpec kWindow{"Form2", 5790, 4125, 6195, 5010, kDarkGrey};
 
 using enum ControlKind;
 
@@ -31,8 +27,8 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
 
 static_assert(NamesAreUnique(kControls), "every control has a name of its own");
 static_assert(AllWholePixels(kControls), "every position is a whole pixel");
-static_assert(IsWholePixel(kClientWidth) && IsWholePixel(kClientHeight) &&
-                  IsWholePixel(kStoredLeft) && IsWholePixel(kStoredTop),
+static_assert(IsWholePixel(kWindow.clientWidth) && IsWholePixel(kWindow.clientHeight) &&
+                  IsWholePixel(kWindow.storedLeft) && IsWholePixel(kWindow.storedTop),
               "the window's place and size are whole pixels");
 
 }  // namespace vorlix::ui::form2

@@ -13,17 +13,14 @@
 #include <cmath>
 
 #include "analysis_texts.h"
-#include "form1_layout.h"
+#include "colours.h"
+#include "form.h"
 #include "transmission.h"
 
 namespace vorlix::ui {
 namespace {
 
 using analysis::Text;
-
-QColor ToQColor(Rgb rgb) {
-  return {rgb.red, rgb.green, rgb.blue};
-}
 
 QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries;
@@ -40,7 +37,7 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   auto* chart = new QChart;
   // On the main window's dark grey the configurations keep the exact colours of their frames.
   chart->setTheme(QChart::ChartThemeDark);
-  chart->setBackgroundBrush(ToQColor(form1::kDarkGrey));
+  chart->setBackgroundBrush(ToQColor(kDarkGrey));
   chart->setTitle(Text(analysis::kChartTitle));
   chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
@@ -55,7 +52,7 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   chart->addAxis(m_engineAxis, Qt::AlignBottom);
   chart->addAxis(m_speedAxis, Qt::AlignLeft);
 
-  const std::array<Rgb, 2> colours = {form1::kLightYellow, form1::kLightOrange};
+  const std::array<Rgb, 2> colours = {kLightYellow, kLightOrange};
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     m_speeds[i] =

@@ -6,7 +6,7 @@
 
 #include "analysis_texts.h"
 #include "form.h"
-#include "form1_layout.h"
+#include "colours.h"
 
 namespace vorlix::ui {
 namespace {
@@ -28,8 +28,8 @@ QRadioButton* ConfigurationButton(const QString& prefix, int number, Rgb colour,
 
 ConfigurationChoice::ConfigurationChoice(const QString& prefix, QWidget* parent)
     : QWidget(parent),
-      m_one(ConfigurationButton(prefix, 1, form1::kLightYellow, this)),
-      m_two(ConfigurationButton(prefix, 2, form1::kLightOrange, this)) {
+      m_one(ConfigurationButton(prefix, 1, kLightYellow, this)),
+      m_two(ConfigurationButton(prefix, 2, kLightOrange, this)) {
   auto* group = new QButtonGroup(this);
   group->addButton(m_one);
   group->addButton(m_two);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "colours.h"
 #include "control_spec.h"
 
 // The main window as data: every control with its name, place, size in twips, text and look;
@@ -10,14 +11,7 @@
 
 namespace vorlix::ui::form1 {
 
-inline constexpr int kClientWidth = 15165;
-inline constexpr int kClientHeight = 9825;
-inline constexpr int kStoredLeft = 1395;
-inline constexpr int kStoredTop = 2670;
-inline constexpr Rgb kDarkGrey{64, 64, 64};
-inline constexpr Rgb kLightYellow{255, 255, 128};
-inline constexpr Rgb kLightOrange{255, 192, 128};
-inline constexpr Rgb kSalmon{255, 128, 128};
+inline constexpr WindowSpec kWindow{"Form1", 15165, 9825, 1395, 2670, kDarkGrey};
 
 using enum ControlKind;
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -40,12 +39,7 @@ void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items)
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), m_form(this), m_io(DecimalSeparator()) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
-  setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
-  SetBackColour(this, QColor(form1::kDarkGrey.red, form1::kDarkGrey.green, form1::kDarkGrey.blue));
-  setFixedSize(TwipsToPixels(form1::kClientWidth), TwipsToPixels(form1::kClientHeight));
-  move(TwipsToPixels(form1::kStoredLeft), TwipsToPixels(form1::kStoredTop));
+  SetUpFixedWindow(this, form1::kWindow, QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
 
   m_form.build(form1::kAllControls);
   m_form.setTabOrder(form1::kTabOrder);

@@ -54,6 +54,16 @@ struct ControlSpec {
   Rgb fore = kDefaultColour;  // the colour of a label's text
 };
 
+// A fixed window: its name, client size and first place in twips, and its back colour.
+struct WindowSpec {
+  std::string_view name;
+  int clientWidth;
+  int clientHeight;
+  int storedLeft;
+  int storedTop;
+  Rgb back;
+};
+
 constexpr bool NamesAreUnique(std::span<const ControlSpec> controls) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {

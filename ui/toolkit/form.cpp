@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,10 +18,6 @@ namespace {
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(Rgb rgb) {
-  return {rgb.red, rgb.green, rgb.blue};
 }
 
 // The desktop's colour behind frames, labels and buttons.
@@ -152,6 +149,19 @@ QWidget* Form::widget(std::string_view name) const {
     qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
   }
   return control;
+}
+
+void SetUpFixedWindow(QWidget* window, const WindowSpec& spec, const QString& caption) {
+  window->setObjectName(ToQString(spec.name));
+  window->setWindowTitle(caption);
+  window->setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
+  SetBackColour(window, ToQColor(spec.back));
+  window->setFixedSize(TwipsToPixels(spec.clientWidth), TwipsToPixels(spec.clientHeight));
+  window->move(TwipsToPixels(spec.storedLeft), TwipsToPixels(spec.storedTop));
+}
+
+QColor ToQColor(Rgb rgb) {
+  return {rgb.red, rgb.green, rgb.blue};
 }
 
 QFont ControlFont(bool bold) {

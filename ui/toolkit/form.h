@@ -43,6 +43,12 @@ class Form {
   QHash<QString, QWidget*> m_widgets;
 };
 
+// Names a fixed window, sets its caption, the program's icon and its back colour, fixes its
+// client size and puts it at its stored place.
+void SetUpFixedWindow(QWidget* window, const WindowSpec& spec, const QString& caption);
+
+QColor ToQColor(Rgb rgb);
+
 // The font every control starts from; bold for the captions that ask for it.
 QFont ControlFont(bool bold);
 
