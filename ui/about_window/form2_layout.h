@@ -3,19 +3,19 @@
 #include <array>
 
 #include "colours.h"
-#include "control_spec.h"
+#include "control_table.h"
 
 // The about window as data: its four lines of text and the button that closes it.
 
 namespace vorlix::ui::form2 {
 
-inline constexpr WindowSpec kWindow{"Form2", 5790, 4125, 6195, 5010, kDarkGrey};
+inline constexpr FixedWindow kWindow{"Form2", 5790, 4125, 6195, 5010, kDarkGrey};
 
 using enum ControlKind;
 
 // Label1 and Label3 hold one line each; Label2 and Label4 wrap within their boxes.
 // clang-format off
-inline constexpr auto kControls = std::to_array<ControlSpec>({
+inline constexpr auto kControls = std::to_array<ControlRow>({
   // kind   name        parent left   top   width  height text                                                                                                                          flags                back       fore
   {Label,  "Label1",   "",     720,   600,  4470,  195, "Conçu et développé par l'équipe Vorlix",                                                                                     kPlain,              kDarkGrey, kLightYellow},
   {Label,  "Label2",   "",     720,  1200,  4695,  615, "C'est un utilitaire qui a pour but de faliciter les calcul de rapports de transmission pour les pocket-bike",                   kPlain,              kDarkGrey, kLightYellow},

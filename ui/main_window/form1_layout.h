@@ -4,19 +4,19 @@
 #include <string_view>
 
 #include "colours.h"
-#include "control_spec.h"
+#include "control_table.h"
 
 // The main window as data: every control with its name, place, size in twips, text and look;
 // the speed table's columns; the combo-box lists; the keyboard focus order.
 
 namespace vorlix::ui::form1 {
 
-inline constexpr WindowSpec kWindow{"Form1", 15165, 9825, 1395, 2670, kDarkGrey};
+inline constexpr FixedWindow kWindow{"Form1", 15165, 9825, 1395, 2670, kDarkGrey};
 
 using enum ControlKind;
 
 // clang-format off
-inline constexpr auto kControls = std::to_array<ControlSpec>({
+inline constexpr auto kControls = std::to_array<ControlRow>({
   // kind     name        parent    left   top    width  height text                           flags                  back
   {Frame,    "Frame1",   "",        120,   120,  5175,  2895, "Choix Pneumatique 1",          kBold,                 kLightYellow},
   {Frame,    "Frame2",   "",       5400,   120,  3735,  2895, "Transmission 1",               kBold,                 kLightYellow},
@@ -152,7 +152,7 @@ inline constexpr int kLineOffset = -120;
 inline constexpr int kLineBottom = 2760;
 
 constexpr auto MakeSpeedTableControls() {
-  std::array<ControlSpec, kSpeedColumns.size() * 5> controls{};
+  std::array<ControlRow, kSpeedColumns.size() * 5> controls{};
   std::size_t n = 0;
   for (std::size_t k = 0; k < kSpeedColumns.size(); ++k) {
     const SpeedColumn& column = kSpeedColumns[k];
@@ -214,7 +214,7 @@ inline constexpr auto kTabOrder = std::to_array<std::string_view>({
 // clang-format on
 
 constexpr auto AllControls() {
-  std::array<ControlSpec, kControls.size() + kSpeedTableControls.size()> all{};
+  std::array<ControlRow, kControls.size() + kSpeedTableControls.size()> all{};
   std::copy(kControls.begin(), kControls.end(), all.begin());
   std::copy(kSpeedTableControls.begin(), kSpeedTableControls.end(),
             all.begin() + kControls.size());

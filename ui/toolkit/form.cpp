@@ -25,16 +25,16 @@ QColor ButtonFace() {
   return QApplication::palette().color(QPalette::Button);
 }
 
-QWidget* CreateLine(const ControlSpec& spec, QWidget* parent) {
-  if (spec.left != spec.width && spec.top != spec.height) {
-    qFatal("line %.*s is neither horizontal nor vertical", static_cast<int>(spec.name.size()),
-           spec.name.data());
+QWidget* CreateLine(const ControlRow& row, QWidget* parent) {
+  if (row.left != row.width && row.top != row.height) {
+    qFatal("line %.*s is neither horizontal nor vertical", static_cast<int>(row.name.size()),
+           row.name.data());
   }
   auto* line = new QWidget(parent);
-  const int x1 = TwipsToPixels(std::min(spec.left, spec.width));
-  const int y1 = TwipsToPixels(std::min(spec.top, spec.height));
-  const int x2 = TwipsToPixels(std::max(spec.left, spec.width));
-  const int y2 = TwipsToPixels(std::max(spec.top, spec.height));
+  const int x1 = TwipsToPixels(std::min(row.left, row.width));
+  const int y1 = TwipsToPixels(std::min(row.top, row.height));
+  const int x2 = TwipsToPixels(std::max(row.left, row.width));
+  const int y2 = TwipsToPixels(std::max(row.top, row.height));
   line->setGeometry(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
   line->setFont(ControlFont(false));
   SetBackColour(line, QApplication::palette().color(QPalette::WindowText));
@@ -47,39 +47,39 @@ Form::Form(QWidget* window) : m_window(window) {
   m_window->setFont(ControlFont(false));
 }
 
-void Form::build(std::span<const ControlSpec> controls) {
-  for (const ControlSpec& spec : controls) {
-    QWidget* parent = spec.parent.empty() ? m_window : widget(spec.parent);
-    QWidget* control = create(spec, parent);
-    control->setObjectName(ToQString(spec.name));
+void Form::build(std::span<const ControlRow> controls) {
+  for (const ControlRow& row : controls) {
+    QWidget* parent = row.parent.empty() ? m_window : widget(row.parent);
+    QWidget* control = create(row, parent);
+    control->setObjectName(ToQString(row.name));
     m_widgets.insert(control->objectName(), control);
   }
 }
 
-QWidget* Form::create(const ControlSpec& spec, QWidget* parent) const {
-  if (spec.kind == ControlKind::Line) {
-    return CreateLine(spec, parent);
+QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
+  if (row.kind == ControlKind::Line) {
+    return CreateLine(row, parent);
   }
-  const QString text = ToQString(spec.text);
-  const QRect geometry = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+  const QString text = ToQString(row.text);
+  const QRect geometry = TwipsRect(row.left, row.top, row.width, row.height);
   QWidget* control = nullptr;
   bool ownBackground = true;
-  switch (spec.kind) {
+  switch (row.kind) {
     case ControlKind::Frame:
       control = new Frame(text, parent);
       break;
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setWordWrap((spec.flags & kAutoSize) == 0);
+      label->setWordWrap((row.flags & kAutoSize) == 0);
       control = label;
       break;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(text, parent);
-      box->setReadOnly((spec.flags & kLocked) != 0);
+      box->setReadOnly((row.flags & kLocked) != 0);
       box->setCursorPosition(0);
-      if ((spec.flags & kButtonFace) != 0) {
+      if ((row.flags & kButtonFace) != 0) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, ButtonFace());
         box->setPalette(palette);
@@ -118,20 +118,20 @@ QWidget* Form::create(const ControlSpec& spec, QWidget* parent) const {
     case ControlKind::Line:
       break;
   }
-  control->setFont(ControlFont((spec.flags & kBold) != 0));
+  control->setFont(ControlFont((row.flags & kBold) != 0));
   if (ownBackground) {
-    SetBackColour(control, spec.back.isSet() ? ToQColor(spec.back) : ButtonFace());
+    SetBackColour(control, row.back.isSet() ? ToQColor(row.back) : ButtonFace());
   }
-  if (spec.fore.isSet()) {
+  if (row.fore.isSet()) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(spec.fore));
+    palette.setColor(QPalette::WindowText, ToQColor(row.fore));
     control->setPalette(palette);
   }
-  if ((spec.flags & kHandCursor) != 0) {
+  if ((row.flags & kHandCursor) != 0) {
     control->setCursor(Qt::PointingHandCursor);
   }
   control->setGeometry(geometry);
-  if ((spec.flags & kAutoSize) != 0) {
+  if ((row.flags & kAutoSize) != 0) {
     control->adjustSize();
   }
   return control;
@@ -151,13 +151,13 @@ QWidget* Form::widget(std::string_view name) const {
   return control;
 }
 
-void SetUpFixedWindow(QWidget* window, const WindowSpec& spec, const QString& caption) {
-  window->setObjectName(ToQString(spec.name));
+void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption) {
+  window->setObjectName(ToQString(fixed.name));
   window->setWindowTitle(caption);
   window->setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
-  SetBackColour(window, ToQColor(spec.back));
-  window->setFixedSize(TwipsToPixels(spec.clientWidth), TwipsToPixels(spec.clientHeight));
-  window->move(TwipsToPixels(spec.storedLeft), TwipsToPixels(spec.storedTop));
+  SetBackColour(window, ToQColor(fixed.back));
+  window->setFixedSize(TwipsToPixels(fixed.clientWidth), TwipsToPixels(fixed.clientHeight));
+  window->move(TwipsToPixels(fixed.storedLeft), TwipsToPixels(fixed.storedTop));
 }
 
 QColor ToQColor(Rgb rgb) {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "control_spec.h"
+#include "control_table.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,7 +20,7 @@ class Form {
 
   // Creates the controls in table order, each under its parent, with its name as objectName,
   // geometry, text, font, colours, cursor and locked state.
-  void build(std::span<const ControlSpec> controls);
+  void build(std::span<const ControlRow> controls);
   // Tab visits the named controls in this order.
   void setTabOrder(std::span<const std::string_view> names) const;
 
@@ -37,7 +37,7 @@ class Form {
   }
 
  private:
-  QWidget* create(const ControlSpec& spec, QWidget* parent) const;
+  QWidget* create(const ControlRow& row, QWidget* parent) const;
 
   QWidget* m_window;
   QHash<QString, QWidget*> m_widgets;
@@ -45,7 +45,7 @@ class Form {
 
 // Names a fixed window, sets its caption, the program's icon and its back colour, fixes its
 // client size and puts it at its stored place.
-void SetUpFixedWindow(QWidget* window, const WindowSpec& spec, const QString& caption);
+void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption);
 
 QColor ToQColor(Rgb rgb);
 

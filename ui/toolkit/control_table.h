@@ -40,7 +40,7 @@ inline constexpr Rgb kDefaultColour{};
 
 // One control of a fixed window. Positions are in twips from the top-left corner of the parent's
 // client area; a line gives its two end points instead of a size.
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind;
   std::string_view name;
   std::string_view parent;  // empty: the window itself
@@ -55,7 +55,7 @@ struct ControlSpec {
 };
 
 // A fixed window: its name, client size and first place in twips, and its back colour.
-struct WindowSpec {
+struct FixedWindow {
   std::string_view name;
   int clientWidth;
   int clientHeight;
@@ -64,7 +64,7 @@ struct WindowSpec {
   Rgb back;
 };
 
-constexpr bool NamesAreUnique(std::span<const ControlSpec> controls) {
+constexpr bool NamesAreUnique(std::span<const ControlRow> controls) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
       if (controls[i].name == controls[j].name) {
@@ -75,14 +75,14 @@ constexpr bool NamesAreUnique(std::span<const ControlSpec> controls) {
   return true;
 }
 
-constexpr bool AllWholePixels(std::span<const ControlSpec> controls) {
-  return std::all_of(controls.begin(), controls.end(), [](const ControlSpec& c) {
+constexpr bool AllWholePixels(std::span<const ControlRow> controls) {
+  return std::all_of(controls.begin(), controls.end(), [](const ControlRow& c) {
     return IsWholePixel(c.left) && IsWholePixel(c.top) && IsWholePixel(c.width) &&
            IsWholePixel(c.height);
   });
 }
 
-constexpr bool ParentsComeFirst(std::span<const ControlSpec> controls) {
+constexpr bool ParentsComeFirst(std::span<const ControlRow> controls) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (controls[i].parent.empty()) {
       continue;
