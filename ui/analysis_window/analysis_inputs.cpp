@@ -2,24 +2,16 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <string_view>
 
-#include "number_text.h"
 
 namespace vorlix::ui {
 namespace {
-
-double ReadItem(const QString& text, char decimalSeparator) {
-  const QByteArray utf8 = text.toUtf8();
-  return core::ParseNumber(
-      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), decimalSeparator);
-}
 
 std::vector<double> Offered(const QComboBox* one, const QComboBox* two, const FieldText& io) {
   std::vector<double> counts;
   for (const QComboBox* combo : {one, two}) {
     for (int i = 0; i < combo->count(); ++i) {
-      counts.push_back(ReadItem(combo->itemText(i), io.decimalSeparator()));
+      counts.push_back(io.read(combo->itemText(i)));
     }
   }
   counts.push_back(io.read(one));

@@ -7,22 +7,18 @@
 #include "form.h"
 
 namespace vorlix::ui {
-namespace {
-
-double ReadText(const QString& text, char decimalSeparator) {
+double FieldText::read(const QString& text) const {
   const QByteArray utf8 = text.toUtf8();
   return core::ParseNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                           decimalSeparator);
+                           m_decimalSeparator);
 }
 
-}  // namespace
-
 double FieldText::read(const QLineEdit* field) const {
-  return ReadText(field->text(), m_decimalSeparator);
+  return read(field->text());
 }
 
 double FieldText::read(const QComboBox* combo) const {
-  return ReadText(combo->currentText(), m_decimalSeparator);
+  return read(combo->currentText());
 }
 
 void FieldText::write(QLineEdit* field, core::Quantity value) const {

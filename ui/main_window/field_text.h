@@ -5,6 +5,7 @@
 #include "transmission.h"
 
 class QComboBox;
+class QString;
 class QLineEdit;
 
 namespace vorlix::ui {
@@ -15,6 +16,7 @@ class FieldText {
  public:
   explicit FieldText(char decimalSeparator) : m_decimalSeparator(decimalSeparator) {}
 
+  double read(const QString& text) const;
   double read(const QLineEdit* field) const;
   // A combo box is read through its edit text, picked or typed.
   double read(const QComboBox* combo) const;
