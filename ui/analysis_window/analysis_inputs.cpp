@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-
 namespace vorlix::ui {
 namespace {
 
