@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
@@ -90,11 +91,15 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
     }
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
-      combo->setEditable(true);
       // The lists are fixed: a typed text is used but never added to them, and what the user
-      // types is what is read, without completion from the list.
-      combo->setInsertPolicy(QComboBox::NoInsert);
+      // types is what is read, without completion from the list. The edit field comes with an
+      // empty completer, so that the combo box does not build its own over the list only to
+      // have it removed; its list popup is then built when first opened.
+      auto* edit = new QLineEdit(combo);
+      edit->setCompleter(new QCompleter(edit));
+      combo->setLineEdit(edit);
       combo->setCompleter(nullptr);
+      combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setEditText(text);
       control = combo;
       ownBackground = false;
