@@ -84,11 +84,16 @@ class Monkey : public Form1Driver {
 
   // One random action; returns what it did, for the failure message.
   QString act() {
-    switch (m_random.bounded(8)) {
+    switch (m_random.bounded(9)) {
       case 0:
         click("Command1");
         m_typedByUser.intersect({"Text43"});
         return "Calculez";
+      case 8:
+        // The analysis window, once open, follows every later "Calculez" with whatever the
+        // inputs then hold.
+        click("Command4");
+        return "Analyse";
       case 1:
       case 2:
         return mouseOnSlider(1 + static_cast<int>(m_random.bounded(2)));
