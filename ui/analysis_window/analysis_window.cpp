@@ -1,6 +1,5 @@
 #include "analysis_window.h"
 
-#include <QIcon>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,7 +21,7 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
       m_search(new GearSearchTab(m_inputs, this)) {
   setObjectName(QStringLiteral("Analyse"));
   setWindowTitle(Text(analysis::kWindowTitle));
-  setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
+  setWindowIcon(ProgramIcon());
   setFont(ControlFont(false));
 
   m_chart->setObjectName(QStringLiteral("Graphique"));

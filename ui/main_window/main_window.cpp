@@ -44,7 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
   m_form.build(form1::kAllControls);
   m_form.setTabOrder(form1::kTabOrder);
   NameForm1Controls(m_form);
-  m_form.get<Picture>("Image1")->setPixmap(QPixmap(QStringLiteral(":/vorlix/banner.png")));
+  m_form.get<Picture>("Image1")->setPixmap(LoadPng(QStringLiteral(":/vorlix/banner.png")));
 
   m_configuration1 = {combo(1), combo(2), combo(3), combo(4), combo(5),
                       text(2),  text(1),  text(3),  text(4)};

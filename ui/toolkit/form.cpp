@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -159,7 +160,7 @@ QWidget* Form::widget(std::string_view name) const {
 void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption) {
   window->setObjectName(ToQString(fixed.name));
   window->setWindowTitle(caption);
-  window->setWindowIcon(QIcon(QStringLiteral(":/vorlix/icon.png")));
+  window->setWindowIcon(ProgramIcon());
   SetBackColour(window, ToQColor(fixed.back));
   window->setFixedSize(TwipsToPixels(fixed.clientWidth), TwipsToPixels(fixed.clientHeight));
   window->move(TwipsToPixels(fixed.storedLeft), TwipsToPixels(fixed.storedTop));
@@ -169,16 +170,30 @@ QColor ToQColor(Rgb rgb) {
   return {rgb.red, rgb.green, rgb.blue};
 }
 
+QPixmap LoadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+QIcon ProgramIcon() {
+  return QIcon(LoadPng(QStringLiteral(":/vorlix/icon.png")));
+}
+
 QFont ControlFont(bool bold) {
   // The window was drawn in MS Sans Serif; Microsoft Sans Serif shares its metrics, Liberation
   // Sans (Debian's fonts-liberation2) comes close to them, DejaVu Sans is always there. The
   // family is chosen once: a list of families would be matched anew, missing ones included,
   // for every control.
+  // The families are looked up in the installed list: hasFamily() would run fontconfig's
+  // alias rules for every missing one, which costs more than building the whole window.
   static const QString family = [] {
+    const QStringList installed = QFontDatabase::families();
     for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
                              "DejaVu Sans"}) {
-      if (QFontDatabase::hasFamily(QLatin1String(name))) {
-        return QString::fromLatin1(name);
+      const QString wanted = QString::fromLatin1(name);
+      if (installed.contains(wanted, Qt::CaseInsensitive)) {
+        return wanted;
       }
     }
     return QFont().defaultFamily();

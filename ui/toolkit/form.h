@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -48,6 +50,13 @@ class Form {
 void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption);
 
 QColor ToQColor(Rgb rgb);
+
+// Reads one of the program's own PNG pictures. Naming the format keeps Qt from loading every
+// image plugin installed to ask it whether it knows the file.
+QPixmap LoadPng(const QString& path);
+
+// The program's icon, for every window's title bar.
+QIcon ProgramIcon();
 
 // The font every control starts from; bold for the captions that ask for it.
 QFont ControlFont(bool bold);
