@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include "form1_driver.h"
+#include "frame.h"
 
 using vorlix::test::Form1Driver;
 
@@ -144,8 +145,11 @@ void Form1LookTest::boldOnlyOnCaptions() {
   const QList<QWidget*> controls = Controls(&w.widget());
   QCOMPARE(controls.size(), 169);
   for (QWidget* widget : controls) {
-    QVERIFY2(widget->font().bold() == bold.contains(widget->objectName()),
-             qPrintable(widget->objectName()));
+    // A frame's caption is bold, not the frame's own font, which the controls on it inherit.
+    auto* frame = qobject_cast<vorlix::ui::Frame*>(widget);
+    const bool boldText = frame != nullptr ? frame->captionFont().bold() : widget->font().bold();
+    QVERIFY2(boldText == bold.contains(widget->objectName()), qPrintable(widget->objectName()));
+    QVERIFY2(frame == nullptr || !frame->font().bold(), qPrintable(widget->objectName()));
   }
 }
 

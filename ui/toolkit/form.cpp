@@ -38,7 +38,6 @@ QWidget* CreateLine(const ControlRow& row, QWidget* parent) {
   const int x2 = TwipsToPixels(std::max(row.left, row.width));
   const int y2 = TwipsToPixels(std::max(row.top, row.height));
   line->setGeometry(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
-  line->setFont(ControlFont(false));
   SetBackColour(line, QApplication::palette().color(QPalette::WindowText));
   return line;
 }
@@ -67,9 +66,14 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
   QWidget* control = nullptr;
   bool ownBackground = true;
   switch (row.kind) {
-    case ControlKind::Frame:
-      control = new Frame(text, parent);
+    case ControlKind::Frame: {
+      auto* frame = new Frame(text, parent);
+      if ((row.flags & kBold) != 0) {
+        frame->setCaptionFont(ControlFont(true));
+      }
+      control = frame;
       break;
+    }
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -124,7 +128,12 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
     case ControlKind::Line:
       break;
   }
-  control->setFont(ControlFont((row.flags & kBold) != 0));
+  // A control inherits its parent's font; setting an equal one would only make every control
+  // relayout and notify its own children once more.
+  const QFont font = ControlFont((row.flags & kBold) != 0 && row.kind != ControlKind::Frame);
+  if (control->font() != font) {
+    control->setFont(font);
+  }
   if (ownBackground) {
     SetBackColour(control, row.back.isSet() ? ToQColor(row.back) : ButtonFace());
   }
