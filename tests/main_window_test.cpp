@@ -72,6 +72,7 @@ class MainWindowTest : public QObject {
   void calculateCases();
   void fasterConfigurationTwo();
   void typedTextIsNotAddedToTheList();
+  void typedTextIsNotCompleted();
   void itemPickedFromTheList();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
@@ -288,6 +289,19 @@ void MainWindowTest::typedTextIsNotAddedToTheList() {
   QTest::keyClick(w.combo("Combo1")->lineEdit(), Qt::Key_Return);
   QCOMPARE(w.combo("Combo1")->count(), 8);
   QCOMPARE(w.shown("Combo1"), "107");
+}
+
+void MainWindowTest::typedTextIsNotCompleted() {
+  Form1Driver w;
+  for (int n = 1; n <= 10; ++n) {
+    const QString name = QStringLiteral("Combo%1").arg(n);
+    QComboBox* combo = w.combo(name);
+    // The first digit of an item in the list is all that is read, not the item.
+    const QString prefix = combo->itemText(combo->count() - 1).left(1);
+    w.type(name, prefix);
+    QCOMPARE(combo->lineEdit()->text(), prefix);
+    QCOMPARE(combo->lineEdit()->completer(), nullptr);
+  }
 }
 
 void MainWindowTest::itemPickedFromTheList() {

@@ -97,11 +97,12 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
       // The lists are fixed: a typed text is used but never added to them, and what the user
-      // types is what is read, without completion from the list. The edit field comes with an
-      // empty completer, so that the combo box does not build its own over the list only to
-      // have it removed; its list popup is then built when first opened.
+      // types is what is read, without completion from the list. The edit field comes with a
+      // placeholder completer, so that the combo box does not build its own over the list only
+      // to have it removed; the field then drops the placeholder, which all the combo boxes
+      // share. The list popup is built when first opened.
       auto* edit = new QLineEdit(combo);
-      edit->setCompleter(new QCompleter(edit));
+      edit->setCompleter(placeholderCompleter());
       combo->setLineEdit(edit);
       combo->setCompleter(nullptr);
       combo->setInsertPolicy(QComboBox::NoInsert);
@@ -150,6 +151,13 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
     control->adjustSize();
   }
   return control;
+}
+
+QCompleter* Form::placeholderCompleter() const {
+  if (m_placeholderCompleter == nullptr) {
+    m_placeholderCompleter = new QCompleter(m_window);
+  }
+  return m_placeholderCompleter;
 }
 
 void Form::setTabOrder(std::span<const std::string_view> names) const {

@@ -13,6 +13,8 @@
 class QComboBox;
 class QLineEdit;
 
+class QCompleter;
+
 namespace vorlix::ui {
 
 // The controls of one fixed window, created from its table and found by name.
@@ -40,9 +42,11 @@ class Form {
 
  private:
   QWidget* create(const ControlRow& row, QWidget* parent) const;
+  QCompleter* placeholderCompleter() const;
 
   QWidget* m_window;
   QHash<QString, QWidget*> m_widgets;
+  mutable QCompleter* m_placeholderCompleter = nullptr;  // made for the first combo box
 };
 
 // Names a fixed window, sets its caption, the program's icon and its back colour, fixes its
