@@ -1,9 +1,11 @@
 // The program's own start-up (as in app/main.cpp), timed to the end of Form1's first paint.
+#include "application.h"
 #include "main_window.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  vorlix::ui::SetUpApplication();
   vorlix::ui::MainWindow window;
   vorlix::bench::FirstPaintProbe probe(&window);
   window.show();

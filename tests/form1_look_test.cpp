@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "application.h"
 #include "form1_driver.h"
 #include "frame.h"
 
@@ -60,6 +61,7 @@ class Form1LookTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void fixedSize();
   void colours_data();
   void colours();
@@ -70,6 +72,12 @@ class Form1LookTest : public QObject {
   void analyseButtonInTheBottomRow();
   void labelsAreNotCut();
 };
+
+void Form1LookTest::initTestCase() {
+  // The look is checked as the program starts, with its default font.
+  vorlix::ui::SetUpApplication();
+  QCOMPARE(QApplication::font(), vorlix::ui::ControlFont(false));
+}
 
 void Form1LookTest::fixedSize() {
   Form1Driver w;
