@@ -7,6 +7,15 @@ namespace vorlix::ui {
 namespace {
 constexpr int kCaptionLeft = 8;
 constexpr int kCaptionPadding = 2;
+
+// Fills the pixels a one-pixel pen draws around a rectangle (its size plus the pen), edge by
+// edge: the line stroker behind drawRect costs more than the whole caption.
+void DrawOutline(QPainter& painter, const QRect& r, const QColor& colour) {
+  painter.fillRect(r.left(), r.top(), r.width() + 1, 1, colour);
+  painter.fillRect(r.left(), r.top() + r.height(), r.width() + 1, 1, colour);
+  painter.fillRect(r.left(), r.top(), 1, r.height() + 1, colour);
+  painter.fillRect(r.left() + r.width(), r.top(), 1, r.height() + 1, colour);
+}
 }  // namespace
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
@@ -22,10 +31,8 @@ void Frame::paintEvent(QPaintEvent* /*event*/) {
   painter.setFont(caption);
   const QFontMetrics metrics(caption);
   const QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawRect(border.adjusted(0, 0, -1, -1));
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(border.adjusted(1, 1, 0, 0));
+  DrawOutline(painter, border.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
+  DrawOutline(painter, border.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
 
   const QRect place(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
                     metrics.height());
