@@ -1,7 +1,9 @@
 #include "chart_tab.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -28,6 +30,31 @@ QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const Q
   series->setName(name);
   series->setPen(pen);
   return series;
+}
+
+// The chart's theme takes its texts' font from the application's, which the program sets to the
+// controls' small one; the chart keeps the desktop's font, which reads better on a plot.
+void UseDesktopFont(QChart* chart) {
+  const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  const QFont application = QApplication::font();
+  if (desktop == application || desktop.pointSizeF() <= 0 || application.pointSizeF() <= 0) {
+    return;
+  }
+  const auto moved = [&](const QFont& font) {
+    QFont result = desktop;
+    result.setWeight(font.weight());
+    result.setItalic(font.italic());
+    if (font.pointSizeF() > 0) {
+      result.setPointSizeF(font.pointSizeF() * desktop.pointSizeF() / application.pointSizeF());
+    }
+    return result;
+  };
+  chart->setTitleFont(moved(chart->titleFont()));
+  chart->legend()->setFont(moved(chart->legend()->font()));
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(moved(axis->labelsFont()));
+    axis->setTitleFont(moved(axis->titleFont()));
+  }
 }
 
 }  // namespace
@@ -66,6 +93,7 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
     series->attachAxis(m_engineAxis);
     series->attachAxis(m_speedAxis);
   }
+  UseDesktopFont(chart);
 
   m_view = new QChartView(chart, this);
   m_view->setObjectName(QStringLiteral("Chart"));
