@@ -32,9 +32,10 @@ string(REPLACE "." "\\." version_pattern "${VERSION}")
 expect_field(Package "^vorlix$")
 expect_field(Version "^${version_pattern}$")
 expect_field(Architecture "^${architecture}$")
-# libqt6widgets6 comes from dpkg-shlibdeps reading the program; the platform plugin, which no
-# library names, is listed by hand.
+# libqt6widgets6 comes from dpkg-shlibdeps reading the program, libqt6charts6 from it reading
+# the analysis module; the platform plugin, which no library names, is listed by hand.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
+expect_field(Depends "(^|, )libqt6charts6( |,|$)")
 expect_field(Depends "(^|, )qt6-qpa-plugins( |,|$)")
 
 execute_process(COMMAND dpkg-deb -c ${package}
@@ -44,11 +45,18 @@ set(packaged)
 foreach(line IN LISTS lines)
   # -rwxr-xr-x root/root  164192 2026-12-22 13:37 ./usr/bin/vorlix
   if(line MATCHES "^(-[rwx-]+) +([^ ]+) +[0-9]+ +[^ ]+ +[^ ]+ +\\./(.+)$")
-    list(APPEND packaged ${CMAKE_MATCH_3})
-    if(CMAKE_MATCH_3 STREQUAL "usr/bin/vorlix" AND NOT CMAKE_MATCH_1 STREQUAL "-rwxr-xr-x")
+    set(mode ${CMAKE_MATCH_1})
+    set(owner ${CMAKE_MATCH_2})
+    set(path ${CMAKE_MATCH_3})
+    list(APPEND packaged ${path})
+    if(path STREQUAL "usr/bin/vorlix" AND NOT mode STREQUAL "-rwxr-xr-x")
       message(FATAL_ERROR "usr/bin/vorlix is not executable by all: ${line}")
     endif()
-    if(NOT CMAKE_MATCH_2 STREQUAL "root/root")
+    # A shared object is read, not run.
+    if(path MATCHES "\\.so$" AND NOT mode STREQUAL "-rw-r--r--")
+      message(FATAL_ERROR "${path} is not read-only for all: ${line}")
+    endif()
+    if(NOT owner STREQUAL "root/root")
       message(FATAL_ERROR "Not owned by root: ${line}")
     endif()
   endif()

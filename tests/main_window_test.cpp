@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "analysis_inputs.h"
+#include "analysis_module.h"
 #include "form1_driver.h"
 #include "main_window.h"
 #include "site_address.h"
@@ -76,6 +78,8 @@ class MainWindowTest : public QObject {
   void itemPickedFromTheList();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
+  void analysisModuleThatDoesNotLoad_data();
+  void analysisModuleThatDoesNotLoad();
   void quitEndsTheProgram();
   void closingTheWindowEndsTheProgram();
 };
@@ -378,6 +382,33 @@ void MainWindowTest::bannerOpensTheSite() {
   QCOMPARE(w.shown("Text4"), Localised("11.3333333333333"));
   QDesktopServices::unsetUrlHandler("https");
   QDesktopServices::unsetUrlHandler("http");
+}
+
+void MainWindowTest::analysisModuleThatDoesNotLoad_data() {
+  QTest::addColumn<QByteArray>("content");  // of the file in the module's place; none if null
+  QTest::newRow("missing") << QByteArray();
+  QTest::newRow("not a shared object") << QByteArray("Analyse\n");
+}
+
+// A module that cannot be loaded makes no window and says why.
+void MainWindowTest::analysisModuleThatDoesNotLoad() {
+  QFETCH(QByteArray, content);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("analysis.so"));
+  if (!content.isNull()) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  const vorlix::ui::ConfigurationFields none{};
+  const vorlix::ui::FieldText io('.');
+  QWidget parent;
+  QString error;
+  QCOMPARE(vorlix::ui::OpenAnalysisView(
+               path, vorlix::ui::AnalysisInputs(none, none, nullptr, io), &parent, &error),
+           nullptr);
+  QVERIFY(!error.isEmpty());
+  QVERIFY(parent.findChildren<QWidget*>().isEmpty());
 }
 
 void MainWindowTest::quitEndsTheProgram() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "analysis_inputs.h"
+#include "analysis_module.h"
 
 namespace vorlix::ui {
 
@@ -13,14 +14,14 @@ class GearSearchTab;
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
 // the tyre calibration from one measured speed, and the search for a pinion and crown. It
 // reads the main window's inputs whenever it answers and writes only what the rider applies.
-class AnalysisWindow : public QWidget {
+class AnalysisWindow : public QWidget, public AnalysisView {
   Q_OBJECT
 
  public:
   AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent);
 
-  // Answers every tab again from the main window's current inputs.
-  void refresh();
+  void refresh() override;
+  QWidget* widget() override { return this; }
 
  private:
   AnalysisInputs m_inputs;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
@@ -10,7 +11,7 @@
 
 #include "about_window.h"
 #include "analysis_inputs.h"
-#include "analysis_window.h"
+#include "analysis_module.h"
 #include "form1_accessibility.h"
 #include "form1_layout.h"
 #include "open_address.h"
@@ -141,14 +142,24 @@ void MainWindow::command3Click() {
 void MainWindow::command4Click() {
   // One window for the session, so that what the rider typed in its tabs stays there.
   if (m_analysis == nullptr) {
-    m_analysis = new AnalysisWindow(
-        AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
-    connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
+    QString error;
+    m_analysis =
+        OpenAnalysisView(AnalysisModulePath(),
+                         AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io),
+                         this, &error);
+    if (m_analysis == nullptr) {
+      QMessageBox::warning(this, QStringLiteral("Vorlix"),
+                           QStringLiteral("L'analyse n'a pas pu être ouverte.\n\n%1").arg(error));
+      return;
+    }
+    AnalysisView* view = m_analysis;
+    connect(this, &MainWindow::calculated, view->widget(), [view] { view->refresh(); });
   }
   m_analysis->refresh();
-  m_analysis->show();
-  m_analysis->raise();
-  m_analysis->activateWindow();
+  QWidget* window = m_analysis->widget();
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 void MainWindow::image1Click() {

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace vorlix::ui {
 
-class AnalysisWindow;
+class AnalysisView;
 
 // Form1, the program's window: two configurations, the speed table and the converter.
 class MainWindow : public QWidget {
@@ -54,7 +54,7 @@ class MainWindow : public QWidget {
   ConfigurationFields m_configuration2;
   std::array<ColumnFields, 19> m_columns;
   SpeedConverter* m_converter = nullptr;
-  AnalysisWindow* m_analysis = nullptr;  // created when first opened, then kept
+  AnalysisView* m_analysis = nullptr;  // created when first opened, then kept
 };
 
 }  // namespace vorlix::ui
