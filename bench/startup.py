@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Start-up of Form1 against a minimal Qt Widgets window, under one Xvfb started with -noreset.
 
-Runs the two probes in turn (ROUNDS times each, default 15) and prints the median time from
-process start to the end of the first paint, the median peak resident memory, and both ratios.
+Runs the probes in turn (ROUNDS times each, default 15) and prints the median time from process
+start to the end of the first paint, the median peak resident memory, and the ratios. Beside the
+floor and Form1 runs a reference with no bound: Form1's controls as bare Qt widgets, which shows
+what the toolkit alone costs on this machine for a window of that many controls.
 usage: startup.py BUILD_DIR [ROUNDS]
 """
 import os
@@ -30,7 +32,7 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     programs = {name: os.path.join(build, "bench", name)
-                for name in ("startup_minimal", "startup_form1")}
+                for name in ("startup_minimal", "startup_plain", "startup_form1")}
     if not shutil.which("Xvfb"):
         raise SystemExit("Xvfb is not installed (apt-get install xvfb)")
     display = ":%d" % (90 + os.getpid() % 100)
@@ -60,6 +62,9 @@ def main():
     memory_ratio = rss["startup_form1"] / rss["startup_minimal"]
     print(f"start-up ratio   {start_ratio:.2f} (bound 1.70){'  over' if start_ratio > 1.7 else ''}")
     print(f"memory ratio     {memory_ratio:.2f} (bound 1.35){'  over' if memory_ratio > 1.35 else ''}")
+    plain_ratio = median["startup_plain"] / median["startup_minimal"]
+    print(f"reference: bare controls / floor {plain_ratio:.2f}, "
+          f"Form1 / bare controls {median['startup_form1'] / median['startup_plain']:.2f}")
     return 1 if start_ratio > 1.7 or memory_ratio > 1.35 else 0
 
 
