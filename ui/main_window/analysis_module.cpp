@@ -1,6 +1,7 @@
 #include "analysis_module.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 
 namespace vorlix::ui {
@@ -20,8 +21,10 @@ AnalysisView* OpenAnalysisView(const QString& modulePath, const AnalysisInputs& 
 }
 
 QString AnalysisModulePath() {
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-         QStringLiteral(VORLIX_ANALYSIS_MODULE);
+  // The program's own folder, read from the running binary: never the working folder or the
+  // environment, so that no other code can be put in the module's place.
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(VORLIX_ANALYSIS_MODULE));
 }
 
 }  // namespace vorlix::ui
