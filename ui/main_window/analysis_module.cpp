@@ -21,8 +21,8 @@ AnalysisView* OpenAnalysisView(const QString& modulePath, const AnalysisInputs& 
 }
 
 QString AnalysisModulePath() {
-  // The program's own folder, read from the running binary: never the working folder or the
-  // environment, so that no other code can be put in the module's place.
+  // The program's own folder, read from the running binary, and never the working folder or the
+  // environment: the module is the one installed with the program.
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                          QStringLiteral(VORLIX_ANALYSIS_MODULE));
 }
