@@ -25,6 +25,9 @@
 namespace vorlix::ui {
 namespace {
 
+// Shown when the analysis module cannot be loaded, followed by the loader's reason.
+constexpr char kAnalysisUnavailable[] = "L'analyse n'a pas pu être ouverte.";
+
 std::string Name(const char* kind, int number) {
   return kind + std::to_string(number);
 }
@@ -143,13 +146,12 @@ void MainWindow::command4Click() {
   // One window for the session, so that what the rider typed in its tabs stays there.
   if (m_analysis == nullptr) {
     QString error;
-    m_analysis =
-        OpenAnalysisView(AnalysisModulePath(),
-                         AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io),
-                         this, &error);
+    m_analysis = OpenAnalysisView(
+        AnalysisModulePath(), AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io),
+        this, &error);
     if (m_analysis == nullptr) {
       QMessageBox::warning(this, QStringLiteral("Vorlix"),
-                           QStringLiteral("L'analyse n'a pas pu être ouverte.\n\n%1").arg(error));
+                           QString::fromUtf8(kAnalysisUnavailable) + QStringLiteral("\n\n") + error);
       return;
     }
     AnalysisView* view = m_analysis;
