@@ -404,8 +404,8 @@ void MainWindowTest::analysisModuleThatDoesNotLoad() {
   const vorlix::ui::FieldText io('.');
   QWidget parent;
   QString error;
-  QCOMPARE(vorlix::ui::OpenAnalysisView(
-               path, vorlix::ui::AnalysisInputs(none, none, nullptr, io), &parent, &error),
+  QCOMPARE(vorlix::ui::OpenAnalysisView(path, vorlix::ui::AnalysisInputs(none, none, nullptr, io),
+                                        &parent, &error),
            nullptr);
   QVERIFY(!error.isEmpty());
   QVERIFY(parent.findChildren<QWidget*>().isEmpty());

@@ -150,8 +150,9 @@ void MainWindow::command4Click() {
         AnalysisModulePath(), AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io),
         this, &error);
     if (m_analysis == nullptr) {
-      QMessageBox::warning(this, QStringLiteral("Vorlix"),
-                           QString::fromUtf8(kAnalysisUnavailable) + QStringLiteral("\n\n") + error);
+      QMessageBox::warning(
+          this, QStringLiteral("Vorlix"),
+          QString::fromUtf8(kAnalysisUnavailable) + QStringLiteral("\n\n") + error);
       return;
     }
     AnalysisView* view = m_analysis;
