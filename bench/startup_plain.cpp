@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <algorithm>
 
+#include "form.h"
 #include "form1_layout.h"
 #include "startup_probe.h"
 
@@ -23,7 +23,6 @@ QString Text(std::string_view text) {
 }
 
 QWidget* Create(const ControlRow& row, QWidget* parent) {
-  using vorlix::ui::TwipsToPixels;
   switch (row.kind) {
     case ControlKind::Frame:
       return new QGroupBox(Text(row.text), parent);
@@ -44,10 +43,6 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     case ControlKind::Line: {
       auto* line = new QWidget(parent);
       line->setAutoFillBackground(true);
-      const int x1 = TwipsToPixels(std::min(row.left, row.width));
-      const int y1 = TwipsToPixels(std::min(row.top, row.height));
-      line->setGeometry(x1, y1, std::max(1, TwipsToPixels(std::max(row.left, row.width)) - x1),
-                        std::max(1, TwipsToPixels(std::max(row.top, row.height)) - y1));
       return line;
     }
     case ControlKind::Picture:
@@ -65,9 +60,9 @@ int main(int argc, char* argv[]) {
   QHash<std::string_view, QWidget*> made;
   for (const ControlRow& row : vorlix::ui::form1::kAllControls) {
     QWidget* control = Create(row, row.parent.empty() ? &window : made.value(row.parent));
-    if (row.kind != ControlKind::Line) {
-      control->setGeometry(vorlix::ui::TwipsRect(row.left, row.top, row.width, row.height));
-    }
+    control->setGeometry(row.kind == ControlKind::Line
+                             ? vorlix::ui::LineRect(row)
+                             : vorlix::ui::TwipsRect(row.left, row.top, row.width, row.height));
     made.insert(row.name, control);
   }
   vorlix::bench::FirstPaintProbe probe(&window);

@@ -33,11 +33,7 @@ QWidget* CreateLine(const ControlRow& row, QWidget* parent) {
            row.name.data());
   }
   auto* line = new QWidget(parent);
-  const int x1 = TwipsToPixels(std::min(row.left, row.width));
-  const int y1 = TwipsToPixels(std::min(row.top, row.height));
-  const int x2 = TwipsToPixels(std::max(row.left, row.width));
-  const int y2 = TwipsToPixels(std::max(row.top, row.height));
-  line->setGeometry(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
+  line->setGeometry(LineRect(row));
   SetBackColour(line, QApplication::palette().color(QPalette::WindowText));
   return line;
 }
@@ -181,6 +177,14 @@ void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& 
   SetBackColour(window, ToQColor(fixed.back));
   window->setFixedSize(TwipsToPixels(fixed.clientWidth), TwipsToPixels(fixed.clientHeight));
   window->move(TwipsToPixels(fixed.storedLeft), TwipsToPixels(fixed.storedTop));
+}
+
+QRect LineRect(const ControlRow& line) {
+  const int x1 = TwipsToPixels(std::min(line.left, line.width));
+  const int y1 = TwipsToPixels(std::min(line.top, line.height));
+  const int x2 = TwipsToPixels(std::max(line.left, line.width));
+  const int y2 = TwipsToPixels(std::max(line.top, line.height));
+  return {x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
 }
 
 QColor ToQColor(Rgb rgb) {
