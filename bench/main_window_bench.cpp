@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QSlider>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -147,7 +147,6 @@ void CalculezStandInClick(benchmark::State& state) {
   Click(state, StandIn().button);
 }
 BENCHMARK(CalculezStandInClick)->Unit(benchmark::kMicrosecond);
-
 
 // One keyboard step of Slider2 through the converter's whole cascade (scroll, Text43 written,
 // its change handler refreshing configuration 1 and writing Text42), beside the same key on a

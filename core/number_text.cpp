@@ -139,7 +139,7 @@ double ParseDecimal(Cursor& cursor, char decimalSeparator) {
   }
 
   bool sawDigit = false;
-  std::int64_t integerDigits = 0;      // after leading zeros
+  std::int64_t integerDigits = 0;  // after leading zeros
   std::int64_t leadingFractionZeros = 0;
   bool sawNonZero = false;
   while (IsDigit(cursor.peek())) {

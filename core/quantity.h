@@ -17,8 +17,7 @@ class Quantity {
   constexpr Quantity() = default;
   // A finite value is a number; inf and nan are too large to be one.
   constexpr Quantity(double value)  // NOLINT(google-explicit-constructor): numbers are quantities
-      : m_value(value),
-        m_undefined(value - value == 0 ? Undefined::None : Undefined::TooLarge) {}
+      : m_value(value), m_undefined(value - value == 0 ? Undefined::None : Undefined::TooLarge) {}
 
   static constexpr Quantity undefinedBy(Undefined reason) {
     Quantity q;

@@ -18,7 +18,8 @@ Quantity GearRatio(const GearSpec& gear) {
 }
 
 Quantity RoadSpeed(Quantity correctedCircumference, Quantity ratio, double engineSpeed) {
-  return (correctedCircumference * (Quantity(kMinutesPerHour) * (Quantity(engineSpeed) / kThousand))) /
+  return (correctedCircumference *
+          (Quantity(kMinutesPerHour) * (Quantity(engineSpeed) / kThousand))) /
          ratio;
 }
 

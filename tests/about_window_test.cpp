@@ -149,6 +149,7 @@ void AboutWindowTest::captionAndIcon() {
 void AboutWindowTest::texts_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("text");  // empty: our own wording, on one line
+  // clang-format off
   QTest::newRow("credit") << "Label1" << QString();
   QTest::newRow("purpose") << "Label2"
                            << "C'est un utilitaire qui a pour but de faliciter les calcul de "
@@ -157,6 +158,7 @@ void AboutWindowTest::texts_data() {
                               << "Vous pourez comparer les vitesses de votre pocket-bike en "
                                  "fonction des différentes combinaisons de pignons et couronnes.";
   QTest::newRow("thanks") << "Label3" << QString();
+  // clang-format on
 }
 
 void AboutWindowTest::texts() {
@@ -245,9 +247,11 @@ void AboutWindowTest::retourButton() {
 
 void AboutWindowTest::closing_data() {
   QTest::addColumn<Closing>("how");
+  // clang-format off
   QTest::newRow("Retour clicked") << Closing::RetourClicked;
   QTest::newRow("Retour from the keyboard") << Closing::RetourByKeyboard;
   QTest::newRow("close box") << Closing::CloseBox;
+  // clang-format on
 }
 
 void AboutWindowTest::closing() {
@@ -280,8 +284,10 @@ void AboutWindowTest::nextShowingStartsFromStoredTexts() {
 void AboutWindowTest::pictures_data() {
   QTest::addColumn<QString>("resource");
   QTest::addColumn<QSize>("size");
+  // clang-format off
   QTest::newRow("icon") << ":/vorlix/icon.png" << QSize(32, 32);
   QTest::newRow("banner") << ":/vorlix/banner.png" << QSize(280, 156);
+  // clang-format on
 }
 
 void AboutWindowTest::pictures() {
@@ -317,10 +323,12 @@ void AboutWindowTest::siteAddressIsAWebAddress() {
 void AboutWindowTest::openAddress_data() {
   QTest::addColumn<QStringList>("addresses");
   const QString site = QString::fromUtf8(kSiteAddress);
+  // clang-format off
   QTest::newRow("one click") << QStringList{site};
   QTest::newRow("two clicks") << QStringList{site, site};
   QTest::newRow("plain http, query and fragment")
       << QStringList{"http://example.org/pocket-bike?page=2#top"};
+  // clang-format on
 }
 
 void AboutWindowTest::openAddress() {

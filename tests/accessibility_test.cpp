@@ -63,6 +63,7 @@ void AccessibilityTest::everyFocusableControlHasAName() {
 void AccessibilityTest::names_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
+  // clang-format off
   QTest::newRow("table cell") << "Text9" << "Vitesse 1 à 5000 tours par minute";
   QTest::newRow("row 2, column 16") << "Text61" << "Vitesse 2 à 16000 tours par minute";
   QTest::newRow("custom difference") << "Text59" << "Différence de vitesse au régime personnalisé";
@@ -73,6 +74,7 @@ void AccessibilityTest::names_data() {
       << "Slider1" << "Curseur des tours moteur, de 0 à 20000 tours par minute";
   QTest::newRow("road speed") << "Text43" << "Vitesse en km/h";
   QTest::newRow("about") << "Command3" << "À propos de Vorlix";
+  // clang-format on
 }
 
 void AccessibilityTest::names() {

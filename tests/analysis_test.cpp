@@ -58,6 +58,7 @@ void AnalysisTest::calibrationReproducesTheObservation_data() {
   QTest::addColumn<double>("crown");
   QTest::addColumn<double>("engineSpeed");
   QTest::addColumn<double>("measuredSpeed");
+  // clang-format off
   QTest::newRow("GPS faster than the model")
       << 110.0 << 50.0 << 6.5 << -4.0 << 6.0 << 68.0 << 10000.0 << 50.0;
   QTest::newRow("GPS slower, small tyre")
@@ -68,6 +69,7 @@ void AnalysisTest::calibrationReproducesTheObservation_data() {
       << 110.0 << 50.0 << 6.5 << -4.0 << 6.0 << 68.0 << 3000.0 << 28.55;
   QTest::newRow("typed tooth counts")
       << 107.0 << 52.0 << 6.25 << 3.0 << 6.5 << 66.5 << 17777.0 << 83.0;
+  // clang-format on
 }
 
 // The percentage, put into the tyre, makes the model give the observed speed again.
@@ -99,11 +101,13 @@ void AnalysisTest::calibrationKnownValues_data() {
   QTest::addColumn<double>("measuredSpeed");
   QTest::addColumn<double>("percent");
   // The table's speeds for the default bike, whose correction is -4.
+  // clang-format off
   QTest::newRow("table at 1000") << 1000.0 << 4.75847060124714 << -4.0;
   QTest::newRow("table at 18000") << 18000.0 << 85.6524708224486 << -4.0;
   QTest::newRow("table at 19000") << 19000.0 << 90.4109414236957 << -4.0;
   // K = 50 × (68 / 6) × 1000 / 600000 = 0.94444..., P = 100 × (C − K) / C, worked out by hand.
   QTest::newRow("50 km/h at 10000") << 10000.0 << 50.0 << -9.27880900718681;
+  // clang-format on
 }
 
 void AnalysisTest::calibrationKnownValues() {
@@ -126,6 +130,7 @@ void AnalysisTest::calibrationProblems_data() {
   QTest::addColumn<AnalysisProblem>("problem");
   using P = AnalysisProblem;
   const double inf = std::numeric_limits<double>::infinity();
+  // clang-format off
   QTest::newRow("engine speed 0") << 110.0 << 6.5 << 6.0 << 68.0 << 0.0 << 50.0
                                   << P::EngineSpeedNotPositive;
   QTest::newRow("engine speed negative")
@@ -147,6 +152,7 @@ void AnalysisTest::calibrationProblems_data() {
       << 110.0 << 6.5 << 6.0 << 68.0 << 9000.0 << 1e306 << P::OutOfRange;
   QTest::newRow("infinite engine speed")
       << 110.0 << 6.5 << 6.0 << 68.0 << inf << 50.0 << P::OutOfRange;
+  // clang-format on
 }
 
 void AnalysisTest::calibrationProblems() {
@@ -169,6 +175,7 @@ void AnalysisTest::ranking_data() {
   QTest::addColumn<QString>("order");
   // Default tyre at 10000 rev/min: 5/58 46.49, 5/68 39.65, 6/58 55.79, 6/68 47.58, 7/58 65.09,
   // 7/68 55.52 km/h.
+  // clang-format off
   QTest::newRow("50 km/h") << std::vector<double>{5, 6, 7} << std::vector<double>{58, 68} << 50.0
                            << "6/68 5/58 7/68 6/58 5/68 7/58";
   QTest::newRow("60 km/h") << std::vector<double>{5, 6, 7} << std::vector<double>{58, 68} << 60.0
@@ -178,6 +185,7 @@ void AnalysisTest::ranking_data() {
   QTest::newRow("tie, repeats, impossible counts")
       << std::vector<double>{6, 6, 0, -5, 3} << std::vector<double>{68, 34, 68, 0} << 47.0
       << "6/68 3/34 3/68 6/34";
+  // clang-format on
 }
 
 void AnalysisTest::ranking() {
@@ -211,11 +219,13 @@ void AnalysisTest::searchProblems_data() {
   QTest::addColumn<double>("targetSpeed");
   QTest::addColumn<AnalysisProblem>("problem");
   using P = AnalysisProblem;
+  // clang-format off
   QTest::newRow("engine speed 0") << -4.0 << 0.0 << 50.0 << P::EngineSpeedNotPositive;
   QTest::newRow("target 0") << -4.0 << 10000.0 << 0.0 << P::RoadSpeedNotPositive;
   QTest::newRow("target negative") << -4.0 << 10000.0 << -3.0 << P::RoadSpeedNotPositive;
   QTest::newRow("correction 100: K = 0") << 100.0 << 10000.0 << 50.0 << P::NoCircumference;
   QTest::newRow("correction 150: K < 0") << 150.0 << 10000.0 << 50.0 << P::NoCircumference;
+  // clang-format on
 }
 
 void AnalysisTest::searchProblems() {

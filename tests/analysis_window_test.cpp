@@ -193,12 +193,14 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
 
 void AnalysisWindowTest::curvesFollowTheTable_data() {
   QTest::addColumn<Typing>("typing");
+  // clang-format off
   QTest::newRow("defaults") << Typing{};
   QTest::newRow("crown 58 and a smaller correction")
       << Typing{{"Combo10", "58"}, {"Text2", "-2"}, {"Text20", "15500"}};
   QTest::newRow("two different bikes")
       << Typing{{"Combo1", "90"}, {"Combo3", "5"},   {"Combo4", "7"},  {"Combo8", "8"},
                 {"Combo9", "5"},  {"Combo10", "78"}, {"Text20", "250"}};
+  // clang-format on
 }
 
 // After "Calculez", the curves pass through the speeds of the table.
@@ -252,9 +254,11 @@ void AnalysisWindowTest::refreshesOnCalculezAndOnOpening() {
 void AnalysisWindowTest::pointerShowsTheDifference_data() {
   QTest::addColumn<Typing>("typing");
   QTest::addColumn<int>("points2");
+  // clang-format off
   QTest::newRow("crown 58") << Typing{{"Combo10", "58"}} << 21;
   // Configuration 2 divides by zero: no curve, and the readout says why, as the table does.
   QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << 0;
+  // clang-format on
 }
 
 void AnalysisWindowTest::pointerShowsTheDifference() {
@@ -288,12 +292,14 @@ void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed_data() {
   QTest::addColumn<int>("configuration");
   QTest::addColumn<QString>("engineSpeed");
   QTest::addColumn<QString>("measuredSpeed");
+  // clang-format off
   QTest::newRow("GPS faster, bike 1") << Typing{} << 1 << "10000" << Localised("52.3");
   QTest::newRow("GPS slower, bike 2")
       << Typing{{"Combo6", "120"}, {"Combo9", "7"}, {"Text23", "1.5"}} << 2 << "14500"
       << Localised("71.25");
   QTest::newRow("odd speeds, typed tyre")
       << Typing{{"Combo1", "107"}, {"Combo3", "6.25"}} << 1 << "3333" << Localised("17.0123");
+  // clang-format on
 }
 
 // Calibrate, apply, then "Calculez" shows the measured speed at that engine speed.
@@ -330,6 +336,7 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
   QTest::addColumn<QString>("engineSpeed");
   QTest::addColumn<QString>("measuredSpeed");
   QTest::addColumn<QString>("message");
+  // clang-format off
   QTest::newRow("no measured speed") << Typing{} << "10000"
                                      << ""
                                      << "La vitesse mesurée doit être supérieure à zéro.";
@@ -348,6 +355,7 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
                             << "40"
                             << "Le couple de transmission 1 n'est pas défini : le pignon et la "
                                "couronne doivent être supérieurs à zéro.";
+  // clang-format on
 }
 
 void AnalysisWindowTest::calibrationRefusesBadInput() {

@@ -53,6 +53,7 @@ void CoreTest::model_data() {
   QTest::addColumn<QString>("speed");
   QTest::addColumn<QString>("engine");
 
+  // clang-format off
   QTest::newRow("defaults at 1000") << 110.0 << 50.0 << 6.5 << -4.0 << 6.0 << 68.0 << 1000.0
                                     << 50.0 << "0.8642521391154" << "0.898822224680016"
                                     << "11.3333333333333" << "4.75847060124714"
@@ -99,6 +100,7 @@ void CoreTest::model_data() {
                                          << 100000.0 << 50.0 << "0.8642521391154"
                                          << "0.898822224680016" << "1E-307" << "#NOMBRE!"
                                          << "9.27139216689933E-305";
+  // clang-format on
 }
 
 void CoreTest::model() {
@@ -148,6 +150,7 @@ void CoreTest::parseNumber_data() {
   QTest::addColumn<double>("expected");
 
   const auto both = [](const char* name, const QString& text, double expected) {
+    // clang-format off
     QTest::addRow("%s [.]", name) << text << QChar('.') << expected;
     QTest::addRow("%s [,]", name) << text << QChar(',') << expected;
   };
@@ -211,6 +214,7 @@ void CoreTest::parseNumber_data() {
   QTest::newRow("French result reads back [,]") << "23,7923530062357" << QChar(',')
                                                 << 23.7923530062357;
   QTest::newRow("French exponent [,]") << "1,5E-05" << QChar(',') << 1.5e-5;
+  // clang-format on
 }
 
 void CoreTest::parseNumber() {
@@ -230,6 +234,7 @@ void CoreTest::formatNumber_data() {
   QTest::addColumn<QString>("period");
   QTest::addColumn<QString>("comma");
 
+  // clang-format off
   QTest::newRow("68 / 6") << 68.0 / 6 << "11.3333333333333" << "11,3333333333333";
   QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.3" << "0,3";
   QTest::newRow("minus one half") << -0.5 << "-0.5" << "-0,5";
@@ -252,6 +257,7 @@ void CoreTest::formatNumber_data() {
   QTest::newRow("infinity") << kInf << "#NOMBRE!" << "#NOMBRE!";
   QTest::newRow("minus infinity") << -kInf << "#NOMBRE!" << "#NOMBRE!";
   QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "#NOMBRE!" << "#NOMBRE!";
+  // clang-format on
 }
 
 void CoreTest::formatNumber() {
@@ -263,11 +269,13 @@ void CoreTest::formatNumber() {
 void CoreTest::formatInteger_data() {
   QTest::addColumn<int>("value");
   QTest::addColumn<QString>("expected");
+  // clang-format off
   QTest::newRow("zero") << 0 << "0";
   QTest::newRow("slider maximum") << 20000 << "20000";
   QTest::newRow("negative") << -1 << "-1";
   QTest::newRow("largest") << std::numeric_limits<int>::max() << "2147483647";
   QTest::newRow("smallest") << std::numeric_limits<int>::min() << "-2147483648";
+  // clang-format on
 }
 
 void CoreTest::formatInteger() {
@@ -282,11 +290,13 @@ void CoreTest::roundTrip_data() {
   QTest::addColumn<double>("value");
   QTest::addColumn<double>("rounded");  // to 15 significant digits
   QTest::addColumn<double>("wholePart");
+  // clang-format off
   QTest::newRow("two thirds") << 2.0 / 3 << 0.666666666666667 << 0.0;
   QTest::newRow("road speed at 5000") << 23.79235300623566 << 23.7923530062357 << 23.0;
   QTest::newRow("negative") << -68.0 / 6 << -11.3333333333333 << -11.0;
   QTest::newRow("exponent form") << 1e20 / 3 << 3.33333333333333e19 << 3.0;
   QTest::newRow("whole") << 5000.0 << 5000.0 << 5000.0;
+  // clang-format on
 }
 
 void CoreTest::roundTrip() {

@@ -89,6 +89,7 @@ void Form1LookTest::colours_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QPoint>("at");  // in the control's own coordinates; negative from the far edge
   QTest::addColumn<QColor>("colour");
+  // clang-format off
   QTest::newRow("window") << "Form1" << QPoint(356, 100) << kDarkGrey;
   QTest::newRow("window below the table") << "Form1" << QPoint(500, 612) << kDarkGrey;
   QTest::newRow("Frame1") << "Frame1" << QPoint(20, -8) << kLightYellow;
@@ -108,6 +109,7 @@ void Form1LookTest::colours_data() {
   QTest::newRow("Text42 on button face") << "Text42" << QPoint(-5, 10) << ButtonFace();
   QTest::newRow("Text43 on window colour")
       << "Text43" << QPoint(-5, 10) << QApplication::palette().color(QPalette::Base);
+  // clang-format on
 }
 
 void Form1LookTest::colours() {
@@ -148,8 +150,8 @@ void Form1LookTest::gridLines() {
 
 void Form1LookTest::boldOnlyOnCaptions() {
   Form1Driver w;
-  const QStringList bold = {"Frame1",   "Frame2",   "Frame3",   "Frame4",  "Frame5",
-                            "Frame6",   "Command1", "Command2", "Command3", "Command4"};
+  const QStringList bold = {"Frame1", "Frame2",   "Frame3",   "Frame4",   "Frame5",
+                            "Frame6", "Command1", "Command2", "Command3", "Command4"};
   const QList<QWidget*> controls = Controls(&w.widget());
   QCOMPARE(controls.size(), 169);
   for (QWidget* widget : controls) {
@@ -181,11 +183,10 @@ void Form1LookTest::tabOrder() {
   w.widget().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&w.widget()));
   const QStringList expected =
-      QStringList{"Combo1", "Combo2", "Combo3", "Text1", "Text2", "Text3", "Combo4", "Combo5",
-                  "Text4", "Text5"} +
-      Range("Text", 7, 21) +
-      QStringList{"Combo6", "Combo7", "Combo8", "Text22", "Text23", "Text24", "Text25", "Combo9",
-                  "Combo10"} +
+      QStringList{"Combo1", "Combo2", "Combo3", "Text1", "Text2",
+                  "Text3",  "Combo4", "Combo5", "Text4", "Text5"} +
+      Range("Text", 7, 21) + QStringList{"Combo6", "Combo7", "Combo8", "Text22", "Text23",
+                                         "Text24", "Text25", "Combo9", "Combo10"} +
       Range("Text", 26, 41) +
       QStringList{"Slider2", "Slider1", "Text42", "Text43", "Command1", "Command2", "Command3"} +
       Range("Text", 44, 59) + QStringList{"Text6"} + Range("Text", 60, 68) +
@@ -241,8 +242,8 @@ void Form1LookTest::labelsAreNotCut() {
     }
     QVERIFY2(label->parentWidget()->rect().contains(inParent), qPrintable(name));
     // No label runs into a neighbouring control.
-    for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(
-             QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* sibling :
+         label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (sibling == label || sibling->objectName().startsWith("Line")) {
         continue;
       }

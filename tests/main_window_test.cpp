@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
-#include <QDesktopServices>
-#include <QDialog>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -133,6 +133,7 @@ void MainWindowTest::lists_data() {
   for (int crown = 58; crown <= 78; ++crown) {
     crowns << QString::number(crown);
   }
+  // clang-format off
   QTest::newRow("Combo1") << "Combo1" << "110" << widths;
   QTest::newRow("Combo2") << "Combo2" << "50" << aspects;
   QTest::newRow("Combo3") << "Combo3" << "6.5" << rims;
@@ -143,6 +144,7 @@ void MainWindowTest::lists_data() {
   QTest::newRow("Combo8") << "Combo8" << "6.5" << rims;
   QTest::newRow("Combo9") << "Combo9" << "6" << pinions;
   QTest::newRow("Combo10") << "Combo10" << "68" << crowns;
+  // clang-format on
 }
 
 void MainWindowTest::lists() {
@@ -166,10 +168,18 @@ void MainWindowTest::calculateWithDefaults() {
   Form1Driver w;
   w.click("Command1");
   const QList<std::pair<QString, QString>> expected = Pairs({
-      "Text1=0.8642521391154", "Text3=0.898822224680016", "Text4=11.3333333333333",
-      "Text5=4.75847060124714", "Text9=23.7923530062357", "Text66=85.6524708224486",
-      "Text21=90.4109414236957", "Text22=0.8642521391154", "Text24=0.898822224680016",
-      "Text25=11.3333333333333", "Text26=4.75847060124714", "Text67=85.6524708224486",
+      "Text1=0.8642521391154",
+      "Text3=0.898822224680016",
+      "Text4=11.3333333333333",
+      "Text5=4.75847060124714",
+      "Text9=23.7923530062357",
+      "Text66=85.6524708224486",
+      "Text21=90.4109414236957",
+      "Text22=0.8642521391154",
+      "Text24=0.898822224680016",
+      "Text25=11.3333333333333",
+      "Text26=4.75847060124714",
+      "Text67=85.6524708224486",
       "Text41=90.4109414236957",
   });
   for (const auto& [name, value] : expected) {
@@ -188,9 +198,10 @@ void MainWindowTest::calculateWithDefaults() {
 
 void MainWindowTest::calculateCases_data() {
   QTest::addColumn<QStringList>("inputs");
-  QTest::addColumn<QStringList>("expected");  // texts as written in a period locale
+  QTest::addColumn<QStringList>("expected");       // texts as written in a period locale
   QTest::addColumn<QStringList>("expectedComma");  // where a comma locale reads differently
 
+  // clang-format off
   QTest::newRow("crown 58 on configuration 2")
       << QStringList{"Combo10=58"}
       << QStringList{"Text25=9.66666666666667", "Text26=5.57889656697941",
@@ -249,6 +260,7 @@ void MainWindowTest::calculateCases_data() {
       << QStringList{"Text1=#NOMBRE!", "Text3=#NOMBRE!", "Text4=11.3333333333333",
                      "Text5=#NOMBRE!", "Text44=#NOMBRE!", "Text26=4.75847060124714"}
       << QStringList{};
+  // clang-format on
 }
 
 void MainWindowTest::calculateCases() {
@@ -262,17 +274,17 @@ void MainWindowTest::calculateCases() {
   }
   w.click("Command1");
   const bool comma = ExpectedSeparator() == ',';
-  for (const auto& [name, value] : Pairs(comma && !expectedComma.isEmpty() ? expectedComma
-                                                                            : expected)) {
+  for (const auto& [name, value] :
+       Pairs(comma && !expectedComma.isEmpty() ? expectedComma : expected)) {
     QCOMPARE(w.shown(name), Localised(value));
   }
   // Whatever the inputs, every result field holds a number or says why it holds none.
   for (const QString& name : ResultFields()) {
     const QString shown = w.shown(name);
     QVERIFY2(!shown.isEmpty(), qPrintable(name));
-    QVERIFY2(!shown.contains("inf", Qt::CaseInsensitive) &&
-                 !shown.contains("nan", Qt::CaseInsensitive),
-             qPrintable(name + " shows " + shown));
+    QVERIFY2(
+        !shown.contains("inf", Qt::CaseInsensitive) && !shown.contains("nan", Qt::CaseInsensitive),
+        qPrintable(name + " shows " + shown));
   }
 }
 
@@ -386,8 +398,10 @@ void MainWindowTest::bannerOpensTheSite() {
 
 void MainWindowTest::analysisModuleThatDoesNotLoad_data() {
   QTest::addColumn<QByteArray>("content");  // of the file in the module's place; none if null
+  // clang-format off
   QTest::newRow("missing") << QByteArray();
   QTest::newRow("not a shared object") << QByteArray("Analyse\n");
+  // clang-format on
 }
 
 // A module that cannot be loaded makes no window and says why.

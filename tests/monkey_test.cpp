@@ -50,8 +50,8 @@ char Separator() {
 
 double Read(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
-  return core::ParseNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                           Separator());
+  return core::ParseNumber(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), Separator());
 }
 
 QString Write(core::Quantity value) {
@@ -73,7 +73,10 @@ class Monkey : public Form1Driver {
     for (int n = 1; n <= 10; ++n) {
       m_editable << QStringLiteral("Combo%1").arg(n);
     }
-    m_editable << "Text2" << "Text23" << "Text20" << "Text43";
+    m_editable << "Text2"
+               << "Text23"
+               << "Text20"
+               << "Text43";
     for (const Column& column : kColumns) {
       for (int field : {column.speed1, column.speed2, column.difference}) {
         m_editable << TextName(field);
@@ -125,8 +128,9 @@ class Monkey : public Form1Driver {
  private:
   // Keys a user types; a paste may bring any character.
   QString randomText(qsizetype length, bool typed) {
-    static const QString keys = QStringLiteral("0123456789012345678901234567890123456789"
-                                               "+-.,,.  eEdD&HhOoabcxyz%");
+    static const QString keys = QStringLiteral(
+        "0123456789012345678901234567890123456789"
+        "+-.,,.  eEdD&HhOoabcxyz%");
     static const QString pasted = keys + QStringLiteral("\t\n\r\u00e9\u066b\u00a0\u2212");
     const QString& alphabet = typed ? keys : pasted;
     QString text;
@@ -191,7 +195,7 @@ class Monkey : public Form1Driver {
   }
 
   QString keyOnSlider(int number) {
-    static const std::array<Qt::Key, 6> keys = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,
+    static const std::array<Qt::Key, 6> keys = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
                                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Down};
     const Qt::Key key = keys.at(m_random.bounded(static_cast<int>(keys.size())));
     auto* slider = find<QSlider>(QStringLiteral("Slider%1").arg(number));
@@ -229,9 +233,10 @@ void MonkeyTest::randomUse() {
     const QString action = monkey.act();
     for (const QString& name : monkey.programFields()) {
       const QString shown = monkey.shown(name);
-      QVERIFY2(IsProgramText(shown), qPrintable(QStringLiteral("after action %1 (%2): %3 shows \"%4\"")
-                                                    .arg(i)
-                                                    .arg(action, name, shown.left(80))));
+      QVERIFY2(IsProgramText(shown),
+               qPrintable(QStringLiteral("after action %1 (%2): %3 shows \"%4\"")
+                              .arg(i)
+                              .arg(action, name, shown.left(80))));
     }
   }
 
@@ -263,7 +268,8 @@ void MonkeyTest::randomUse() {
     const core::Quantity speed2 = core::RoadSpeed(corrected[1], ratios[1], engineSpeed);
     QCOMPARE(monkey.shown(TextName(column.speed1)), Write(speed1));
     QCOMPARE(monkey.shown(TextName(column.speed2)), Write(speed2));
-    QCOMPARE(monkey.shown(TextName(column.difference)), Write(core::SpeedDifference(speed1, speed2)));
+    QCOMPARE(monkey.shown(TextName(column.difference)),
+             Write(core::SpeedDifference(speed1, speed2)));
   }
 }
 

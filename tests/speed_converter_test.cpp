@@ -34,9 +34,9 @@ QPoint HandleCentre(QSlider* slider) {
 QString DefaultEngineSpeed(double roadSpeed) {
   using namespace vorlix::core;
   const TyreSpec tyre{110, 50, 6.5, -4};
-  return QString::fromStdString(FormatNumber(
-      EngineSpeed(CorrectedCircumference(tyre), GearRatio({6, 68}), roadSpeed),
-      ExpectedSeparator().toLatin1()));
+  return QString::fromStdString(
+      FormatNumber(EngineSpeed(CorrectedCircumference(tyre), GearRatio({6, 68}), roadSpeed),
+                   ExpectedSeparator().toLatin1()));
 }
 
 class Converter : public Form1Driver {
@@ -122,10 +122,12 @@ void SpeedConverterTest::slider1Release_data() {
   QTest::addColumn<QString>("roadSpeed");
   QTest::addColumn<QString>("engineSpeed");
   // The engine speed is read back from the road speed text the converter has just written.
+  // clang-format off
   QTest::newRow("5000") << 5000 << "23.7923530062357" << "5000";
   QTest::newRow("1000") << 1000 << "4.75847060124714" << "999.999999999999";
   QTest::newRow("0") << 0 << "0" << "0";
   QTest::newRow("20000") << 20000 << "95.1694120249429" << "20000";
+  // clang-format on
 }
 
 void SpeedConverterTest::slider1Release() {
@@ -199,10 +201,12 @@ void SpeedConverterTest::slider2Release() {
 void SpeedConverterTest::typingARoadSpeed_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QStringList>("engineSpeeds");  // after each key
+  // clang-format off
   QTest::newRow("50") << "50" << QStringList{"1050.75777891526", "10507.5777891526"};
   QTest::newRow("letters") << "ab" << QStringList{"0", "0"};
   QTest::newRow("decimal") << "2.5" << QStringList{"420.303111566103", "420.303111566103",
                                                    "525.378889457629"};
+  // clang-format on
 }
 
 void SpeedConverterTest::typingARoadSpeed() {

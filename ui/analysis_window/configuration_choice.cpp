@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "analysis_texts.h"
-#include "form.h"
 #include "colours.h"
+#include "form.h"
 
 namespace vorlix::ui {
 namespace {

@@ -9,8 +9,9 @@
 namespace vorlix::ui {
 double FieldText::read(const QString& text) const {
   const QByteArray utf8 = text.toUtf8();
-  return core::ParseNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                           m_decimalSeparator);
+  return core::ParseNumber(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      m_decimalSeparator);
 }
 
 double FieldText::read(const QLineEdit* field) const {

@@ -73,7 +73,8 @@ void NameForm1Controls(const Form& form) {
                            : QStringLiteral("à %1 tours par minute").arg(column.engineSpeed);
     form.widget(column.speed1)->setAccessibleName(QStringLiteral("Vitesse 1 ") + at);
     form.widget(column.speed2)->setAccessibleName(QStringLiteral("Vitesse 2 ") + at);
-    form.widget(column.difference)->setAccessibleName(QStringLiteral("Différence de vitesse ") + at);
+    form.widget(column.difference)
+        ->setAccessibleName(QStringLiteral("Différence de vitesse ") + at);
   }
 }
 

@@ -151,6 +151,7 @@ inline constexpr int kFieldHeight = 285;
 inline constexpr int kLineOffset = -120;
 inline constexpr int kLineBottom = 2760;
 
+// clang-format off
 constexpr auto MakeSpeedTableControls() {
   std::array<ControlRow, kSpeedColumns.size() * 5> controls{};
   std::size_t n = 0;
@@ -179,13 +180,15 @@ constexpr auto MakeSpeedTableControls() {
   }
   return controls;
 }
+// clang-format on
 
 inline constexpr auto kSpeedTableControls = MakeSpeedTableControls();
 
 // The Load step fills the lists with these items, in this order.
-inline constexpr auto kWidths = std::to_array<std::string_view>(
-    {"90", "95", "100", "110", "115", "120", "125", "130"});
-inline constexpr auto kAspectRatios = std::to_array<std::string_view>({"40", "45", "50", "55", "60"});
+inline constexpr auto kWidths =
+    std::to_array<std::string_view>({"90", "95", "100", "110", "115", "120", "125", "130"});
+inline constexpr auto kAspectRatios =
+    std::to_array<std::string_view>({"40", "45", "50", "55", "60"});
 inline constexpr auto kRimSizes =
     std::to_array<std::string_view>({"5", "5.5", "6", "6.5", "7", "7.5", "8"});
 inline constexpr auto kPinions = std::to_array<std::string_view>({"5", "6", "7", "8", "9", "10"});
@@ -216,8 +219,7 @@ inline constexpr auto kTabOrder = std::to_array<std::string_view>({
 constexpr auto AllControls() {
   std::array<ControlRow, kControls.size() + kSpeedTableControls.size()> all{};
   std::copy(kControls.begin(), kControls.end(), all.begin());
-  std::copy(kSpeedTableControls.begin(), kSpeedTableControls.end(),
-            all.begin() + kControls.size());
+  std::copy(kSpeedTableControls.begin(), kSpeedTableControls.end(), all.begin() + kControls.size());
   return all;
 }
 

@@ -41,8 +41,7 @@ void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), m_form(this), m_io(DecimalSeparator()) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(DecimalSeparator()) {
   SetUpFixedWindow(this, form1::kWindow, QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
 
   m_form.build(form1::kAllControls);
@@ -52,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   m_configuration1 = {combo(1), combo(2), combo(3), combo(4), combo(5),
                       text(2),  text(1),  text(3),  text(4)};
-  m_configuration2 = {combo(6), combo(7),  combo(8),  combo(9), combo(10),
+  m_configuration2 = {combo(6), combo(7), combo(8), combo(9), combo(10),
                       text(23), text(22), text(24), text(25)};
   for (std::size_t k = 0; k < form1::kSpeedColumns.size(); ++k) {
     const form1::SpeedColumn& column = form1::kSpeedColumns[k];

@@ -36,8 +36,8 @@ class MainWindow : public QWidget {
 
  private:
   struct ColumnFields {
-    double engineSpeed;        // the fixed columns' speed, rev/min
-    QLineEdit* customSpeed;    // the custom column's header field; null for a fixed column
+    double engineSpeed;      // the fixed columns' speed, rev/min
+    QLineEdit* customSpeed;  // the custom column's header field; null for a fixed column
     QLineEdit* speed1;
     QLineEdit* speed2;
     QLineEdit* difference;

@@ -29,8 +29,8 @@ void SpeedConverter::slider1MouseUp() {
   writePosition(m_fields.text42, m_fields.slider1);
   const Transmission transmission = refreshConfiguration1();
   const double engineSpeed = m_io.read(m_fields.text42);
-  m_io.write(m_fields.text43, core::RoadSpeed(transmission.correctedCircumference,
-                                              transmission.ratio, engineSpeed));
+  m_io.write(m_fields.text43,
+             core::RoadSpeed(transmission.correctedCircumference, transmission.ratio, engineSpeed));
 }
 
 void SpeedConverter::slider2Scroll() {
@@ -55,8 +55,8 @@ void SpeedConverter::text43Change() {
 void SpeedConverter::showEngineSpeed() {
   const Transmission transmission = refreshConfiguration1();
   const double roadSpeed = m_io.read(m_fields.text43);
-  m_io.write(m_fields.text42, core::EngineSpeed(transmission.correctedCircumference,
-                                                transmission.ratio, roadSpeed));
+  m_io.write(m_fields.text42,
+             core::EngineSpeed(transmission.correctedCircumference, transmission.ratio, roadSpeed));
 }
 
 SpeedConverter::Transmission SpeedConverter::refreshConfiguration1() {
@@ -69,8 +69,8 @@ SpeedConverter::Transmission SpeedConverter::refreshConfiguration1() {
 
 void SpeedConverter::writePosition(QLineEdit* field, const Slider* slider) {
   // The position passes through the number texts like any other value the program writes.
-  const double position = core::ParseNumber(core::FormatInteger(slider->value()),
-                                            m_io.decimalSeparator());
+  const double position =
+      core::ParseNumber(core::FormatInteger(slider->value()), m_io.decimalSeparator());
   m_io.write(field, position);
 }
 

@@ -21,9 +21,9 @@ class SpeedConverter : public QObject {
 
  public:
   struct Fields {
-    Slider* slider1;  // engine speed chooser
+    Slider* slider1;    // engine speed chooser
     QLineEdit* text42;  // engine speed
-    Slider* slider2;  // road speed chooser
+    Slider* slider2;    // road speed chooser
     QLineEdit* text43;  // road speed
   };
 

@@ -10,14 +10,14 @@
 namespace vorlix::ui {
 
 enum class ControlKind {
-  Frame,    // captioned group box
-  Label,    // static text
-  TextBox,  // single-line text box
-  ComboBox, // editable drop-down combo box
-  Button,   // push button
-  Slider,   // horizontal slider
-  Line,     // one-pixel line between two points
-  Picture,  // clickable picture
+  Frame,     // captioned group box
+  Label,     // static text
+  TextBox,   // single-line text box
+  ComboBox,  // editable drop-down combo box
+  Button,    // push button
+  Slider,    // horizontal slider
+  Line,      // one-pixel line between two points
+  Picture,   // clickable picture
 };
 
 enum ControlFlag : unsigned {

@@ -210,8 +210,8 @@ QFont ControlFont(bool bold) {
   // alias rules for every missing one, which costs more than building the whole window.
   static const QString family = [] {
     const QStringList installed = QFontDatabase::families();
-    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
-                             "DejaVu Sans"}) {
+    for (const char* name :
+         {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"}) {
       const QString wanted = QString::fromLatin1(name);
       if (installed.contains(wanted, Qt::CaseInsensitive)) {
         return wanted;

@@ -14,8 +14,8 @@ void Picture::mousePressEvent(QMouseEvent* event) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
   m_pressed = false;
   event->accept();
   if (click) {
