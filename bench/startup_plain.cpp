@@ -18,26 +18,22 @@ namespace {
 using vorlix::ui::ControlKind;
 using vorlix::ui::ControlRow;
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QWidget* Create(const ControlRow& row, QWidget* parent) {
   switch (row.kind) {
     case ControlKind::Frame:
-      return new QGroupBox(Text(row.text), parent);
+      return new QGroupBox(QString::fromUtf8(row.text), parent);
     case ControlKind::Label:
-      return new QLabel(Text(row.text), parent);
+      return new QLabel(QString::fromUtf8(row.text), parent);
     case ControlKind::TextBox:
-      return new QLineEdit(Text(row.text), parent);
+      return new QLineEdit(QString::fromUtf8(row.text), parent);
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(true);
-      combo->setEditText(Text(row.text));
+      combo->setEditText(QString::fromUtf8(row.text));
       return combo;
     }
     case ControlKind::Button:
-      return new QPushButton(Text(row.text), parent);
+      return new QPushButton(QString::fromUtf8(row.text), parent);
     case ControlKind::Slider:
       return new QSlider(Qt::Horizontal, parent);
     case ControlKind::Line: {

@@ -74,7 +74,7 @@ GearSearch FindGears(const TyreSpec& tyre, std::span<const double> pinions,
   search.problem = SpeedProblem(engineSpeed, targetSpeed);
   const Quantity corrected = CorrectedCircumference(tyre);
   if (search.problem == AnalysisProblem::None && !IsPositive(corrected)) {
-    search.problem = AnalysisProblem::NoCircumference;
+    search.problem = AnalysisProblem::NoCorrectedCircumference;
   }
   if (search.problem != AnalysisProblem::None) {
     return search;

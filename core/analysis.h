@@ -12,10 +12,11 @@ namespace vorlix::core {
 enum class AnalysisProblem {
   None,
   EngineSpeedNotPositive,
-  RoadSpeedNotPositive,  // the measured or the target speed
-  NoCircumference,       // the tyre's circumference is zero, negative or undefined
-  NoRatio,               // the transmission ratio is zero, negative or undefined
-  OutOfRange,            // the answer lies beyond the range of a double
+  RoadSpeedNotPositive,      // the measured or the target speed
+  NoCircumference,           // the tyre's theoretical circumference is zero, negative or undefined
+  NoCorrectedCircumference,  // its corrected circumference is
+  NoRatio,                   // the transmission ratio is zero, negative or undefined
+  OutOfRange,                // the answer lies beyond the range of a double
 };
 
 // The correction that makes the model agree with one observed pair of engine speed and road

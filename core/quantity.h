@@ -15,7 +15,10 @@ enum class Undefined {
 class Quantity {
  public:
   constexpr Quantity() = default;
-  // A finite value is a number; inf and nan are too large to be one.
+  // A finite value is a number; inf and nan are not. Only they give something other than 0 for
+  // value - value (inf - inf and nan - nan are nan), which tells them apart in a constant
+  // expression, where std::isfinite cannot be used. Both come from a value beyond the range of a
+  // double (nan from inf - inf or inf × 0 on the way), hence TooLarge.
   constexpr Quantity(double value)  // NOLINT(google-explicit-constructor): numbers are quantities
       : m_value(value), m_undefined(value - value == 0 ? Undefined::None : Undefined::TooLarge) {}
 

@@ -1,6 +1,6 @@
 # Installs the build into STAGE with the package's prefix, /usr, and checks that it holds the
 # program and its desktop files under the names desktops look for, carrying the project's VERSION.
-# cmake -DBUILD_DIR=... -DSTAGE=... -DVERSION=... -DLIBDIR=<libdir below the prefix> -P check_install.cmake
+# cmake -DBUILD_DIR=... -DSTAGE=... -DVERSION=... -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,7 +14,6 @@ endif()
 
 set(expected
   usr/bin/vorlix
-  usr/${LIBDIR}/vorlix/analysis.so
   usr/share/applications/org.vorlix.Vorlix.desktop
   usr/share/doc/vorlix/copyright
   usr/share/icons/hicolor/32x32/apps/org.vorlix.Vorlix.png

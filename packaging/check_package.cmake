@@ -32,8 +32,8 @@ string(REPLACE "." "\\." version_pattern "${VERSION}")
 expect_field(Package "^vorlix$")
 expect_field(Version "^${version_pattern}$")
 expect_field(Architecture "^${architecture}$")
-# libqt6widgets6 comes from dpkg-shlibdeps reading the program, libqt6charts6 from it reading
-# the analysis module; the platform plugin, which no library names, is listed by hand.
+# libqt6widgets6 and libqt6charts6 come from dpkg-shlibdeps reading the program; the platform
+# plugin, which no library names, is listed by hand.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
 expect_field(Depends "(^|, )libqt6charts6( |,|$)")
 expect_field(Depends "(^|, )qt6-qpa-plugins( |,|$)")
@@ -51,10 +51,6 @@ foreach(line IN LISTS lines)
     list(APPEND packaged ${path})
     if(path STREQUAL "usr/bin/vorlix" AND NOT mode STREQUAL "-rwxr-xr-x")
       message(FATAL_ERROR "usr/bin/vorlix is not executable by all: ${line}")
-    endif()
-    # A shared object is read, not run.
-    if(path MATCHES "\\.so$" AND NOT mode STREQUAL "-rw-r--r--")
-      message(FATAL_ERROR "${path} is not read-only for all: ${line}")
     endif()
     if(NOT owner STREQUAL "root/root")
       message(FATAL_ERROR "Not owned by root: ${line}")

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QXmlStreamReader>
@@ -8,10 +7,12 @@
 #include <cstdlib>
 
 #include "about_window.h"
+#include "form1_driver.h"
 #include "open_address.h"
 #include "site_address.h"
 #include "vorlix_version.h"
 
+using vorlix::test::AddressRecorder;
 using vorlix::ui::AboutWindow;
 
 namespace {
@@ -86,26 +87,6 @@ ModalRun RunModally(AboutWindow& about, Closing how) {
   run.closedInTime = !timedOut && result == QDialog::Rejected && !about.isVisible();
   return run;
 }
-
-// Stands in for the browser: notes every address the desktop is asked to open.
-class AddressRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  AddressRecorder() {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-  }
-  ~AddressRecorder() override {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  }
-
-  QList<QUrl> requests;
-
- public slots:
-  void open(const QUrl& address) { requests.append(address); }
-};
 
 }  // namespace
 

@@ -223,8 +223,8 @@ void AnalysisTest::searchProblems_data() {
   QTest::newRow("engine speed 0") << -4.0 << 0.0 << 50.0 << P::EngineSpeedNotPositive;
   QTest::newRow("target 0") << -4.0 << 10000.0 << 0.0 << P::RoadSpeedNotPositive;
   QTest::newRow("target negative") << -4.0 << 10000.0 << -3.0 << P::RoadSpeedNotPositive;
-  QTest::newRow("correction 100: K = 0") << 100.0 << 10000.0 << 50.0 << P::NoCircumference;
-  QTest::newRow("correction 150: K < 0") << 150.0 << 10000.0 << 50.0 << P::NoCircumference;
+  QTest::newRow("correction 100: K = 0") << 100.0 << 10000.0 << 50.0 << P::NoCorrectedCircumference;
+  QTest::newRow("correction 150: K < 0") << 150.0 << 10000.0 << 50.0 << P::NoCorrectedCircumference;
   // clang-format on
 }
 

@@ -22,16 +22,9 @@
 using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
 using vorlix::test::Localised;
+using vorlix::test::ReadNumber;
 
 namespace {
-
-// A field's text read as the window reads it in this run's locale.
-double Number(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return vorlix::core::ParseNumber(
-      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-      ExpectedSeparator().toLatin1());
-}
 
 bool SameTo12Digits(double actual, double expected) {
   return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
@@ -213,9 +206,9 @@ void AnalysisWindowTest::curvesFollowTheTable() {
   for (int column : {1, 2, 9, 10, 18}) {
     const double engineSpeed = 1000.0 * column;
     const qsizetype k = column - 1;
-    QVERIFY2(SameTo12Digits(w.curveAt("Vitesse1", engineSpeed), Number(w.shown(kSpeed1[k]))),
+    QVERIFY2(SameTo12Digits(w.curveAt("Vitesse1", engineSpeed), ReadNumber(w.shown(kSpeed1[k]))),
              qPrintable(kSpeed1[k]));
-    QVERIFY2(SameTo12Digits(w.curveAt("Vitesse2", engineSpeed), Number(w.shown(kSpeed2[k]))),
+    QVERIFY2(SameTo12Digits(w.curveAt("Vitesse2", engineSpeed), ReadNumber(w.shown(kSpeed2[k]))),
              qPrintable(kSpeed2[k]));
   }
   // From standstill to the top of the converter's range.
@@ -225,7 +218,7 @@ void AnalysisWindowTest::curvesFollowTheTable() {
   // The custom engine speed stands out as a vertical line across the plot.
   const QList<QPointF> marker = w.series("ToursMoteurTableau")->points();
   QCOMPARE(marker.size(), 2);
-  QCOMPARE(marker[0].x(), Number(w.shown("Text20")));
+  QCOMPARE(marker[0].x(), ReadNumber(w.shown("Text20")));
   QCOMPARE(marker[1].x(), marker[0].x());
   QVERIFY(marker[0].y() <= 0 && marker[1].y() >= points.last().y());
   QVERIFY(w.series("ToursMoteurTableau")->name().contains(w.shown("Text20")));
@@ -241,7 +234,7 @@ void AnalysisWindowTest::refreshesOnCalculezAndOnOpening() {
   w.click("Command1");
   const double calculated = w.curveAt("Vitesse1", 10000);
   QVERIFY(calculated > before);
-  QVERIFY(SameTo12Digits(calculated, Number(w.shown("Text14"))));
+  QVERIFY(SameTo12Digits(calculated, ReadNumber(w.shown("Text14"))));
   // Closed, then opened again: it reads the inputs as they are now.
   w.window()->close();
   w.type("Combo5", "78");
@@ -323,7 +316,7 @@ void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed() {
   w.type("Text20", engineSpeed);
   w.click("Command1");
   const QString speed = configuration == 1 ? "Text21" : "Text41";
-  QVERIFY2(SameTo12Digits(Number(w.shown(speed)), Number(measuredSpeed)),
+  QVERIFY2(SameTo12Digits(ReadNumber(w.shown(speed)), ReadNumber(measuredSpeed)),
            qPrintable(w.shown(speed)));
   QCOMPARE(w.shown(configuration == 1 ? "Text23" : "Text2"), otherCorrection);
   // Asked again, the tab now finds the model agreeing with the measure.
@@ -391,7 +384,7 @@ void AnalysisWindowTest::searchRanksAndApplies() {
   double previous = 0;
   for (int row = 0; row < results->rowCount(); ++row) {
     pinions << w.cell(row, 0);
-    const double difference = std::fabs(Number(w.cell(row, 4)));
+    const double difference = std::fabs(ReadNumber(w.cell(row, 4)));
     QVERIFY2(difference >= previous, qPrintable(QString::number(row)));
     previous = difference;
   }
@@ -409,8 +402,8 @@ void AnalysisWindowTest::searchRanksAndApplies() {
   QCOMPARE(w.shown("Combo5"), "68");
   w.type("Text20", "14000");
   w.click("Command1");
-  QVERIFY(SameTo12Digits(Number(w.shown("Text41")), Number(w.cell(0, 3))));
-  QVERIFY(std::fabs(Number(w.shown("Text41")) - 75) < 1);
+  QVERIFY(SameTo12Digits(ReadNumber(w.shown("Text41")), ReadNumber(w.cell(0, 3))));
+  QVERIFY(std::fabs(ReadNumber(w.shown("Text41")) - 75) < 1);
 
   // Another row picked with the mouse, then "Appliquer".
   const QRect fourth = results->visualRect(results->model()->index(3, 0));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "number_texts.h"
 #include "transmission.h"
 
 using namespace vorlix::core;
@@ -221,10 +222,7 @@ void CoreTest::parseNumber() {
   QFETCH(QString, text);
   QFETCH(QChar, separator);
   QFETCH(double, expected);
-  const QByteArray utf8 = text.toUtf8();
-  const double value =
-      ParseNumber(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                  separator.toLatin1());
+  const double value = vorlix::test::ReadNumber(text, separator.toLatin1());
   QCOMPARE(value, expected);
   QCOMPARE(std::signbit(value), std::signbit(expected));
 }

@@ -5,21 +5,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 #include "main_window.h"
+#include "number_texts.h"
 
 namespace vorlix::test {
-
-// The decimal separator of the locale CTest started this run in.
-inline QChar ExpectedSeparator() {
-  const QByteArray separator = qgetenv("VORLIX_TEST_DECIMAL_SEPARATOR");
-  return separator.isEmpty() ? QChar('.') : QChar::fromLatin1(separator.at(0));
-}
-
-// A number as the window writes it in this run's locale.
-inline QString Localised(QString text) {
-  return text.replace('.', ExpectedSeparator());
-}
 
 // Form1 shown offscreen, driven through real key and mouse events.
 class Form1Driver {
@@ -69,6 +60,21 @@ class Form1Driver {
 
  private:
   ui::MainWindow m_window;
+};
+
+// Stands in for the desktop's browser while it lives: notes every web address the program asks
+// the desktop to open.
+class AddressRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  AddressRecorder();
+  ~AddressRecorder() override;
+
+  QList<QUrl> requests;
+
+ public slots:
+  void open(const QUrl& address);
 };
 
 }  // namespace vorlix::test

@@ -191,7 +191,19 @@ void Form1LookTest::tabOrder() {
       QStringList{"Slider2", "Slider1", "Text42", "Text43", "Command1", "Command2", "Command3"} +
       Range("Text", 44, 59) + QStringList{"Text6"} + Range("Text", 60, 68) +
       QStringList{"Command4"};
-  QCOMPARE(expected.size(), 84);
+  // Every control that Tab can reach is in the walk, and no other.
+  QStringList focusable;
+  for (QWidget* control : Controls(&w.widget())) {
+    const QWidget* takesFocus =
+        qobject_cast<QComboBox*>(control) ? static_cast<QComboBox*>(control)->lineEdit() : control;
+    if ((takesFocus->focusPolicy() & Qt::TabFocus) != 0 && takesFocus->isVisibleTo(&w.widget())) {
+      focusable << control->objectName();
+    }
+  }
+  focusable.sort();
+  QStringList sortedExpected = expected;
+  sortedExpected.sort();
+  QCOMPARE(focusable, sortedExpected);
   QStringList visited = {ControlName(QApplication::focusWidget())};
   for (qsizetype i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

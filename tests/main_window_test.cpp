@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +10,11 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "analysis_inputs.h"
-#include "analysis_module.h"
 #include "form1_driver.h"
 #include "main_window.h"
 #include "site_address.h"
 
+using vorlix::test::AddressRecorder;
 using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
 using vorlix::test::Localised;
@@ -48,17 +46,6 @@ QList<std::pair<QString, QString>> Pairs(const QStringList& items) {
   return pairs;
 }
 
-// Stands in for the desktop's browser: records every address it is asked to open.
-class AddressRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& address) { opened << address; }
-};
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -78,8 +65,6 @@ class MainWindowTest : public QObject {
   void itemPickedFromTheList();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
-  void analysisModuleThatDoesNotLoad_data();
-  void analysisModuleThatDoesNotLoad();
   void quitEndsTheProgram();
   void closingTheWindowEndsTheProgram();
 };
@@ -376,53 +361,20 @@ void MainWindowTest::aboutWindowIsModal() {
 
 void MainWindowTest::bannerOpensTheSite() {
   AddressRecorder browser;
-  QDesktopServices::setUrlHandler("https", &browser, "open");
-  QDesktopServices::setUrlHandler("http", &browser, "open");
   Form1Driver w;
   auto* banner = w.find<QLabel>("Image1");
   QCOMPARE(banner->pixmap().size(), QSize(280, 156));
   QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(140, 78));
-  QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(kSiteAddress))});
+  QCOMPARE(browser.requests, QList<QUrl>{QUrl(QString::fromUtf8(kSiteAddress))});
   QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(270, 150));
-  QCOMPARE(browser.opened.size(), 3);
+  QCOMPARE(browser.requests.size(), 3);
   // A right click is no click on the banner.
   QTest::mouseClick(banner, Qt::RightButton, {}, QPoint(140, 78));
-  QCOMPARE(browser.opened.size(), 3);
+  QCOMPARE(browser.requests.size(), 3);
   // The main window stays usable.
   w.click("Command1");
   QCOMPARE(w.shown("Text4"), Localised("11.3333333333333"));
-  QDesktopServices::unsetUrlHandler("https");
-  QDesktopServices::unsetUrlHandler("http");
-}
-
-void MainWindowTest::analysisModuleThatDoesNotLoad_data() {
-  QTest::addColumn<QByteArray>("content");  // of the file in the module's place; none if null
-  // clang-format off
-  QTest::newRow("missing") << QByteArray();
-  QTest::newRow("not a shared object") << QByteArray("Analyse\n");
-  // clang-format on
-}
-
-// A module that cannot be loaded makes no window and says why.
-void MainWindowTest::analysisModuleThatDoesNotLoad() {
-  QFETCH(QByteArray, content);
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("analysis.so"));
-  if (!content.isNull()) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  const vorlix::ui::ConfigurationFields none{};
-  const vorlix::ui::FieldText io('.');
-  QWidget parent;
-  QString error;
-  QCOMPARE(vorlix::ui::OpenAnalysisView(path, vorlix::ui::AnalysisInputs(none, none, nullptr, io),
-                                        &parent, &error),
-           nullptr);
-  QVERIFY(!error.isEmpty());
-  QVERIFY(parent.findChildren<QWidget*>().isEmpty());
 }
 
 void MainWindowTest::quitEndsTheProgram() {

@@ -19,6 +19,7 @@
 using namespace vorlix;
 using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
+using vorlix::test::ReadNumber;
 
 namespace {
 
@@ -48,12 +49,6 @@ char Separator() {
   return ExpectedSeparator().toLatin1();
 }
 
-double Read(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return core::ParseNumber(
-      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), Separator());
-}
-
 QString Write(core::Quantity value) {
   return QString::fromStdString(core::FormatNumber(value, Separator()));
 }
@@ -64,7 +59,7 @@ bool IsProgramText(const QString& text) {
       text == QLatin1String(core::kTooLargeText.data())) {
     return true;
   }
-  return Write(Read(text)) == text;
+  return Write(ReadNumber(text)) == text;
 }
 
 class Monkey : public Form1Driver {
@@ -242,7 +237,7 @@ void MonkeyTest::randomUse() {
 
   // One last "Calculez" shows what the formulas give for the inputs on screen.
   monkey.click("Command1");
-  const double customSpeed = Read(monkey.shown("Text20"));
+  const double customSpeed = ReadNumber(monkey.shown("Text20"));
   std::array<core::Configuration, 2> configurations;
   std::array<core::Quantity, 2> corrected;
   std::array<core::Quantity, 2> ratios;
@@ -250,10 +245,11 @@ void MonkeyTest::randomUse() {
   const std::array<std::array<int, 4>, 2> fields = {{{2, 1, 3, 4}, {23, 22, 24, 25}}};
   for (std::size_t c = 0; c < 2; ++c) {
     const auto combo = [&](std::size_t i) {
-      return Read(monkey.shown(QStringLiteral("Combo%1").arg(combos[c][i])));
+      return ReadNumber(monkey.shown(QStringLiteral("Combo%1").arg(combos[c][i])));
     };
     core::Configuration& configuration = configurations[c];
-    configuration.Tyre = {combo(0), combo(1), combo(2), Read(monkey.shown(TextName(fields[c][0])))};
+    configuration.Tyre = {combo(0), combo(1), combo(2),
+                          ReadNumber(monkey.shown(TextName(fields[c][0])))};
     configuration.Gear = {combo(3), combo(4)};
     corrected[c] = core::CorrectedCircumference(configuration.Tyre);
     ratios[c] = core::GearRatio(configuration.Gear);

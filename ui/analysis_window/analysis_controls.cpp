@@ -24,7 +24,7 @@ QLabel* WrappedLabel(const QString& name, const QString& text, QWidget* parent) 
 }
 
 QPushButton* ApplyButton(const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(analysis::Text(analysis::kApply), parent);
+  auto* button = new QPushButton(QString::fromUtf8(analysis::kApply), parent);
   button->setObjectName(name);
   button->setCursor(Qt::PointingHandCursor);
   return button;

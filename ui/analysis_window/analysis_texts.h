@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string_view>
 
 // Every text the analysis window shows. "%1" stands for a number or a configuration's number.
@@ -53,9 +52,5 @@ inline constexpr std::string_view kPercentColumn       = "Écart (%)";
 inline constexpr std::string_view kEngineSpeedNotPositive = "Les tours moteur doivent être supérieurs à zéro.";
 inline constexpr std::string_view kOutOfRange          = "Ces valeurs dépassent les limites du calcul.";
 // clang-format on
-
-inline QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace vorlix::ui::analysis

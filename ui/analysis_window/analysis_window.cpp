@@ -11,8 +11,6 @@
 
 namespace vorlix::ui {
 
-using analysis::Text;
-
 AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_inputs(inputs),
@@ -20,7 +18,7 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
       m_calibration(new CalibrationTab(m_inputs, this)),
       m_search(new GearSearchTab(m_inputs, this)) {
   setObjectName(QStringLiteral("Analyse"));
-  setWindowTitle(Text(analysis::kWindowTitle));
+  setWindowTitle(QString::fromUtf8(analysis::kWindowTitle));
   setWindowIcon(ProgramIcon());
   setFont(ControlFont(false));
 
@@ -29,9 +27,9 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
   m_search->setObjectName(QStringLiteral("Recherche"));
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("Onglets"));
-  tabs->addTab(m_chart, Text(analysis::kChartTab));
-  tabs->addTab(m_calibration, Text(analysis::kCalibrationTab));
-  tabs->addTab(m_search, Text(analysis::kSearchTab));
+  tabs->addTab(m_chart, QString::fromUtf8(analysis::kChartTab));
+  tabs->addTab(m_calibration, QString::fromUtf8(analysis::kCalibrationTab));
+  tabs->addTab(m_search, QString::fromUtf8(analysis::kSearchTab));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   resize(860, 600);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "analysis_inputs.h"
-#include "analysis_module.h"
 
 namespace vorlix::ui {
 
@@ -14,14 +13,14 @@ class GearSearchTab;
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
 // the tyre calibration from one measured speed, and the search for a pinion and crown. It
 // reads the main window's inputs whenever it answers and writes only what the rider applies.
-class AnalysisWindow : public QWidget, public AnalysisView {
+class AnalysisWindow : public QWidget {
   Q_OBJECT
 
  public:
   AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent);
 
-  void refresh() override;
-  QWidget* widget() override { return this; }
+  // Answers every tab again from the main window's current inputs.
+  void refresh();
 
  private:
   AnalysisInputs m_inputs;

@@ -9,33 +9,10 @@
 #include "analysis_controls.h"
 #include "analysis_texts.h"
 #include "configuration_choice.h"
+#include "problem_text.h"
 #include "transmission.h"
 
 namespace vorlix::ui {
-namespace {
-
-using analysis::Text;
-
-QString ProblemText(core::AnalysisProblem problem, int configuration) {
-  switch (problem) {
-    case core::AnalysisProblem::None:
-      break;
-    case core::AnalysisProblem::EngineSpeedNotPositive:
-      return Text(analysis::kEngineSpeedNotPositive);
-    case core::AnalysisProblem::RoadSpeedNotPositive:
-      return Text(analysis::kMeasuredNotPositive);
-    case core::AnalysisProblem::NoCircumference:
-      return Text(analysis::kNoCircumference).arg(configuration);
-    case core::AnalysisProblem::NoRatio:
-      return Text(analysis::kNoRatio).arg(configuration);
-    case core::AnalysisProblem::OutOfRange:
-      return Text(analysis::kOutOfRange);
-  }
-  return QString();
-}
-
-}  // namespace
-
 CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)
     : QWidget(parent),
       m_inputs(inputs),
@@ -47,12 +24,12 @@ CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)
       m_result(WrappedLabel(QStringLiteral("CalibrationResult"), QString(), this)),
       m_apply(ApplyButton(QStringLiteral("CalibrationApply"), this)) {
   auto* fields = new QFormLayout;
-  fields->addRow(Text(analysis::kConfigurationLabel), m_choice);
-  fields->addRow(Text(analysis::kEngineSpeedLabel), m_engineSpeed);
-  fields->addRow(Text(analysis::kMeasuredSpeedLabel), m_measuredSpeed);
+  fields->addRow(QString::fromUtf8(analysis::kConfigurationLabel), m_choice);
+  fields->addRow(QString::fromUtf8(analysis::kEngineSpeedLabel), m_engineSpeed);
+  fields->addRow(QString::fromUtf8(analysis::kMeasuredSpeedLabel), m_measuredSpeed);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(
-      WrappedLabel(QStringLiteral("CalibrationHelp"), Text(analysis::kCalibrationHelp), this));
+  layout->addWidget(WrappedLabel(QStringLiteral("CalibrationHelp"),
+                                 QString::fromUtf8(analysis::kCalibrationHelp), this));
   layout->addLayout(fields);
   layout->addWidget(m_computed);
   layout->addWidget(m_result);
@@ -71,17 +48,17 @@ void CalibrationTab::refresh() {
   const core::Quantity computed =
       core::RoadSpeed(core::CorrectedCircumference(bike.Tyre), core::GearRatio(bike.Gear),
                       m_inputs.read(m_engineSpeed));
-  m_computed->setText(Text(analysis::kComputedNow).arg(m_inputs.format(computed)));
+  m_computed->setText(QString::fromUtf8(analysis::kComputedNow).arg(m_inputs.format(computed)));
 
   const core::Calibration calibration = calibrate(configuration);
   const bool answered = calibration.problem == core::AnalysisProblem::None;
   m_result->setText(
-      answered
-          ? Text(analysis::kCalibratedPercent).arg(m_inputs.format(calibration.correctionPercent)) +
-                QLatin1Char('\n') +
-                Text(analysis::kCalibratedCircumference)
-                    .arg(m_inputs.format(calibration.correctedCircumference))
-          : ProblemText(calibration.problem, configuration));
+      answered ? QString::fromUtf8(analysis::kCalibratedPercent)
+                         .arg(m_inputs.format(calibration.correctionPercent)) +
+                     QLatin1Char('\n') +
+                     QString::fromUtf8(analysis::kCalibratedCircumference)
+                         .arg(m_inputs.format(calibration.correctedCircumference))
+               : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive));
   m_apply->setEnabled(answered);
 }
 
@@ -97,7 +74,7 @@ void CalibrationTab::applyClick() {
                       calibration.correctionPercent);
   refresh();
   m_result->setText(m_result->text() + QLatin1Char('\n') +
-                    Text(analysis::kCalibrationApplied).arg(configuration));
+                    QString::fromUtf8(analysis::kCalibrationApplied).arg(configuration));
 }
 
 core::Calibration CalibrationTab::calibrate(int configuration) const {

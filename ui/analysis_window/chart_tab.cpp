@@ -22,8 +22,6 @@
 namespace vorlix::ui {
 namespace {
 
-using analysis::Text;
-
 QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries;
   series->setObjectName(objectName);
@@ -65,26 +63,26 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   // On the main window's dark grey the configurations keep the exact colours of their frames.
   chart->setTheme(QChart::ChartThemeDark);
   chart->setBackgroundBrush(ToQColor(kDarkGrey));
-  chart->setTitle(Text(analysis::kChartTitle));
+  chart->setTitle(QString::fromUtf8(analysis::kChartTitle));
   chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
 
   m_engineAxis = new QValueAxis;
-  m_engineAxis->setTitleText(Text(analysis::kEngineSpeedAxis));
+  m_engineAxis->setTitleText(QString::fromUtf8(analysis::kEngineSpeedAxis));
   m_engineAxis->setRange(0, kMaxEngineSpeed);
   m_engineAxis->setTickCount(kMaxEngineSpeed / (2 * kEngineSpeedStep) + 1);
   m_engineAxis->setLabelFormat(QStringLiteral("%.0f"));
   m_speedAxis = new QValueAxis;
-  m_speedAxis->setTitleText(Text(analysis::kRoadSpeedAxis));
+  m_speedAxis->setTitleText(QString::fromUtf8(analysis::kRoadSpeedAxis));
   chart->addAxis(m_engineAxis, Qt::AlignBottom);
   chart->addAxis(m_speedAxis, Qt::AlignLeft);
 
   const std::array<Rgb, 2> colours = {kLightYellow, kLightOrange};
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    m_speeds[i] =
-        SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
-                    Text(analysis::kConfiguration).arg(number), QPen(ToQColor(colours[i]), 2));
+    m_speeds[i] = SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
+                              QString::fromUtf8(analysis::kConfiguration).arg(number),
+                              QPen(ToQColor(colours[i]), 2));
   }
   m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
                               QPen(Qt::white, 1, Qt::DashLine));
@@ -102,7 +100,7 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
 
-  m_readout = new QLabel(Text(analysis::kReadoutHint), this);
+  m_readout = new QLabel(QString::fromUtf8(analysis::kReadoutHint), this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
   m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -139,13 +137,14 @@ void ChartTab::refresh() {
   m_speedAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 
   const double customSpeed = m_inputs.customEngineSpeed();
-  m_customSpeed->setName(Text(analysis::kCustomSpeedSeries).arg(m_inputs.format(customSpeed)));
+  m_customSpeed->setName(
+      QString::fromUtf8(analysis::kCustomSpeedSeries).arg(m_inputs.format(customSpeed)));
   if (core::Quantity(customSpeed).isDefined()) {
     m_customSpeed->replace({{customSpeed, m_speedAxis->min()}, {customSpeed, m_speedAxis->max()}});
   } else {
     m_customSpeed->clear();
   }
-  m_readout->setText(Text(analysis::kReadoutHint));
+  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
 }
 
 bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
@@ -153,7 +152,7 @@ bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
       showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (event->type() == QEvent::Leave) {
-      m_readout->setText(Text(analysis::kReadoutHint));
+      m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -163,7 +162,7 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
   QChart* chart = m_view->chart();
   const QPointF inChart = chart->mapFromScene(m_view->mapToScene(viewPosition));
   if (!chart->plotArea().contains(inChart)) {
-    m_readout->setText(Text(analysis::kReadoutHint));
+    m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
     return;
   }
   // A pixel is some 30 rev/min; the readout keeps to round engine speeds the rider can find
@@ -174,7 +173,7 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
       core::RoadSpeed(m_drawn[0].correctedCircumference, m_drawn[0].ratio, engineSpeed);
   const core::Quantity speed2 =
       core::RoadSpeed(m_drawn[1].correctedCircumference, m_drawn[1].ratio, engineSpeed);
-  m_readout->setText(Text(analysis::kReadout)
+  m_readout->setText(QString::fromUtf8(analysis::kReadout)
                          .arg(m_inputs.format(engineSpeed), m_inputs.format(speed1),
                               m_inputs.format(speed2),
                               m_inputs.format(core::SpeedDifference(speed1, speed2))));

@@ -12,7 +12,7 @@ namespace vorlix::ui {
 namespace {
 
 QRadioButton* ConfigurationButton(const QString& prefix, int number, Rgb colour, QWidget* parent) {
-  auto* button = new QRadioButton(analysis::Text(analysis::kConfiguration).arg(number), parent);
+  auto* button = new QRadioButton(QString::fromUtf8(analysis::kConfiguration).arg(number), parent);
   button->setObjectName(prefix + QStringLiteral("Configuration%1").arg(number));
   // Inside a tab a widget would take the tab page's role, drawn in the button colour.
   button->setBackgroundRole(QPalette::Window);

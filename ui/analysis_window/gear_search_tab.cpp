@@ -12,29 +12,11 @@
 #include "analysis_controls.h"
 #include "analysis_texts.h"
 #include "configuration_choice.h"
+#include "problem_text.h"
 #include "transmission.h"
 
 namespace vorlix::ui {
 namespace {
-
-using analysis::Text;
-
-QString ProblemText(core::AnalysisProblem problem, int configuration) {
-  switch (problem) {
-    case core::AnalysisProblem::None:
-    case core::AnalysisProblem::NoRatio:  // every pair tried has a ratio
-      break;
-    case core::AnalysisProblem::EngineSpeedNotPositive:
-      return Text(analysis::kEngineSpeedNotPositive);
-    case core::AnalysisProblem::RoadSpeedNotPositive:
-      return Text(analysis::kTargetNotPositive);
-    case core::AnalysisProblem::NoCircumference:
-      return Text(analysis::kNoCorrectedCircumference).arg(configuration);
-    case core::AnalysisProblem::OutOfRange:
-      return Text(analysis::kOutOfRange);
-  }
-  return QString();
-}
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -55,10 +37,11 @@ GearSearchTab::GearSearchTab(const AnalysisInputs& inputs, QWidget* parent)
       m_results(new QTableWidget(0, 6, this)),
       m_apply(ApplyButton(QStringLiteral("SearchApply"), this)) {
   m_results->setObjectName(QStringLiteral("SearchResults"));
-  m_results->setHorizontalHeaderLabels({Text(analysis::kPinionColumn), Text(analysis::kCrownColumn),
-                                        Text(analysis::kRatioColumn), Text(analysis::kSpeedColumn),
-                                        Text(analysis::kDifferenceColumn),
-                                        Text(analysis::kPercentColumn)});
+  m_results->setHorizontalHeaderLabels(
+      {QString::fromUtf8(analysis::kPinionColumn), QString::fromUtf8(analysis::kCrownColumn),
+       QString::fromUtf8(analysis::kRatioColumn), QString::fromUtf8(analysis::kSpeedColumn),
+       QString::fromUtf8(analysis::kDifferenceColumn),
+       QString::fromUtf8(analysis::kPercentColumn)});
   m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_results->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,11 +49,12 @@ GearSearchTab::GearSearchTab(const AnalysisInputs& inputs, QWidget* parent)
   m_results->horizontalHeader()->setStretchLastSection(true);
 
   auto* fields = new QFormLayout;
-  fields->addRow(Text(analysis::kConfigurationLabel), m_choice);
-  fields->addRow(Text(analysis::kTargetSpeedLabel), m_targetSpeed);
-  fields->addRow(Text(analysis::kEngineSpeedLabel), m_engineSpeed);
+  fields->addRow(QString::fromUtf8(analysis::kConfigurationLabel), m_choice);
+  fields->addRow(QString::fromUtf8(analysis::kTargetSpeedLabel), m_targetSpeed);
+  fields->addRow(QString::fromUtf8(analysis::kEngineSpeedLabel), m_engineSpeed);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(WrappedLabel(QStringLiteral("SearchHelp"), Text(analysis::kSearchHelp), this));
+  layout->addWidget(
+      WrappedLabel(QStringLiteral("SearchHelp"), QString::fromUtf8(analysis::kSearchHelp), this));
   layout->addLayout(fields);
   layout->addWidget(m_message);
   layout->addWidget(m_results, 1);
@@ -91,7 +75,7 @@ void GearSearchTab::refresh() {
   const core::GearSearch search = core::FindGears(
       bike.Tyre, pinions, crowns, m_inputs.read(m_engineSpeed), m_inputs.read(m_targetSpeed));
   m_candidates = search.candidates;
-  m_message->setText(ProblemText(search.problem, configuration));
+  m_message->setText(ProblemText(search.problem, configuration, analysis::kTargetNotPositive));
 
   // Filled on every keystroke: the columns are fitted to their texts once, at the end, not
   // for every cell.
@@ -137,7 +121,8 @@ void GearSearchTab::apply(int row) {
   const QString crown = m_inputs.format(gear.Crown);
   transmission.pinion->setEditText(pinion);
   transmission.crown->setEditText(crown);
-  m_message->setText(Text(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
+  m_message->setText(
+      QString::fromUtf8(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
 }
 
 }  // namespace vorlix::ui

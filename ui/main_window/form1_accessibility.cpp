@@ -51,20 +51,16 @@ constexpr auto kNames = std::to_array<AccessibleName>({
 });
 // clang-format on
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void NameForm1Controls(const Form& form) {
   for (const AccessibleName& entry : kNames) {
     QWidget* control = form.widget(entry.control);
-    control->setAccessibleName(Text(entry.name));
+    control->setAccessibleName(QString::fromUtf8(entry.name));
     // On Linux a combo box announces its current text as its name; the name of what it is
     // goes to its edit field, which is what takes the focus.
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
-      combo->lineEdit()->setAccessibleName(Text(entry.name));
+      combo->lineEdit()->setAccessibleName(QString::fromUtf8(entry.name));
     }
   }
   for (const form1::SpeedColumn& column : form1::kSpeedColumns) {

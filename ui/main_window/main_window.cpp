@@ -3,15 +3,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 #include <string>
 
 #include "about_window.h"
-#include "analysis_inputs.h"
-#include "analysis_module.h"
+#include "analysis_window.h"
 #include "form1_accessibility.h"
 #include "form1_layout.h"
 #include "open_address.h"
@@ -25,9 +23,6 @@
 namespace vorlix::ui {
 namespace {
 
-// Shown when the analysis module cannot be loaded, followed by the loader's reason.
-constexpr char kAnalysisUnavailable[] = "L'analyse n'a pas pu être ouverte.";
-
 std::string Name(const char* kind, int number) {
   return kind + std::to_string(number);
 }
@@ -35,7 +30,7 @@ std::string Name(const char* kind, int number) {
 template <std::size_t N>
 void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items) {
   for (std::string_view item : items) {
-    AppendItem(combo, QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    AppendItem(combo, QString::fromUtf8(item));
   }
 }
 
@@ -49,21 +44,38 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
   NameForm1Controls(m_form);
   m_form.get<Picture>("Image1")->setPixmap(LoadPng(QStringLiteral(":/vorlix/banner.png")));
 
-  m_configuration1 = {combo(1), combo(2), combo(3), combo(4), combo(5),
-                      text(2),  text(1),  text(3),  text(4)};
-  m_configuration2 = {combo(6), combo(7), combo(8), combo(9), combo(10),
-                      text(23), text(22), text(24), text(25)};
+  m_configuration1 = {.width = combo(1),
+                      .aspectRatio = combo(2),
+                      .rimSize = combo(3),
+                      .pinion = combo(4),
+                      .crown = combo(5),
+                      .correctionPercent = text(2),
+                      .circumference = text(1),
+                      .correctedCircumference = text(3),
+                      .ratio = text(4)};
+  m_configuration2 = {.width = combo(6),
+                      .aspectRatio = combo(7),
+                      .rimSize = combo(8),
+                      .pinion = combo(9),
+                      .crown = combo(10),
+                      .correctionPercent = text(23),
+                      .circumference = text(22),
+                      .correctedCircumference = text(24),
+                      .ratio = text(25)};
   for (std::size_t k = 0; k < form1::kSpeedColumns.size(); ++k) {
     const form1::SpeedColumn& column = form1::kSpeedColumns[k];
-    m_columns[k] = {static_cast<double>(column.engineSpeed),
-                    column.isCustom() ? m_form.get<QLineEdit>(column.header) : nullptr,
-                    m_form.get<QLineEdit>(column.speed1), m_form.get<QLineEdit>(column.speed2),
-                    m_form.get<QLineEdit>(column.difference)};
+    m_columns[k] = {.engineSpeed = static_cast<double>(column.engineSpeed),
+                    .isCustom = column.isCustom(),
+                    .speed1 = m_form.get<QLineEdit>(column.speed1),
+                    .speed2 = m_form.get<QLineEdit>(column.speed2),
+                    .difference = m_form.get<QLineEdit>(column.difference)};
   }
 
-  m_converter = new SpeedConverter(
-      {m_form.get<Slider>("Slider1"), text(42), m_form.get<Slider>("Slider2"), text(43)},
-      m_configuration1, m_io, this);
+  m_converter = new SpeedConverter({.slider1 = m_form.get<Slider>("Slider1"),
+                                    .text42 = text(42),
+                                    .slider2 = m_form.get<Slider>("Slider2"),
+                                    .text43 = text(43)},
+                                   m_configuration1, m_io, this);
 
   connectHandlers();
   form1Load();
@@ -74,7 +86,7 @@ void MainWindow::connectHandlers() {
   connect(command(1), &QPushButton::clicked, this, &MainWindow::calculateCommand);
   connect(command(2), &QPushButton::clicked, this, &MainWindow::command2Click);
   connect(command(3), &QPushButton::clicked, this, &MainWindow::command3Click);
-  connect(command(4), &QPushButton::clicked, this, &MainWindow::command4Click);
+  connect(command(4), &QPushButton::clicked, this, &MainWindow::analyseClick);
   connect(m_form.get<Picture>("Image1"), &Picture::clicked, this, &MainWindow::image1Click);
   auto* slider1 = m_form.get<Slider>("Slider1");
   auto* slider2 = m_form.get<Slider>("Slider2");
@@ -102,7 +114,7 @@ void MainWindow::form1Load() {
 }
 
 void MainWindow::calculateCommand() {
-  const double customSpeed = m_io.read(text(20));
+  const double customEngineSpeed = m_io.read(text(20));
   core::Configuration one = m_configuration1.readChoices(m_io);
   core::Configuration two = m_configuration2.readChoices(m_io);
 
@@ -116,12 +128,12 @@ void MainWindow::calculateCommand() {
   std::array<core::Quantity, 19> speeds1;
   std::array<core::Quantity, 19> speeds2;
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
-    const double engineSpeed = m_columns[k].customSpeed ? customSpeed : m_columns[k].engineSpeed;
+    const double engineSpeed = m_columns[k].isCustom ? customEngineSpeed : m_columns[k].engineSpeed;
     speeds1[k] = core::RoadSpeed(corrected1, ratio1, engineSpeed);
     m_io.write(m_columns[k].speed1, speeds1[k]);
   }
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
-    const double engineSpeed = m_columns[k].customSpeed ? customSpeed : m_columns[k].engineSpeed;
+    const double engineSpeed = m_columns[k].isCustom ? customEngineSpeed : m_columns[k].engineSpeed;
     speeds2[k] = core::RoadSpeed(corrected2, ratio2, engineSpeed);
     m_io.write(m_columns[k].speed2, speeds2[k]);
   }
@@ -141,27 +153,17 @@ void MainWindow::command3Click() {
   about.exec();
 }
 
-void MainWindow::command4Click() {
+void MainWindow::analyseClick() {
   // One window for the session, so that what the rider typed in its tabs stays there.
   if (m_analysis == nullptr) {
-    QString error;
-    m_analysis = OpenAnalysisView(
-        AnalysisModulePath(), AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io),
-        this, &error);
-    if (m_analysis == nullptr) {
-      QMessageBox::warning(
-          this, QStringLiteral("Vorlix"),
-          QString::fromUtf8(kAnalysisUnavailable) + QStringLiteral("\n\n") + error);
-      return;
-    }
-    AnalysisView* view = m_analysis;
-    connect(this, &MainWindow::calculated, view->widget(), [view] { view->refresh(); });
+    m_analysis = new AnalysisWindow(
+        AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
+    connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
   }
   m_analysis->refresh();
-  QWidget* window = m_analysis->widget();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  m_analysis->show();
+  m_analysis->raise();
+  m_analysis->activateWindow();
 }
 
 void MainWindow::image1Click() {

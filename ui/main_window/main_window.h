@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace vorlix::ui {
 
-class AnalysisView;
+class AnalysisWindow;
 
 // Form1, the program's window: two configurations, the speed table and the converter.
 class MainWindow : public QWidget {
@@ -27,8 +27,9 @@ class MainWindow : public QWidget {
   void calculateCommand();
   void command2Click();
   void command3Click();
-  void command4Click();
   void image1Click();
+  // "Analyse", a button of our own.
+  void analyseClick();
 
  signals:
   // "Calculez" has written every result.
@@ -36,8 +37,8 @@ class MainWindow : public QWidget {
 
  private:
   struct ColumnFields {
-    double engineSpeed;      // the fixed columns' speed, rev/min
-    QLineEdit* customSpeed;  // the custom column's header field; null for a fixed column
+    double engineSpeed;  // a fixed column's speed, rev/min
+    bool isCustom;       // the last column, at the speed typed in its header Text20
     QLineEdit* speed1;
     QLineEdit* speed2;
     QLineEdit* difference;
@@ -54,7 +55,7 @@ class MainWindow : public QWidget {
   ConfigurationFields m_configuration2;
   std::array<ColumnFields, 19> m_columns;
   SpeedConverter* m_converter = nullptr;
-  AnalysisView* m_analysis = nullptr;  // created when first opened, then kept
+  AnalysisWindow* m_analysis = nullptr;  // made when first opened, then kept
 };
 
 }  // namespace vorlix::ui

@@ -69,8 +69,7 @@ QString SpeedTableText(const Form& form) {
 }
 
 void InstallSpeedTableCopy(const Form& form, QWidget* window) {
-  auto* copy = new QAction(
-      QString::fromUtf8(kCopyText.data(), static_cast<qsizetype>(kCopyText.size())), window);
+  auto* copy = new QAction(QString::fromUtf8(kCopyText), window);
   copy->setObjectName(QStringLiteral("CopySpeedTable"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   QObject::connect(copy, &QAction::triggered, window,

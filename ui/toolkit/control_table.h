@@ -39,19 +39,27 @@ struct Rgb {
 inline constexpr Rgb kDefaultColour{};
 
 // One control of a fixed window. Positions are in twips from the top-left corner of the parent's
-// client area; a line gives its two end points instead of a size.
+// client area. A line is given by its two end points, as the layout tables give it: its row
+// holds the first end in left and top and the second where the other rows hold their size, so
+// read a line's row through the end-point accessors.
 struct ControlRow {
   ControlKind kind;
   std::string_view name;
   std::string_view parent;  // empty: the window itself
   int left;
   int top;
-  int width;   // a line: x of its second end
-  int height;  // a line: y of its second end
+  int width;   // a line's row: the x of its second end point (endX)
+  int height;  // a line's row: the y of its second end point (endY)
   std::string_view text;
   unsigned flags = kPlain;
   Rgb back = kDefaultColour;
   Rgb fore = kDefaultColour;  // the colour of a label's text
+
+  // A line's end points.
+  constexpr int startX() const { return left; }
+  constexpr int startY() const { return top; }
+  constexpr int endX() const { return width; }
+  constexpr int endY() const { return height; }
 };
 
 // A fixed window: its name, client size and first place in twips, and its back colour.

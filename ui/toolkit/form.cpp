@@ -18,17 +18,13 @@
 namespace vorlix::ui {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The desktop's colour behind frames, labels and buttons.
 QColor ButtonFace() {
   return QApplication::palette().color(QPalette::Button);
 }
 
 QWidget* CreateLine(const ControlRow& row, QWidget* parent) {
-  if (row.left != row.width && row.top != row.height) {
+  if (row.startX() != row.endX() && row.startY() != row.endY()) {
     qFatal("line %.*s is neither horizontal nor vertical", static_cast<int>(row.name.size()),
            row.name.data());
   }
@@ -48,7 +44,7 @@ void Form::build(std::span<const ControlRow> controls) {
   for (const ControlRow& row : controls) {
     QWidget* parent = row.parent.empty() ? m_window : widget(row.parent);
     QWidget* control = create(row, parent);
-    control->setObjectName(ToQString(row.name));
+    control->setObjectName(QString::fromUtf8(row.name));
     m_widgets.insert(control->objectName(), control);
   }
 }
@@ -57,7 +53,7 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
   if (row.kind == ControlKind::Line) {
     return CreateLine(row, parent);
   }
-  const QString text = ToQString(row.text);
+  const QString text = QString::fromUtf8(row.text);
   const QRect geometry = TwipsRect(row.left, row.top, row.width, row.height);
   QWidget* control = nullptr;
   bool ownBackground = true;
@@ -163,7 +159,7 @@ void Form::setTabOrder(std::span<const std::string_view> names) const {
 }
 
 QWidget* Form::widget(std::string_view name) const {
-  QWidget* control = m_widgets.value(ToQString(name));
+  QWidget* control = m_widgets.value(QString::fromUtf8(name));
   if (control == nullptr) {
     qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
   }
@@ -171,7 +167,7 @@ QWidget* Form::widget(std::string_view name) const {
 }
 
 void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption) {
-  window->setObjectName(ToQString(fixed.name));
+  window->setObjectName(QString::fromUtf8(fixed.name));
   window->setWindowTitle(caption);
   window->setWindowIcon(ProgramIcon());
   SetBackColour(window, ToQColor(fixed.back));
@@ -180,10 +176,10 @@ void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& 
 }
 
 QRect LineRect(const ControlRow& line) {
-  const int x1 = TwipsToPixels(std::min(line.left, line.width));
-  const int y1 = TwipsToPixels(std::min(line.top, line.height));
-  const int x2 = TwipsToPixels(std::max(line.left, line.width));
-  const int y2 = TwipsToPixels(std::max(line.top, line.height));
+  const int x1 = TwipsToPixels(std::min(line.startX(), line.endX()));
+  const int y1 = TwipsToPixels(std::min(line.startY(), line.endY()));
+  const int x2 = TwipsToPixels(std::max(line.startX(), line.endX()));
+  const int y2 = TwipsToPixels(std::max(line.startY(), line.endY()));
   return {x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
 }
 
