@@ -7,6 +7,7 @@
 
 #include "number_text.h"
 #include "number_texts.h"
+#include "readable_number.h"
 #include "transmission.h"
 
 using namespace vorlix::core;
@@ -36,6 +37,8 @@ class CoreTest : public QObject {
   void formatInteger();
   void roundTrip_data();
   void roundTrip();
+  void formatReadable_data();
+  void formatReadable();
 };
 
 void CoreTest::model_data() {
@@ -306,6 +309,54 @@ void CoreTest::roundTrip() {
   QCOMPARE(ParseNumber(FormatNumber(value, ','), ','), rounded);
   // Read in a period locale, a comma text stops at the comma.
   QCOMPARE(ParseNumber(FormatNumber(value, ','), '.'), wholePart);
+}
+
+void CoreTest::formatReadable_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<int>("decimals");
+  QTest::addColumn<bool>(
+      "difference");  // written as a difference, with "+" before a positive value
+  QTest::addColumn<QString>("period");
+  QTest::addColumn<QString>("comma");
+  const double inf = std::numeric_limits<double>::infinity();
+  // clang-format off
+  QTest::newRow("speed")               << 75.0321161472014   << 2 << false << "75.03"     << "75,03";
+  QTest::newRow("ratio")               << 11.3333333333333   << 3 << false << "11.333"    << "11,333";
+  QTest::newRow("circumference")       << 0.898822224680016  << 4 << false << "0.8988"    << "0,8988";
+  QTest::newRow("rounds up")           << 4.75847060124714   << 3 << false << "4.758"     << "4,758";
+  QTest::newRow("carries into integer")<< 9.996              << 2 << false << "10.00"     << "10,00";
+  // Halfway at the last decimal, decided on the binary value: 0.125 is exact, 2.675 is below.
+  QTest::newRow("exact half, to even") << 0.125              << 2 << false << "0.12"      << "0,12";
+  QTest::newRow("half below in binary")<< 2.675              << 2 << false << "2.67"      << "2,67";
+  QTest::newRow("difference")          << -0.328615180429424 << 2 << true  << "-0.33"     << "-0,33";
+  QTest::newRow("positive difference") << 1.5                << 1 << true  << "+1.5"      << "+1,5";
+  QTest::newRow("negative zero")       << -0.0               << 2 << true  << "0.00"      << "0,00";
+  QTest::newRow("rounds to zero")      << -0.004             << 2 << true  << "0.00"      << "0,00";
+  QTest::newRow("tiny")                << 1e-300             << 4 << false << "0.0000"    << "0,0000";
+  QTest::newRow("whole engine speed")  << 12000.0            << 0 << false << "12 000"    << "12 000";
+  QTest::newRow("four digits stand")   << 9000.0             << 0 << false << "9000"      << "9000";
+  QTest::newRow("grouped with decimals") << -1234567.891     << 2 << false << "-1 234 567.89" << "-1 234 567,89";
+  QTest::newRow("just below exponent") << 999999999999999.0  << 2 << false << "999 999 999 999 999.00" << "999 999 999 999 999,00";
+  QTest::newRow("huge")                << 1e20               << 2 << false << "1.00E+20"  << "1,00E+20";
+  QTest::newRow("huge difference")     << -1.5e300           << 2 << true  << "-1.50E+300" << "-1,50E+300";
+  QTest::newRow("whole exponent form") << 2.5e16             << 0 << false << "2E+16"     << "2E+16";
+  QTest::newRow("not finite")          << inf                << 2 << true  << "#NOMBRE!"  << "#NOMBRE!";
+  // clang-format on
+}
+
+void CoreTest::formatReadable() {
+  QFETCH(double, value);
+  QFETCH(int, decimals);
+  QFETCH(bool, difference);
+  QFETCH(QString, period);
+  QFETCH(QString, comma);
+  const Sign sign = difference ? Sign::Always : Sign::NegativeOnly;
+  QCOMPARE(QString::fromStdString(FormatReadable(value, decimals, '.', sign)), period);
+  QCOMPARE(QString::fromStdString(FormatReadable(value, decimals, ',', sign)), comma);
+  // Each reads back, in its own locale, as the same rounded number.
+  if (std::isfinite(value)) {
+    QCOMPARE(vorlix::test::ReadNumber(comma, ','), vorlix::test::ReadNumber(period, '.'));
+  }
 }
 
 QTEST_APPLESS_MAIN(CoreTest)
