@@ -54,9 +54,9 @@ struct HeldMessage {
 QtMessageHandler g_qtHandler = nullptr;
 std::vector<HeldMessage> g_heldMessages;
 
-// While the application opens its display. Qt explains a display it cannot reach in a few
-// warnings before its fatal message; when the fatal message comes they are dropped for the one
-// line, and otherwise they go their usual way once the display is open.
+// Qt's message handler while the application opens its display. Qt explains a display it cannot
+// reach in a few warnings before its fatal message; when the fatal message comes they are dropped
+// for the one line, and otherwise they go their usual way once the display is open.
 void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     ExitForNoDisplay();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job on Vorlix needs, if any is missing:
-#   scripts/install-deps.sh run      build the program and start it (scripts/run.sh)
-#   scripts/install-deps.sh package  build the program and make its Debian package (scripts/package.sh)
-#   scripts/install-deps.sh test     all of these, and what the test suite adds (scripts/test.sh)
+#   scripts/install-deps.sh run      build the program and start it (scripts/run.sh);
+#   scripts/install-deps.sh package  build it and make its Debian package (scripts/package.sh);
+#   scripts/install-deps.sh test     both, and what the test suite adds (scripts/test.sh).
 # One package a line: adding one is adding its line to the list of the job that needs it.
 set -euo pipefail
 
@@ -36,6 +36,7 @@ test=(
   # The desktop entry's and the metainfo's validators.
   desktop-file-utils
   appstream
+  # The format check of the C++ files.
   clang-format
 )
 
