@@ -1,38 +1,69 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vorlix need, if any is missing.
+# Installs the Debian packages that a job on Vorlix needs, if any is missing:
+#   scripts/install-deps.sh run      build the program and start it (scripts/run.sh);
+#   scripts/install-deps.sh package  build it and make its Debian package (scripts/package.sh);
+#   scripts/install-deps.sh test     both, and what the test suite adds (scripts/test.sh).
+# One package a line: adding one is adding its line to the list of the job that needs it.
 set -euo pipefail
 
-packages=(
+build=(
   cmake
   g++
   ninja-build
   qt6-base-dev
   qt6-charts-dev
+  # Qt Charts' CMake package needs Qt OpenGL's, which qt6-base-dev only recommends.
+  libqt6opengl6-dev
+)
+run=(
+  # The window's texts are measured for Liberation Sans.
+  fonts-liberation2
+  # To start the program on a machine without a display: xvfb-run -a build/app/vorlix
+  xvfb
+  xauth
+)
+package=(
+  # dpkg-shlibdeps, which names the libraries the package depends on, and the file command that
+  # CPack uses to find the programs among the files.
+  dpkg-dev
+  file
+)
+test=(
   libbenchmark-dev
   # libFuzzer and clang's sanitizer runtimes, for the fuzz build
   clang
   libclang-rt-14-dev
-  fonts-liberation2
-  xvfb
-  xauth
+  # The desktop entry's and the metainfo's validators.
   desktop-file-utils
   appstream
-  dpkg-dev
-  file
+  # The format check of the C++ files.
+  clang-format
 )
 
+case "${1:-}" in
+  run) packages=("${build[@]}" "${run[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}") ;;
+  test) packages=("${build[@]}" "${run[@]}" "${package[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 run|package|test" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
+for name in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$name")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
+# sudo starts apt-get with a clean environment: the frontend is given through env, so that apt's
+# configuration asks nothing even without a terminal.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+  as_root=(sudo "${as_root[@]}")
 fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

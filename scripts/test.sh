@@ -6,7 +6,7 @@
 # Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 jobs="$(nproc)"
 passed=0
@@ -28,7 +28,9 @@ stage() {
 }
 
 stage "Normal build"
-scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The run command builds the same folder without tests and benchmarks: both are asked for here.
+scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVORLIX_BUILD_TESTS=ON \
+  -DVORLIX_BUILD_BENCH=ON
 run_tests build --parallel "$jobs"
 
 stage "Sanitizer build"
