@@ -10,9 +10,11 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <cmath>
 #include <string_view>
 
@@ -69,8 +71,27 @@ class AnalysisDriver : public Form1Driver {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   }
 
+  void showTab(const QString& title) {
+    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
+    for (int index = 0; index < bar->count(); ++index) {
+      if (bar->tabText(index) == title) {
+        showTab(index);
+        return;
+      }
+    }
+    qFatal("no tab %s", qPrintable(title));
+  }
+
   void typeIn(const QString& name, const QString& text) {
     auto* field = in<QLineEdit>(name);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  // Replaces the edit text of a combo box of the analysis window, as a user does.
+  void typeInCombo(const QString& name, const QString& text) {
+    QLineEdit* field = in<QComboBox>(name)->lineEdit();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
@@ -101,6 +122,33 @@ class AnalysisDriver : public Form1Driver {
 
   QString cell(int row, int column) {
     return in<QTableWidget>("SearchResults")->item(row, column)->text();
+  }
+
+  // The chain tab's results, configuration 1's row then configuration 2's.
+  QStringList chainResults() {
+    auto* results = in<QTableWidget>("ChainResults");
+    QStringList texts;
+    for (int row = 0; row < results->rowCount(); ++row) {
+      for (int column = 0; column < results->columnCount(); ++column) {
+        texts << results->item(row, column)->text();
+      }
+    }
+    return texts;
+  }
+
+  // Opens the chain tab with its three fields typed; an empty text leaves a field as it is.
+  void openChain(const QString& pitch, const QString& centreDistance, const QString& links) {
+    open();
+    showTab("Chaîne");
+    if (!pitch.isEmpty()) {
+      typeInCombo("ChainPitch", pitch);
+    }
+    if (!centreDistance.isEmpty()) {
+      typeIn("ChainCentreDistance", centreDistance);
+    }
+    if (!links.isEmpty()) {
+      typeIn("ChainLinks", links);
+    }
   }
 };
 
@@ -148,6 +196,8 @@ class AnalysisWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
+  void init();
   void opensBesideTheMainWindow();
   void curvesFollowTheTable_data();
   void curvesFollowTheTable();
@@ -161,8 +211,33 @@ class AnalysisWindowTest : public QObject {
   void searchRanksAndApplies();
   void copyShortcutPutsTheTableOnTheClipboard();
   void copyFromTheContextMenus();
+  void chainAnswers_data();
+  void chainAnswers();
+  void chainPitchFromTheList_data();
+  void chainPitchFromTheList();
+  void chainRefusals_data();
+  void chainRefusals();
+  void chainKeptBetweenRuns();
+  void chainStoredValuesThatDoNotRead_data();
+  void chainStoredValuesThatDoNotRead();
   void closingTheMainWindowEndsTheProgram();
+
+ private:
+  QTemporaryDir m_settingsFolder;
 };
+
+// The chain tab keeps the rider's bike in the user's settings: the tests keep theirs in a folder
+// of their own, never in the user's.
+void AnalysisWindowTest::initTestCase() {
+  QVERIFY(m_settingsFolder.isValid());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+}
+
+// Every test starts as on a first run.
+void AnalysisWindowTest::init() {
+  QSettings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix")).clear();
+}
 
 void AnalysisWindowTest::opensBesideTheMainWindow() {
   AnalysisDriver w;
@@ -171,10 +246,11 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
   QVERIFY(analysis->isWindow());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   auto* tabs = w.in<QTabWidget>("Onglets");
-  QCOMPARE(tabs->count(), 3);
+  QCOMPARE(tabs->count(), 4);
   QCOMPARE(tabs->tabText(0), "Graphique");
   QCOMPARE(tabs->tabText(1), "Étalonnage");
   QCOMPARE(tabs->tabText(2), "Recherche de rapport");
+  QCOMPARE(tabs->tabText(3), "Chaîne");
   // The main window goes on taking input while the analysis is open.
   w.type("Combo10", "58");
   w.click("Command1");
@@ -478,6 +554,233 @@ void AnalysisWindowTest::copyFromTheContextMenus() {
   auto* correction = w.text("Text2");
   QVERIFY(!ContextMenuEntries(correction, correction->rect().center(), QString())
                .contains("Copier le tableau"));
+}
+
+void AnalysisWindowTest::chainAnswers_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<QString>("centreDistance");
+  QTest::addColumn<QString>("links");
+  // Configuration 1's row, then configuration 2's: theoretical links, chain to fit, centre
+  // distance with the bike's chain, move of the wheel.
+  QTest::addColumn<QStringList>("results");
+  const Typing pair7x72 = {{"Combo9", "7"}, {"Combo10", "72"}};
+  // clang-format off
+  QTest::newRow("worked example") << pair7x72 << "330" << ""
+      << QStringList{"121.86", "122", "330.6 mm", "",
+                     "124.59", "126", "319.3 mm", "-11.3 mm vers l'avant"};
+  // The move is between the two distances with that chain, not from the measured 330 mm.
+  QTest::newRow("chain longer than configuration 1 needs") << pair7x72 << "330" << "130"
+      << QStringList{"121.86", "122", "363.4 mm", "",
+                     "124.59", "126", "352.3 mm", "-11.1 mm vers l'avant"};
+  QTest::newRow("smaller crown: the wheel goes back") << Typing{{"Combo10", "60"}} << "330" << ""
+      << QStringList{"121.86", "122", "330.6 mm", "",
+                     "117.29", "118", "349.2 mm", "+18.7 mm vers l'arrière"};
+  QTest::newRow("same pair, centre distance in hexadecimal") << Typing{} << "&H14A" << ""
+      << QStringList{"121.86", "122", "330.6 mm", "",
+                     "121.86", "122", "330.6 mm", "0.0 mm"};
+  QTest::newRow("too short for configuration 2")
+      << Typing{{"Combo9", "7"}, {"Combo10", "120"}} << "330" << "80"
+      << QStringList{"121.86", "122", "151.4 mm", "",
+                     "153.84", "154", "chaîne trop courte", ""};
+  QTest::newRow("too short for configuration 1")
+      << Typing{{"Combo4", "7"}, {"Combo5", "120"}} << "330" << "80"
+      << QStringList{"153.84", "154", "chaîne trop courte", "",
+                     "121.86", "122", "151.4 mm", ""};
+  // clang-format on
+}
+
+void AnalysisWindowTest::chainAnswers() {
+  QFETCH(Typing, typing);
+  QFETCH(QString, centreDistance);
+  QFETCH(QString, links);
+  QFETCH(QStringList, results);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  w.openChain(QString(), centreDistance, links);
+  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), QString());
+  for (QString& text : results) {
+    text = Localised(text);
+  }
+  QCOMPARE(w.chainResults(), results);
+}
+
+void AnalysisWindowTest::chainPitchFromTheList_data() {
+  QTest::addColumn<int>("downKeys");  // pressed on the list before anything is typed
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("links1");
+  // clang-format off
+  QTest::newRow("T8F, the default")    << 0 << ""            << "T8F (8 mm)"                << "121.86";
+  // The item's own pitch, 6.35 mm, in either locale: its text read as a number would be 25.
+  QTest::newRow("25H picked")          << 1 << ""            << "25H (6,35 mm)"             << "142.81";
+  QTest::newRow("415 picked")          << 2 << ""            << "415 / 420 / 428 (12,7 mm)" << "92.72";
+  QTest::newRow("25H typed as listed") << 0 << "25H (6,35 mm)" << "25H (6,35 mm)"           << "142.81";
+  QTest::newRow("pitch typed")         << 0 << "9.525"       << "9.525"                     << "109.10";
+  // clang-format on
+}
+
+void AnalysisWindowTest::chainPitchFromTheList() {
+  QFETCH(int, downKeys);
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  QFETCH(QString, links1);
+  AnalysisDriver w;
+  w.openChain(QString(), "330", QString());
+  auto* pitch = w.in<QComboBox>("ChainPitch");
+  for (int i = 0; i < downKeys; ++i) {
+    QTest::keyClick(pitch, Qt::Key_Down);
+  }
+  // The list's items keep their own comma; a pitch typed is written in the locale's form.
+  const bool listed = pitch->findText(shown) >= 0;
+  if (!typed.isEmpty()) {
+    w.typeInCombo("ChainPitch", listed ? typed : Localised(typed));
+  }
+  QCOMPARE(pitch->currentText(), listed ? shown : Localised(shown));
+  QCOMPARE(w.chainResults().first(), Localised(links1));
+  // Typed or picked, the list stays the three chains.
+  QCOMPARE(pitch->count(), 3);
+}
+
+void AnalysisWindowTest::chainRefusals_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<QString>("pitch");
+  QTest::addColumn<QString>("centreDistance");
+  QTest::addColumn<QString>("links");
+  QTest::addColumn<QString>("message");
+  const QString pitch = "Le pas de la chaîne doit être un nombre supérieur à zéro.";
+  const QString centre =
+      "L'entraxe doit être un nombre supérieur à zéro : mesurez-le sur la "
+      "moto, configuration 1 montée.";
+  const QString links =
+      "Le nombre de maillons doit être un nombre entier supérieur à zéro, ou "
+      "rester vide pour la chaîne qu'il faut à la configuration 1.";
+  const QString pinion =
+      "Le pignon de la configuration %1 doit être un nombre entier d'au "
+      "moins 3 dents.";
+  const QString crown =
+      "La couronne de la configuration %1 doit être un nombre entier d'au "
+      "moins 3 dents.";
+  const QString overlap =
+      "À cet entraxe, le pignon et la couronne de la configuration %1 se "
+      "chevauchent : l'entraxe doit dépasser la somme de leurs rayons.";
+  const QString range = "Ces valeurs dépassent les limites du calcul.";
+  // clang-format off
+  QTest::newRow("no centre distance")        << Typing{} << ""   << ""       << ""       << centre;
+  QTest::newRow("centre distance negative")  << Typing{} << ""   << "-330"   << ""       << centre;
+  QTest::newRow("centre distance in words")  << Typing{} << ""   << "abc"    << ""       << centre;
+  QTest::newRow("pitch 0")                   << Typing{} << "0"  << "330"    << ""       << pitch;
+  QTest::newRow("pitch as a chain's name")   << Typing{} << "T8" << "330"    << ""       << pitch;
+  QTest::newRow("links 0")                   << Typing{} << ""   << "330"    << "0"      << links;
+  QTest::newRow("links not whole")           << Typing{} << ""   << "330"    << "121.5"  << links;
+  QTest::newRow("links negative")            << Typing{} << ""   << "330"    << "-122"   << links;
+  QTest::newRow("pinion 6.5")                << Typing{{"Combo4", "6.5"}}  << "" << "330" << "" << pinion.arg(1);
+  QTest::newRow("pinion 2, configuration 2") << Typing{{"Combo9", "2"}}    << "" << "330" << "" << pinion.arg(2);
+  QTest::newRow("crown 0, configuration 2")  << Typing{{"Combo10", "0"}}   << "" << "330" << "" << crown.arg(2);
+  QTest::newRow("crown empty")               << Typing{{"Combo5", ""}}     << "" << "330" << "" << crown.arg(1);
+  QTest::newRow("pinion beyond a double")    << Typing{{"Combo9", "1e400"}} << "" << "330" << "" << range;
+  QTest::newRow("overlap, configuration 1")  << Typing{} << ""   << "90"     << ""       << overlap.arg(1);
+  // 94.62 mm clears the radii of 6 × 68 (94.61 mm), not those of 7 × 72 (100.92 mm).
+  QTest::newRow("overlap, configuration 2")  << Typing{{"Combo9", "7"}, {"Combo10", "72"}} << "" << "94.62" << "" << overlap.arg(2);
+  QTest::newRow("centre distance 1e300")     << Typing{} << ""   << "1e300"  << ""       << range;
+  QTest::newRow("chain of 1e13 links")       << Typing{} << ""   << "330"    << "1e13"   << range;
+  // clang-format on
+}
+
+// A message in the tab, its results emptied, and nothing of the main window touched.
+void AnalysisWindowTest::chainRefusals() {
+  QFETCH(Typing, typing);
+  QFETCH(QString, pitch);
+  QFETCH(QString, centreDistance);
+  QFETCH(QString, links);
+  QFETCH(QString, message);
+  AnalysisDriver w;
+  Typing localised = typing;
+  for (auto& [name, text] : localised) {
+    text = Localised(text);
+  }
+  w.typeAll(localised);
+  const QStringList mainFields = {"Text1", "Text3", "Text4", "Text22", "Text24", "Text25"};
+  QStringList before;
+  for (const QString& name : mainFields) {
+    before << w.shown(name);
+  }
+  // A chain tab that answered first, so that emptying its results shows.
+  w.openChain(QString(), "330", QString());
+  w.openChain(Localised(pitch), Localised(centreDistance), Localised(links));
+  if (centreDistance.isEmpty()) {
+    w.typeIn("ChainCentreDistance", QString());
+  }
+  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), message);
+  QCOMPARE(w.chainResults(), QStringList(8, QString()));
+  QStringList after;
+  for (const QString& name : mainFields) {
+    after << w.shown(name);
+  }
+  QCOMPARE(after, before);
+}
+
+void AnalysisWindowTest::chainKeptBetweenRuns() {
+  {
+    AnalysisDriver w;
+    w.openChain(QString(), Localised("330.5"), "124");
+    QTest::keyClick(w.in<QComboBox>("ChainPitch"), Qt::Key_Down);
+    QCOMPARE(w.in<QComboBox>("ChainPitch")->currentText(), "25H (6,35 mm)");
+  }
+  QVERIFY(QFile::exists(m_settingsFolder.filePath("Vorlix/Vorlix.conf")));
+  {
+    AnalysisDriver w;
+    w.openChain(QString(), QString(), QString());
+    QCOMPARE(w.in<QComboBox>("ChainPitch")->currentText(), "25H (6,35 mm)");
+    QCOMPARE(w.in<QLineEdit>("ChainCentreDistance")->text(), Localised("330.5"));
+    QCOMPARE(w.in<QLineEdit>("ChainLinks")->text(), "124");
+    QCOMPARE(w.chainResults()[2], Localised("268.9 mm"));
+    // A pitch typed, a centre distance the tab refuses typed over the kept one, the chain
+    // emptied.
+    w.typeInCombo("ChainPitch", Localised("9.525"));
+    auto* centre = w.in<QLineEdit>("ChainCentreDistance");
+    QTest::keyClick(centre, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(centre, "-5");
+    w.typeIn("ChainLinks", QString());
+  }
+  AnalysisDriver w;
+  w.openChain(QString(), QString(), QString());
+  QCOMPARE(w.in<QComboBox>("ChainPitch")->currentText(), Localised("9.525"));
+  QCOMPARE(w.in<QLineEdit>("ChainCentreDistance")->text(), Localised("330.5"));
+  QCOMPARE(w.in<QLineEdit>("ChainLinks")->text(), QString());
+}
+
+void AnalysisWindowTest::chainStoredValuesThatDoNotRead_data() {
+  QTest::addColumn<QString>("pitch");
+  QTest::addColumn<QString>("centreDistance");
+  QTest::addColumn<QString>("links");
+  QTest::addColumn<QString>("shownCentreDistance");
+  // clang-format off
+  QTest::newRow("words")           << "T8F"  << "abc"   << "maillons" << "";
+  QTest::newRow("nan")             << "nan"  << "nan"   << "nan"      << "";
+  QTest::newRow("infinite")        << "inf"  << "-inf"  << "inf"      << "";
+  QTest::newRow("beyond a double") << "1e999" << "1e999" << "1e999"   << "";
+  QTest::newRow("not above zero")  << "0"    << "-330"  << "-122"     << "";
+  QTest::newRow("chain not whole") << "8"    << "330"   << "121.5"    << "330";
+  // clang-format on
+}
+
+// What is kept but does not read as a number the tab can use gives the defaults.
+void AnalysisWindowTest::chainStoredValuesThatDoNotRead() {
+  QFETCH(QString, pitch);
+  QFETCH(QString, centreDistance);
+  QFETCH(QString, links);
+  QFETCH(QString, shownCentreDistance);
+  {
+    QSettings settings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix"));
+    settings.setValue("chain/pitch", pitch);
+    settings.setValue("chain/centreDistance", centreDistance);
+    settings.setValue("chain/links", links);
+  }
+  AnalysisDriver w;
+  w.openChain(QString(), QString(), QString());
+  QCOMPARE(w.in<QComboBox>("ChainPitch")->currentText(), "T8F (8 mm)");
+  QCOMPARE(w.in<QLineEdit>("ChainCentreDistance")->text(), shownCentreDistance);
+  QCOMPARE(w.in<QLineEdit>("ChainLinks")->text(), QString());
 }
 
 // The analysis window belongs to the main window: it does not keep the program running.

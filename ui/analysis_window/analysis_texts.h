@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Every text the analysis window shows. "%1" stands for a number or a configuration's number.
@@ -51,6 +52,38 @@ inline constexpr std::string_view kPercentColumn       = "Écart (%)";
 // Both analyses
 inline constexpr std::string_view kEngineSpeedNotPositive = "Les tours moteur doivent être supérieurs à zéro.";
 inline constexpr std::string_view kOutOfRange          = "Ces valeurs dépassent les limites du calcul.";
+// clang-format on
+
+// Chaîne
+struct NamedPitch {
+  std::string_view name;  // as riders name the chain
+  double millimetres;
+};
+// clang-format off
+inline constexpr std::string_view kChainTab            = "Chaîne";
+inline constexpr std::string_view kChainHelp           = "Mesurez l'entraxe, de l'axe du pignon à celui de la couronne, sur la moto avec la configuration 1 montée. Pour chaque configuration, le tableau donne la chaîne à monter et, avec la chaîne de la moto, l'entraxe auquel elle est tendue et le déplacement de la roue. Laissez « Maillons de la chaîne » vide si la moto a la chaîne qu'il faut à la configuration 1.";
+inline constexpr std::string_view kPitchLabel          = "Pas de la chaîne";
+inline constexpr std::array<NamedPitch, 3> kPitches    = {{
+    {"T8F (8 mm)",                8.0},
+    {"25H (6,35 mm)",             6.35},
+    {"415 / 420 / 428 (12,7 mm)", 12.7},
+}};
+inline constexpr std::string_view kCentreDistanceLabel = "Entraxe (mm)";
+inline constexpr std::string_view kLinksLabel          = "Maillons de la chaîne";
+inline constexpr std::string_view kTheoreticalLinksColumn = "Maillons théoriques";
+inline constexpr std::string_view kLinksToFitColumn    = "Chaîne à monter";
+inline constexpr std::string_view kCentreDistanceColumn = "Entraxe avec cette chaîne";
+inline constexpr std::string_view kWheelMoveColumn     = "Déplacement de la roue";
+inline constexpr std::string_view kMillimetres         = "%1 mm";
+inline constexpr std::string_view kWheelBack           = "+%1 mm vers l'arrière";
+inline constexpr std::string_view kWheelForward        = "%1 mm vers l'avant";
+inline constexpr std::string_view kChainTooShort       = "chaîne trop courte";
+inline constexpr std::string_view kPitchNotPositive    = "Le pas de la chaîne doit être un nombre supérieur à zéro.";
+inline constexpr std::string_view kCentreDistanceNotPositive = "L'entraxe doit être un nombre supérieur à zéro : mesurez-le sur la moto, configuration 1 montée.";
+inline constexpr std::string_view kLinksNotWhole       = "Le nombre de maillons doit être un nombre entier supérieur à zéro, ou rester vide pour la chaîne qu'il faut à la configuration 1.";
+inline constexpr std::string_view kPinionNotWhole      = "Le pignon de la configuration %1 doit être un nombre entier d'au moins 3 dents.";
+inline constexpr std::string_view kCrownNotWhole       = "La couronne de la configuration %1 doit être un nombre entier d'au moins 3 dents.";
+inline constexpr std::string_view kSprocketsOverlap    = "À cet entraxe, le pignon et la couronne de la configuration %1 se chevauchent : l'entraxe doit dépasser la somme de leurs rayons.";
 // clang-format on
 
 }  // namespace vorlix::ui::analysis

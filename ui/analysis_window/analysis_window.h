@@ -7,11 +7,13 @@
 namespace vorlix::ui {
 
 class CalibrationTab;
+class ChainTab;
 class ChartTab;
 class GearSearchTab;
 
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
-// the tyre calibration from one measured speed, and the search for a pinion and crown. It
+// the tyre calibration from one measured speed, the search for a pinion and crown, and the
+// chain each configuration needs. It
 // reads the main window's inputs whenever it answers and writes only what the rider applies.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
@@ -27,6 +29,7 @@ class AnalysisWindow : public QWidget {
   ChartTab* m_chart;
   CalibrationTab* m_calibration;
   GearSearchTab* m_search;
+  ChainTab* m_chain;
 };
 
 }  // namespace vorlix::ui
