@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "number_text.h"
+#include "readable_number.h"
 
 namespace vorlix::core {
 namespace {
@@ -146,7 +146,8 @@ ChainAnalysis AnalyseChain(double pitch, double centreDistance, std::optional<do
 }
 
 WheelDirection MoveDirection(double move) {
-  if (FormatFixed(std::fabs(move), kLengthDecimals, '.') == FormatFixed(0, kLengthDecimals, '.')) {
+  if (FormatReadable(std::fabs(move), kLengthDecimals, '.') ==
+      FormatReadable(0, kLengthDecimals, '.')) {
     return WheelDirection::None;
   }
   return move > 0 ? WheelDirection::Back : WheelDirection::Forward;

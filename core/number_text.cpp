@@ -406,26 +406,6 @@ std::string FormatNumber(Quantity value, char decimalSeparator) {
   return FormatNumber(value.value(), decimalSeparator);
 }
 
-std::string FormatFixed(double value, int decimals, char decimalSeparator) {
-  if (!std::isfinite(value)) {
-    return std::string(kTooLargeText);
-  }
-  // The integer part of a double has at most 309 digits; add the sign and the separator.
-  const int places = std::max(decimals, 0);
-  std::string text(
-      static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10 + 3 + places), '\0');
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::fixed, places);
-  text.resize(static_cast<std::size_t>(written.ptr - text.data()));
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
-  }
-  if (const std::size_t period = text.find('.'); period != std::string::npos) {
-    text[period] = decimalSeparator;
-  }
-  return text;
-}
-
 std::string FormatInteger(std::int32_t value) {
   std::array<char, 12> text{};
   const auto end = std::to_chars(text.data(), text.data() + text.size(), value);

@@ -39,12 +39,6 @@ std::string FormatNumber(double value, char decimalSeparator);
 // As above; an undefined quantity is written as the text that says why.
 std::string FormatNumber(Quantity value, char decimalSeparator);
 
-// Writes a number with exactly `decimals` digits after the given decimal separator (none and no
-// separator for 0), rounded on the exact binary value, no grouping, "-" first when negative; a
-// number that rounds to zero is written without a sign. A value that is not finite is written
-// kTooLargeText.
-std::string FormatFixed(double value, int decimals, char decimalSeparator);
-
 // Writes a whole number in decimal digits, "-" first when negative, no grouping.
 std::string FormatInteger(std::int32_t value);
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "chain.h"
-#include "number_text.h"
+#include "readable_number.h"
 #include "transmission.h"
 
 using namespace vorlix::core;
@@ -29,7 +29,7 @@ double Given(const std::optional<Quantity>& length) {
 }
 
 QString Shown(Quantity value, int decimals) {
-  return QString::fromStdString(FormatFixed(value.value(), decimals, '.'));
+  return QString::fromStdString(FormatReadable(value.value(), decimals, '.'));
 }
 
 }  // namespace

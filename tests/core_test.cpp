@@ -33,8 +33,6 @@ class CoreTest : public QObject {
   void parseNumber();
   void formatNumber_data();
   void formatNumber();
-  void formatFixed_data();
-  void formatFixed();
   void formatInteger_data();
   void formatInteger();
   void roundTrip_data();
@@ -269,39 +267,6 @@ void CoreTest::formatNumber() {
   QTEST(QString::fromStdString(FormatNumber(value, ',')), "comma");
 }
 
-void CoreTest::formatFixed_data() {
-  QTest::addColumn<double>("value");
-  QTest::addColumn<int>("decimals");
-  QTest::addColumn<QString>("period");
-  QTest::addColumn<QString>("comma");
-
-  // clang-format off
-  QTest::newRow("two decimals")       << 121.86047654497665 << 2 << "121.86" << "121,86";
-  QTest::newRow("zeros kept")         << 60.0               << 2 << "60.00"  << "60,00";
-  QTest::newRow("negative")           << -11.300901746      << 1 << "-11.3"  << "-11,3";
-  QTest::newRow("rounds up")          << 330.57450283476146 << 1 << "330.6"  << "330,6";
-  QTest::newRow("no decimals")        << 121.5              << 0 << "122"    << "122";
-  // 0.15 is held as 0.1499999999999999944…, 0.25 exactly: halfway goes to even.
-  QTest::newRow("exact binary value") << 0.15               << 1 << "0.1"    << "0,1";
-  QTest::newRow("halfway to even")    << 0.25               << 1 << "0.2"    << "0,2";
-  QTest::newRow("rounds to zero")     << -0.04              << 1 << "0.0"    << "0,0";
-  QTest::newRow("negative zero")      << -0.0               << 2 << "0.00"   << "0,00";
-  // The longest text: a sign, 309 digits, the separator and the decimals.
-  QTest::newRow("lowest double")      << -DBL_MAX           << 2
-      << "-179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368.00"
-      << "-179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368,00";
-  QTest::newRow("infinity")           << kInf               << 1 << "#NOMBRE!" << "#NOMBRE!";
-  QTest::newRow("nan")                << std::numeric_limits<double>::quiet_NaN() << 2 << "#NOMBRE!" << "#NOMBRE!";
-  // clang-format on
-}
-
-void CoreTest::formatFixed() {
-  QFETCH(double, value);
-  QFETCH(int, decimals);
-  QTEST(QString::fromStdString(FormatFixed(value, decimals, '.')), "period");
-  QTEST(QString::fromStdString(FormatFixed(value, decimals, ',')), "comma");
-}
-
 void CoreTest::formatInteger_data() {
   QTest::addColumn<int>("value");
   QTest::addColumn<QString>("expected");
@@ -375,7 +340,10 @@ void CoreTest::formatReadable_data() {
   QTest::newRow("huge")                << 1e20               << 2 << false << "1.00E+20"  << "1,00E+20";
   QTest::newRow("huge difference")     << -1.5e300           << 2 << true  << "-1.50E+300" << "-1,50E+300";
   QTest::newRow("whole exponent form") << 2.5e16             << 0 << false << "2E+16"     << "2E+16";
+  QTest::newRow("zeros kept")          << 60.0               << 2 << false << "60.00"     << "60,00";
+  QTest::newRow("whole, half to even") << 121.5              << 0 << false << "122"       << "122";
   QTest::newRow("not finite")          << inf                << 2 << true  << "#NOMBRE!"  << "#NOMBRE!";
+  QTest::newRow("not a number")        << std::numeric_limits<double>::quiet_NaN() << 2 << false << "#NOMBRE!" << "#NOMBRE!";
   // clang-format on
 }
 

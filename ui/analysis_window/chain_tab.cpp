@@ -16,6 +16,7 @@
 #include "colours.h"
 #include "form.h"
 #include "number_text.h"
+#include "readable_number.h"
 
 namespace vorlix::ui {
 namespace {
@@ -136,7 +137,7 @@ void ChainTab::refresh() {
   m_message->setText(ChainProblemText(chain.problem, chain.configuration));
   const char separator = m_inputs.io().decimalSeparator();
   const auto fixed = [separator](core::Quantity value, int decimals) {
-    return QString::fromStdString(core::FormatFixed(value.value(), decimals, separator));
+    return QString::fromStdString(core::FormatReadable(value.value(), decimals, separator));
   };
   const auto length = [&fixed](core::Quantity value) {
     return QString::fromUtf8(analysis::kMillimetres).arg(fixed(value, core::kLengthDecimals));
