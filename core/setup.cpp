@@ -48,8 +48,8 @@ SetupList::SetupList(NameKey key, const std::vector<Setup>& setups) : m_key(key)
 }
 
 const Setup* SetupList::find(std::string_view name) const {
-  const auto found = position(name);
-  return found == m_setups.end() ? nullptr : &*found;
+  const std::size_t index = position(name);
+  return index == m_setups.size() ? nullptr : &m_setups[index];
 }
 
 std::string SetupList::unusedName(std::string_view name) const {
@@ -68,17 +68,16 @@ std::string SetupList::unusedName(std::string_view name) const {
 
 std::string SetupList::apply(const SetupChange& change) {
   const Setup& setup = change.setup;
-  const auto existing = position(setup.name);
+  const std::size_t existing = position(setup.name);
+  const bool found = existing < m_setups.size();
   switch (change.kind) {
     case SetupChange::Kind::Put:
-      if (existing == m_setups.end()) {
-        insert(setup);
-        return setup.name;
+      if (found && m_setups[existing].savedAt > setup.savedAt) {
+        return m_setups[existing].name;
       }
-      if (existing->savedAt > setup.savedAt) {
-        return existing->name;
+      if (found) {
+        erase(existing);
       }
-      m_setups.erase(existing);
       insert(setup);
       return setup.name;
     case SetupChange::Kind::Add: {
@@ -88,22 +87,28 @@ std::string SetupList::apply(const SetupChange& change) {
       return added.name;
     }
     case SetupChange::Kind::Remove:
-      if (existing != m_setups.end() && existing->savedAt <= setup.savedAt) {
-        m_setups.erase(existing);
+      if (found && m_setups[existing].savedAt <= setup.savedAt) {
+        erase(existing);
       }
       return setup.name;
   }
   return setup.name;
 }
 
-std::vector<Setup>::const_iterator SetupList::position(std::string_view name) const {
-  const std::string key = m_key(name);
-  return std::find_if(m_setups.begin(), m_setups.end(),
-                      [&](const Setup& setup) { return m_key(setup.name) == key; });
+std::size_t SetupList::position(std::string_view name) const {
+  const auto found = std::find(m_keys.begin(), m_keys.end(), m_key(name));
+  return static_cast<std::size_t>(found - m_keys.begin());
 }
 
 void SetupList::insert(const Setup& setup) {
-  m_setups.insert(std::upper_bound(m_setups.begin(), m_setups.end(), setup, NewerFirst), setup);
+  const auto at = std::upper_bound(m_setups.begin(), m_setups.end(), setup, NewerFirst);
+  m_keys.insert(m_keys.begin() + (at - m_setups.begin()), m_key(setup.name));
+  m_setups.insert(at, setup);
+}
+
+void SetupList::erase(std::size_t index) {
+  m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(index));
+  m_setups.erase(m_setups.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace vorlix::core

@@ -75,11 +75,14 @@ class SetupList {
   std::string apply(const SetupChange& change);
 
  private:
-  std::vector<Setup>::const_iterator position(std::string_view name) const;
+  // The index of the setup of that name, or the number of setups when there is none.
+  std::size_t position(std::string_view name) const;
   void insert(const Setup& setup);
+  void erase(std::size_t index);
 
   NameKey m_key;
   std::vector<Setup> m_setups;
+  std::vector<std::string> m_keys;  // each setup's name key, in the same order
 };
 
 }  // namespace vorlix::core
