@@ -9,17 +9,6 @@ bool IsContinuationByte(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
 }
 
-// The first `count` characters of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
-  std::size_t end = 0;
-  for (std::size_t characters = 0; end < utf8.size(); ++end) {
-    if (!IsContinuationByte(utf8[end]) && characters++ == count) {
-      break;
-    }
-  }
-  return utf8.substr(0, end);
-}
-
 bool NewerFirst(const Setup& a, const Setup& b) {
   return a.savedAt != b.savedAt ? a.savedAt > b.savedAt : a.name < b.name;
 }
@@ -29,6 +18,16 @@ bool NewerFirst(const Setup& a, const Setup& b) {
 std::size_t CharacterCount(std::string_view utf8) {
   return static_cast<std::size_t>(
       std::count_if(utf8.begin(), utf8.end(), [](char byte) { return !IsContinuationByte(byte); }));
+}
+
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < utf8.size(); ++end) {
+    if (!IsContinuationByte(utf8[end]) && characters++ == count) {
+      break;
+    }
+  }
+  return utf8.substr(0, end);
 }
 
 std::string ShortForm(const SetupTexts& texts) {

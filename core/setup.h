@@ -37,6 +37,8 @@ inline constexpr std::size_t kMaxTextLength = 64;
 
 // Characters (code points) of a UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
+// The first `count` characters of a UTF-8 text, or all of it when it is shorter.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
 
 // "110/50-6.5, -4 %, 6×68": the tyre, its correction percentage and the transmission.
 std::string ShortForm(const SetupTexts& texts);

@@ -171,10 +171,11 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
   QVERIFY(analysis->isWindow());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   auto* tabs = w.in<QTabWidget>("Onglets");
-  QCOMPARE(tabs->count(), 3);
+  QCOMPARE(tabs->count(), 4);
   QCOMPARE(tabs->tabText(0), "Graphique");
   QCOMPARE(tabs->tabText(1), "Étalonnage");
   QCOMPARE(tabs->tabText(2), "Recherche de rapport");
+  QCOMPARE(tabs->tabText(3), "Réglages");
   // The main window goes on taking input while the analysis is open.
   w.type("Combo10", "58");
   w.click("Command1");

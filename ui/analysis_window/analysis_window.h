@@ -4,15 +4,19 @@
 
 #include "analysis_inputs.h"
 
+class QTabWidget;
+
 namespace vorlix::ui {
 
 class CalibrationTab;
 class ChartTab;
 class GearSearchTab;
+class SetupsTab;
 
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
-// the tyre calibration from one measured speed, and the search for a pinion and crown. It
-// reads the main window's inputs whenever it answers and writes only what the rider applies.
+// the tyre calibration from one measured speed, the search for a pinion and crown, and the
+// rider's saved setups. It reads the main window's inputs whenever it answers and writes only
+// what the rider applies or loads.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
 
@@ -21,12 +25,16 @@ class AnalysisWindow : public QWidget {
 
   // Answers every tab again from the main window's current inputs.
   void refresh();
+  // Shows "Réglages" and offers to import the setups of a .vorlix file.
+  void offerImport(const QString& path);
 
  private:
   AnalysisInputs m_inputs;
   ChartTab* m_chart;
   CalibrationTab* m_calibration;
   GearSearchTab* m_search;
+  SetupsTab* m_setups;
+  QTabWidget* m_tabs;
 };
 
 }  // namespace vorlix::ui
