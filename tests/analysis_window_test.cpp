@@ -33,8 +33,8 @@ bool SameTo12Digits(double actual, double expected) {
 // Texts typed into the main window's fields, in this order: field name, text.
 using Typing = QList<std::pair<QString, QString>>;
 
-// Form1 with its analysis window, both driven through real key and mouse events.
-class AnalysisDriver : public Form1Driver {
+// Form1 with its analysis window, and what the tests of its analyses type and read.
+class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
  public:
   void typeAll(const Typing& typing) {
     for (const auto& [name, text] : typing) {
@@ -42,42 +42,11 @@ class AnalysisDriver : public Form1Driver {
     }
   }
 
-  // Opens the analysis window with "Analyse" and waits until it is on screen.
-  QWidget* open() {
-    click("Command4");
-    QWidget* analysis = window();
-    if (!QTest::qWaitForWindowExposed(analysis)) {
-      qFatal("the analysis window was never shown");
-    }
-    return analysis;
-  }
-
-  QWidget* window() { return find<QWidget>("Analyse"); }
-
-  template <typename W>
-  W* in(const QString& name) {
-    auto* widget = window()->findChild<W*>(name);
-    if (widget == nullptr) {
-      qFatal("no %s named %s in the analysis window", W::staticMetaObject.className(),
-             qPrintable(name));
-    }
-    return widget;
-  }
-
-  void showTab(int index) {
-    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  }
-
   void typeIn(const QString& name, const QString& text) {
     auto* field = in<QLineEdit>(name);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
-  }
-
-  void clickIn(const QString& name) {
-    QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
   }
 
   QLineSeries* series(const QString& name) {

@@ -2,9 +2,12 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUrl>
 
 #include "main_window.h"
@@ -60,6 +63,41 @@ class Form1Driver {
 
  private:
   ui::MainWindow m_window;
+};
+
+// Form1 with its analysis window, both driven through real key and mouse events.
+class AnalysisWindowDriver : public Form1Driver {
+ public:
+  // Opens the analysis window with "Analyse" and waits until it is on screen.
+  QWidget* open() {
+    click("Command4");
+    QWidget* analysis = window();
+    if (!QTest::qWaitForWindowExposed(analysis)) {
+      qFatal("the analysis window was never shown");
+    }
+    return analysis;
+  }
+
+  QWidget* window() { return find<QWidget>("Analyse"); }
+
+  template <typename W>
+  W* in(const QString& name) {
+    auto* widget = window()->findChild<W*>(name);
+    if (widget == nullptr) {
+      qFatal("no %s named %s in the analysis window", W::staticMetaObject.className(),
+             qPrintable(name));
+    }
+    return widget;
+  }
+
+  void showTab(int index) {
+    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+
+  void clickIn(const QString& name) {
+    QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
+  }
 };
 
 // Stands in for the desktop's browser while it lives: notes every web address the program asks

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -114,7 +115,7 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
                ? QFileDialog::getSaveFileName(this, Text(analysis::kExportTitle), proposed, filter)
                : QFileDialog::getOpenFileName(this, Text(analysis::kImportTitle), proposed, filter);
   };
-  if (m_folder.isEmpty()) {
+  if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
     m_folder = QDir::homePath();
   }
 
@@ -127,6 +128,8 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->verticalHeader()->hide();
   m_list->horizontalHeader()->setStretchLastSection(true);
+  // Newest first, at start and whenever the rider sorts by date again.
+  m_list->horizontalHeaderItem(2)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
   m_list->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
   m_list->setSortingEnabled(true);
 
@@ -302,7 +305,9 @@ void SetupsTab::exportSetupsClick() {
   m_folder = QFileInfo(path).absolutePath();
   std::vector<core::Setup> setups;
   for (const QString& name : chosen) {
-    setups.push_back(*m_store.list().find(name.toStdString()));
+    if (const core::Setup* setup = m_store.list().find(name.toStdString())) {
+      setups.push_back(*setup);
+    }
   }
   const QString shown = QDir::toNativeSeparators(path);
   const QString problem = WriteSetupFile(path, setups);
