@@ -16,6 +16,7 @@ packages=(
   xvfb
   xauth
   desktop-file-utils
+  shared-mime-info
   appstream
   dpkg-dev
   file
