@@ -127,7 +127,8 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->verticalHeader()->hide();
-  m_list->horizontalHeader()->setStretchLastSection(true);
+  // The short form takes the room left by the name and the date.
+  m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   // Newest first, at start and whenever the rider sorts by date again.
   m_list->horizontalHeaderItem(2)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
   m_list->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
@@ -473,7 +474,7 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
     }
   }
   m_list->resizeColumnToContents(0);
-  m_list->resizeColumnToContents(1);
+  m_list->resizeColumnToContents(2);
   setupListSelectionChange();
 }
 
