@@ -9,5 +9,9 @@ int main(int argc, char* argv[]) {
   vorlix::ui::SetUpApplication();
   vorlix::ui::MainWindow window;
   window.show();
+  // Opening a .vorlix file from the file manager starts the program with it.
+  if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+    window.offerSetupImport(arguments.at(1));
+  }
   return QApplication::exec();
 }

@@ -18,7 +18,8 @@ set(expected
   usr/share/doc/vorlix/copyright
   usr/share/icons/hicolor/32x32/apps/org.vorlix.Vorlix.png
   usr/share/icons/hicolor/scalable/apps/org.vorlix.Vorlix.svg
-  usr/share/metainfo/org.vorlix.Vorlix.metainfo.xml)
+  usr/share/metainfo/org.vorlix.Vorlix.metainfo.xml
+  usr/share/mime/packages/org.vorlix.Vorlix.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
@@ -27,9 +28,11 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "Installed:\n  ${installed_text}\nexpected:\n  ${expected_text}")
 endif()
 
-# The entry starts the installed program with the installed icon.
+# The entry starts the installed program with the installed icon, and with the .vorlix file the
+# file manager opens.
 file(STRINGS ${STAGE}/usr/share/applications/org.vorlix.Vorlix.desktop entry)
-foreach(line IN ITEMS "Exec=vorlix" "Icon=org.vorlix.Vorlix" "X-Vorlix-Version=${VERSION}")
+foreach(line IN ITEMS "Exec=vorlix %f" "Icon=org.vorlix.Vorlix" "MimeType=application/x-vorlix;"
+    "X-Vorlix-Version=${VERSION}")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "The desktop entry has no line \"${line}\"")
   endif()

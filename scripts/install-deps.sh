@@ -35,6 +35,7 @@ test=(
   libclang-rt-14-dev
   # The desktop entry's and the metainfo's validators.
   desktop-file-utils
+  shared-mime-info
   appstream
   # The format check of the C++ files.
   clang-format

@@ -35,8 +35,8 @@ bool SameTo12Digits(double actual, double expected) {
 // Texts typed into the main window's fields, in this order: field name, text.
 using Typing = QList<std::pair<QString, QString>>;
 
-// Form1 with its analysis window, both driven through real key and mouse events.
-class AnalysisDriver : public Form1Driver {
+// Form1 with its analysis window, and what the tests of its analyses type and read.
+class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
  public:
   void typeAll(const Typing& typing) {
     for (const auto& [name, text] : typing) {
@@ -44,61 +44,11 @@ class AnalysisDriver : public Form1Driver {
     }
   }
 
-  // Opens the analysis window with "Analyse" and waits until it is on screen.
-  QWidget* open() {
-    click("Command4");
-    QWidget* analysis = window();
-    if (!QTest::qWaitForWindowExposed(analysis)) {
-      qFatal("the analysis window was never shown");
-    }
-    return analysis;
-  }
-
-  QWidget* window() { return find<QWidget>("Analyse"); }
-
-  template <typename W>
-  W* in(const QString& name) {
-    auto* widget = window()->findChild<W*>(name);
-    if (widget == nullptr) {
-      qFatal("no %s named %s in the analysis window", W::staticMetaObject.className(),
-             qPrintable(name));
-    }
-    return widget;
-  }
-
-  void showTab(int index) {
-    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  }
-
-  void showTab(const QString& title) {
-    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
-    for (int index = 0; index < bar->count(); ++index) {
-      if (bar->tabText(index) == title) {
-        showTab(index);
-        return;
-      }
-    }
-    qFatal("no tab %s", qPrintable(title));
-  }
-
-  void typeIn(const QString& name, const QString& text) {
-    auto* field = in<QLineEdit>(name);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
+  void typeIn(const QString& name, const QString& text) { retype(in<QLineEdit>(name), text); }
 
   // Replaces the edit text of a combo box of the analysis window, as a user does.
   void typeInCombo(const QString& name, const QString& text) {
-    QLineEdit* field = in<QComboBox>(name)->lineEdit();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
-
-  void clickIn(const QString& name) {
-    QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
+    retype(in<QComboBox>(name)->lineEdit(), text);
   }
 
   QLineSeries* series(const QString& name) {
@@ -246,11 +196,12 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
   QVERIFY(analysis->isWindow());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   auto* tabs = w.in<QTabWidget>("Onglets");
-  QCOMPARE(tabs->count(), 4);
+  QCOMPARE(tabs->count(), 5);
   QCOMPARE(tabs->tabText(0), "Graphique");
   QCOMPARE(tabs->tabText(1), "Étalonnage");
   QCOMPARE(tabs->tabText(2), "Recherche de rapport");
-  QCOMPARE(tabs->tabText(3), "Chaîne");
+  QCOMPARE(tabs->tabText(4), "Chaîne");
+  QCOMPARE(tabs->tabText(3), "Réglages");
   // The main window goes on taking input while the analysis is open.
   w.type("Combo10", "58");
   w.click("Command1");

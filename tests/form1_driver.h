@@ -2,9 +2,12 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUrl>
 
 #include "main_window.h"
@@ -40,9 +43,14 @@ class Form1Driver {
     QWidget* target = m_window.findChild<QComboBox*>(name)
                           ? static_cast<QWidget*>(combo(name)->lineEdit())
                           : static_cast<QWidget*>(text(name));
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, value);
+    retype(target, value);
+  }
+
+  // The same in any line edit, a combo box's edit field included.
+  static void retype(QWidget* field, const QString& value) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, value);
   }
 
   void click(const QString& buttonName) {
@@ -60,6 +68,52 @@ class Form1Driver {
 
  private:
   ui::MainWindow m_window;
+};
+
+// Form1 with its analysis window, both driven through real key and mouse events.
+class AnalysisWindowDriver : public Form1Driver {
+ public:
+  // Opens the analysis window with "Analyse" and waits until it is on screen.
+  QWidget* open() {
+    click("Command4");
+    QWidget* analysis = window();
+    if (!QTest::qWaitForWindowExposed(analysis)) {
+      qFatal("the analysis window was never shown");
+    }
+    return analysis;
+  }
+
+  QWidget* window() { return find<QWidget>("Analyse"); }
+
+  template <typename W>
+  W* in(const QString& name) {
+    auto* widget = window()->findChild<W*>(name);
+    if (widget == nullptr) {
+      qFatal("no %s named %s in the analysis window", W::staticMetaObject.className(),
+             qPrintable(name));
+    }
+    return widget;
+  }
+
+  void showTab(int index) {
+    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+
+  void showTab(const QString& title) {
+    QTabBar* bar = in<QTabWidget>("Onglets")->tabBar();
+    for (int index = 0; index < bar->count(); ++index) {
+      if (bar->tabText(index) == title) {
+        showTab(index);
+        return;
+      }
+    }
+    qFatal("no tab %s", qPrintable(title));
+  }
+
+  void clickIn(const QString& name) {
+    QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
+  }
 };
 
 // Stands in for the desktop's browser while it lives: notes every web address the program asks

@@ -52,6 +52,94 @@ inline constexpr std::string_view kPercentColumn       = "Écart (%)";
 // Both analyses
 inline constexpr std::string_view kEngineSpeedNotPositive = "Les tours moteur doivent être supérieurs à zéro.";
 inline constexpr std::string_view kOutOfRange          = "Ces valeurs dépassent les limites du calcul.";
+
+// Réglages: the saved setups, the file they are kept in and the .vorlix files they are shared in.
+// "%1" to "%3" stand for names, configuration numbers, counts, file names and file problems.
+inline constexpr std::string_view kSetupsTab           = "Réglages";
+inline constexpr std::string_view kSetupsHelp          = "Enregistrez une configuration sous un nom pour la retrouver au prochain démarrage, chargez-la dans l'une ou l'autre configuration, ou partagez-la dans un fichier .vorlix. Un double-clic charge un réglage dans la configuration 1.";
+inline constexpr std::string_view kSetupNameColumn     = "Nom";
+inline constexpr std::string_view kSetupValuesColumn   = "Pneumatique, correction, transmission";
+inline constexpr std::string_view kSetupSavedColumn    = "Enregistré le";
+inline constexpr std::string_view kSaveSetup           = "Enregistrer la configuration %1";
+inline constexpr std::string_view kLoadSetup           = "Charger dans la configuration %1";
+inline constexpr std::string_view kRenameSetup         = "Renommer";
+inline constexpr std::string_view kDeleteSetup         = "Supprimer";
+inline constexpr std::string_view kExportSetups        = "Exporter…";
+inline constexpr std::string_view kImportSetups        = "Importer…";
+inline constexpr std::string_view kCancel              = "Annuler";
+inline constexpr std::string_view kSetupNameLabel      = "Nom du réglage (1 à 60 caractères) :";
+inline constexpr std::string_view kRenameTitle         = "Renommer « %1 »";
+inline constexpr std::string_view kSetupSaved          = "Configuration %1 enregistrée sous « %2 »";
+inline constexpr std::string_view kSetupReplaced       = "« %2 » remplacé par la configuration %1";
+inline constexpr std::string_view kReplaceQuestion     = "Un réglage s'appelle déjà « %1 ». Le remplacer par la configuration %2 ?";
+inline constexpr std::string_view kReplace             = "Remplacer";
+inline constexpr std::string_view kSetupLoaded         = "« %1 » chargé dans la configuration %2";
+inline constexpr std::string_view kSetupRenamed        = "« %1 » renommé « %2 »";
+inline constexpr std::string_view kNameUsed            = "Un autre réglage s'appelle déjà « %1 » : choisissez un autre nom.";
+inline constexpr std::string_view kBadSetupName        = "Le nom d'un réglage compte de 1 à 60 caractères, blancs du début et de la fin non comptés.";
+inline constexpr std::string_view kTextTooLong         = "« %1 » de la configuration %2 compte plus de 64 caractères : raccourcissez-le pour l'enregistrer.";
+inline constexpr std::string_view kWidthField          = "Largeur";
+inline constexpr std::string_view kAspectRatioField    = "Rapport L/ hauteur";
+inline constexpr std::string_view kRimSizeField        = "Taille";
+inline constexpr std::string_view kCorrectionField     = "Pourcentage de correction";
+inline constexpr std::string_view kPinionField         = "Pignon";
+inline constexpr std::string_view kCrownField          = "Couronne";
+inline constexpr std::string_view kDeleteQuestion      = "Supprimer « %1 » ?";
+inline constexpr std::string_view kDeleteManyQuestion  = "Supprimer les %1 réglages choisis ?";
+inline constexpr std::string_view kSetupDeleted        = "« %1 » supprimé";
+inline constexpr std::string_view kSetupsDeleted       = "%1 réglages supprimés";
+inline constexpr std::string_view kSave                = "Enregistrer";
+inline constexpr std::string_view kExportTitle         = "Exporter les réglages choisis";
+inline constexpr std::string_view kImportTitle         = "Importer des réglages";
+inline constexpr std::string_view kFileFilter          = "Réglages Vorlix (*.vorlix)";
+inline constexpr std::string_view kExportFileName      = "Réglages";
+inline constexpr std::string_view kSetupExported       = "« %1 » exporté dans %2";
+inline constexpr std::string_view kSetupsExported      = "%1 réglages exportés dans %2";
+inline constexpr std::string_view kExportFailed        = "Rien n'a été exporté dans %1 : %2.";
+inline constexpr std::string_view kSetupImported       = "« %1 » importé de %2";
+inline constexpr std::string_view kSetupImportedAs     = "« %1 » importé de %2 sous le nom « %3 », le sien étant déjà pris";
+inline constexpr std::string_view kSetupsImported      = "%1 réglages importés de %2";
+inline constexpr std::string_view kSetupsRenamed       = " ; renommés, leur nom étant déjà pris : %1";
+inline constexpr std::string_view kRenamedSetup        = "« %1 » en « %2 »";
+inline constexpr std::string_view kImportRefused       = "Rien n'a été importé de %1 : %2.";
+inline constexpr std::string_view kImportQuestion      = "Importer dans la liste des réglages ce que contient %1 ?\n\n%2";
+inline constexpr std::string_view kImport              = "Importer";
+inline constexpr std::string_view kQuotedName          = "« %1 »";
+inline constexpr std::string_view kAndOthers           = "… et %1 autres";
+
+// The file of saved setups
+inline constexpr std::string_view kStoreUnreadable     = "Le fichier des réglages %1 n'a pas pu être lu : %2. Il est gardé tel quel, et la liste est vide ; au premier enregistrement, il sera mis de côté sous un nom daté.";
+inline constexpr std::string_view kStoreSetAside       = "L'ancien fichier des réglages, illisible, a été mis de côté sous %1.";
+inline constexpr std::string_view kStoreNotWritten     = "Les réglages n'ont pas pu être enregistrés dans %1 : %2. Ils sont gardés en mémoire et seront écrits au prochain enregistrement réussi.";
+inline constexpr std::string_view kNoFolder            = "le dossier %1 ne peut pas être créé";
+inline constexpr std::string_view kLocked              = "un autre Vorlix garde le fichier verrouillé";
+inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
+inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
+inline constexpr std::string_view kWriteFailed         = "l'écriture a échoué (%1)";
+inline constexpr std::string_view kWriteCut            = "l'écriture s'est arrêtée avant la fin : le disque est peut-être plein";
+
+// What is wrong with a setups file
+inline constexpr std::string_view kFileMissing         = "le fichier n'existe pas";
+inline constexpr std::string_view kNotAFile            = "ce n'est pas un fichier ordinaire";
+inline constexpr std::string_view kCannotOpen          = "le fichier ne peut pas être ouvert (%1)";
+inline constexpr std::string_view kFileTooLarge        = "le fichier dépasse 1 Mio";
+inline constexpr std::string_view kFileEmpty           = "le fichier est vide";
+inline constexpr std::string_view kTruncated           = "le fichier est tronqué : son texte JSON s'arrête avant la fin";
+inline constexpr std::string_view kNotJson             = "le fichier n'est pas du JSON (erreur à l'octet %1)";
+inline constexpr std::string_view kNotAnObject         = "le fichier ne contient pas d'objet JSON";
+inline constexpr std::string_view kMissingField        = "il manque le champ « %1 »";
+inline constexpr std::string_view kVersionNotInteger   = "le champ « version » n'est pas un nombre entier";
+inline constexpr std::string_view kNewerVersion        = "le fichier est au format %1, plus récent que celui que lit cette version de Vorlix (%2)";
+inline constexpr std::string_view kUnknownVersion      = "le format %1 n'existe pas";
+inline constexpr std::string_view kNotAList            = "le champ « setups » n'est pas une liste";
+inline constexpr std::string_view kTooManySetups       = "le fichier contient %1 réglages, et un import en prend au plus 1000";
+inline constexpr std::string_view kNoSetups            = "le fichier ne contient aucun réglage";
+inline constexpr std::string_view kSetupNotAnObject    = "le réglage %1 n'est pas un objet JSON";
+inline constexpr std::string_view kSetupFieldMissing   = "il manque au réglage %1 le champ « %2 »";
+inline constexpr std::string_view kSetupFieldNotText   = "le champ « %2 » du réglage %1 n'est pas un texte";
+inline constexpr std::string_view kSetupFieldTooLong   = "le champ « %2 » du réglage %1 compte plus de 64 caractères";
+inline constexpr std::string_view kSetupBadName        = "le nom du réglage %1 ne compte pas de 1 à 60 caractères";
+inline constexpr std::string_view kSetupBadDate        = "le champ « saved » du réglage %1 n'est pas une date";
 // clang-format on
 
 // Chaîne

@@ -9,6 +9,8 @@
 #include "chart_tab.h"
 #include "form.h"
 #include "gear_search_tab.h"
+#include "setup_store.h"
+#include "setups_tab.h"
 
 namespace vorlix::ui {
 
@@ -18,7 +20,9 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
       m_chart(new ChartTab(m_inputs, this)),
       m_calibration(new CalibrationTab(m_inputs, this)),
       m_search(new GearSearchTab(m_inputs, this)),
-      m_chain(new ChainTab(m_inputs, this)) {
+      m_chain(new ChainTab(m_inputs, this)),
+      m_setups(new SetupsTab(m_inputs, SetupStore::defaultPath(), this)),
+      m_tabs(new QTabWidget(this)) {
   setObjectName(QStringLiteral("Analyse"));
   setWindowTitle(QString::fromUtf8(analysis::kWindowTitle));
   setWindowIcon(ProgramIcon());
@@ -28,14 +32,15 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
   m_calibration->setObjectName(QStringLiteral("Etalonnage"));
   m_search->setObjectName(QStringLiteral("Recherche"));
   m_chain->setObjectName(QStringLiteral("Chaine"));
-  auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(QStringLiteral("Onglets"));
-  tabs->addTab(m_chart, QString::fromUtf8(analysis::kChartTab));
-  tabs->addTab(m_calibration, QString::fromUtf8(analysis::kCalibrationTab));
-  tabs->addTab(m_search, QString::fromUtf8(analysis::kSearchTab));
-  tabs->addTab(m_chain, QString::fromUtf8(analysis::kChainTab));
+  m_setups->setObjectName(QStringLiteral("Reglages"));
+  m_tabs->setObjectName(QStringLiteral("Onglets"));
+  m_tabs->addTab(m_chart, QString::fromUtf8(analysis::kChartTab));
+  m_tabs->addTab(m_calibration, QString::fromUtf8(analysis::kCalibrationTab));
+  m_tabs->addTab(m_search, QString::fromUtf8(analysis::kSearchTab));
+  m_tabs->addTab(m_setups, QString::fromUtf8(analysis::kSetupsTab));
+  m_tabs->addTab(m_chain, QString::fromUtf8(analysis::kChainTab));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs);
+  layout->addWidget(m_tabs);
   resize(860, 600);
 }
 
@@ -44,6 +49,11 @@ void AnalysisWindow::refresh() {
   m_calibration->refresh();
   m_search->refresh();
   m_chain->refresh();
+}
+
+void AnalysisWindow::offerImport(const QString& path) {
+  m_tabs->setCurrentWidget(m_setups);
+  m_setups->offerImport(path);
 }
 
 }  // namespace vorlix::ui

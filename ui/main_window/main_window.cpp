@@ -166,6 +166,11 @@ void MainWindow::analyseClick() {
   m_analysis->activateWindow();
 }
 
+void MainWindow::offerSetupImport(const QString& path) {
+  analyseClick();
+  m_analysis->offerImport(path);
+}
+
 void MainWindow::image1Click() {
   OpenAddress(QUrl(QString::fromUtf8(kSiteAddress)));
 }

@@ -30,6 +30,9 @@ class MainWindow : public QWidget {
   void image1Click();
   // "Analyse", a button of our own.
   void analyseClick();
+  // A .vorlix file the program was started with: the analysis window offers to import it into
+  // the saved setups. Form1's own fields keep what they hold.
+  void offerSetupImport(const QString& path);
 
  signals:
   // "Calculez" has written every result.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlix::core {
+
+// The six texts of one configuration, exactly as they were typed in its fields ("6,5" and "&H6"
+// stay as they are): its tyre, its correction percentage and its transmission.
+struct SetupTexts {
+  std::string width;
+  std::string aspectRatio;
+  std::string rimSize;
+  std::string correctionPercent;
+  std::string pinion;
+  std::string crown;
+
+  bool operator==(const SetupTexts&) const = default;
+};
+
+// A configuration the rider saved under a name of their choice.
+struct Setup {
+  std::string name;  // UTF-8, trimmed, 1 to kMaxNameLength characters
+  SetupTexts texts;
+  std::int64_t savedAt = 0;  // milliseconds since 1970-01-01 00:00 UTC
+
+  bool operator==(const Setup&) const = default;
+};
+
+inline constexpr std::size_t kMaxNameLength = 60;
+// Every text of a setup file, the name and the six values included, so that anything the
+// program saves can be exported and imported again.
+inline constexpr std::size_t kMaxTextLength = 64;
+
+// Characters (code points) of a UTF-8 text.
+std::size_t CharacterCount(std::string_view utf8);
+// The first `count` characters of a UTF-8 text, or all of it when it is shorter.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
+
+// "110/50-6.5, -4 %, 6×68": the tyre, its correction percentage and the transmission.
+std::string ShortForm(const SetupTexts& texts);
+
+// Whether an already trimmed name has 1 to kMaxNameLength characters.
+bool IsValidName(std::string_view name);
+
+// A name's key for comparing names without regard to case. The core carries no Unicode case
+// tables: the windows hand in Qt's case folding, as they hand in the decimal separator.
+using NameKey = std::string (*)(std::string_view name);
+
+// One change to the saved setups. A save replays the changes not yet written on the file's
+// latest contents, so that what another Vorlix wrote in between is kept.
+struct SetupChange {
+  enum class Kind {
+    Put,     // saves the setup under its name, replacing one of that name saved no later
+    Add,     // adds the setup under its name, or with " (2)", " (3)"… when it is used
+    Remove,  // removes the setup of that name, unless it was saved after the removal
+  };
+  Kind kind;
+  Setup setup;  // for Remove, the name and the time of the removal
+};
+
+// The saved setups, names unique without regard to case, newest first.
+class SetupList {
+ public:
+  // Setups of the same name are merged: the newest is kept.
+  explicit SetupList(NameKey key, const std::vector<Setup>& setups = {});
+
+  const std::vector<Setup>& setups() const { return m_setups; }
+  const Setup* find(std::string_view name) const;
+  // The name itself when no setup has it, else the name with " (2)", " (3)"… shortened so that
+  // the whole stays within kMaxNameLength characters.
+  std::string unusedName(std::string_view name) const;
+  // Applies a change and returns the name the setup has afterwards.
+  std::string apply(const SetupChange& change);
+
+ private:
+  // The index of the setup of that name, or the number of setups when there is none.
+  std::size_t position(std::string_view name) const;
+  void insert(const Setup& setup);
+  void erase(std::size_t index);
+
+  NameKey m_key;
+  std::vector<Setup> m_setups;
+  std::vector<std::string> m_keys;  // each setup's name key, in the same order
+};
+
+}  // namespace vorlix::core

@@ -1,0 +1,329 @@
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "setup_file.h"
+#include "setup_store.h"
+
+using vorlix::core::Setup;
+using vorlix::core::SetupChange;
+using vorlix::ui::ReadSetupFile;
+using vorlix::ui::SetupSource;
+using vorlix::ui::SetupStore;
+
+namespace {
+
+Setup MakeSetup(const QString& name, const QString& pinion = QStringLiteral("6")) {
+  return {.name = name.toStdString(),
+          .texts = {.width = "110",
+                    .aspectRatio = "50",
+                    .rimSize = "6,5",
+                    .correctionPercent = "-4",
+                    .pinion = pinion.toStdString(),
+                    .crown = "68"},
+          .savedAt = QDateTime::currentMSecsSinceEpoch()};
+}
+
+SetupChange Put(const QString& name) {
+  return {.kind = SetupChange::Kind::Put, .setup = MakeSetup(name)};
+}
+
+SetupChange Remove(const QString& name) {
+  return {.kind = SetupChange::Kind::Remove, .setup = MakeSetup(name)};
+}
+
+QStringList Names(const std::vector<Setup>& setups) {
+  QStringList names;
+  for (const Setup& setup : setups) {
+    names << QString::fromStdString(setup.name);
+  }
+  names.sort();
+  return names;
+}
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QJsonObject SetupObject(const QString& name) {
+  return {{"name", name},     {"saved", "2025-06-01T14:03:22.000Z"},
+          {"width", "110"},   {"aspectRatio", "50"},
+          {"rimSize", "6.5"}, {"correctionPercent", "-4"},
+          {"pinion", "6"},    {"crown", "68"}};
+}
+
+QByteArray Document(const QJsonArray& setups, const QJsonValue& version = 1) {
+  return QJsonDocument(QJsonObject{{"version", version}, {"setups", setups}})
+      .toJson(QJsonDocument::Compact);
+}
+
+QJsonArray ManySetups(int count) {
+  QJsonArray setups;
+  for (int i = 0; i < count; ++i) {
+    setups.append(SetupObject(QStringLiteral("Réglage %1").arg(i)));
+  }
+  return setups;
+}
+
+// Write calls fail once a file would grow beyond `bytes`, as on a full disk; root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_saved;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit m_saved{};
+};
+
+}  // namespace
+
+class SetupStoreTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void interruptedSaveLeavesTheOldFile();
+  void fullDiskLeavesTheOldFileAndKeepsTheSetups();
+  void unreadableFileIsKeptThenSetAside_data();
+  void unreadableFileIsKeptThenSetAside();
+  void twoStoresLoseNothing();
+  void lockedFileIsNotWrittenBehindItsHolder();
+  void unwritableFolderKeepsTheSetupsInMemory();
+  void sharedFileRefused_data();
+  void sharedFileRefused();
+  void sharedFileRead();
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_folder;
+  QString m_path;
+};
+
+void SetupStoreTest::init() {
+  m_folder = std::make_unique<QTemporaryDir>();
+  QVERIFY(m_folder->isValid());
+  m_path = m_folder->filePath(QStringLiteral("Vorlix/setups.json"));
+}
+
+// A save killed before QSaveFile commits, as when the program is killed during a save.
+void SetupStoreTest::interruptedSaveLeavesTheOldFile() {
+  SetupStore store(m_path);
+  QVERIFY(store.save({Put("Route")}).problem.isEmpty());
+  const QByteArray before = Read(m_path);
+  {
+    QSaveFile interrupted(m_path);
+    QVERIFY(interrupted.open(QIODevice::WriteOnly));
+    const QByteArray next = vorlix::ui::SetupsJson({MakeSetup("Route"), MakeSetup("Piste")});
+    interrupted.write(next.left(next.size() / 2));
+  }
+  QCOMPARE(Read(m_path), before);
+  const SetupStore again(m_path);
+  QCOMPARE(again.readProblem(), QString());
+  QCOMPARE(Names(again.setups()), QStringList({"Route"}));
+}
+
+void SetupStoreTest::fullDiskLeavesTheOldFileAndKeepsTheSetups() {
+  SetupStore store(m_path);
+  QVERIFY(store.save({Put("Route")}).problem.isEmpty());
+  const QByteArray before = Read(m_path);
+  std::vector<SetupChange> many;
+  for (int i = 0; i < 40; ++i) {
+    many.push_back(Put(QStringLiteral("Réglage %1").arg(i)));
+  }
+  SetupStore::Saved saved;
+  {
+    const FileSizeLimit full(4096);
+    saved = store.save(many);
+  }
+  QVERIFY2(saved.problem.contains("l'écriture s'est arrêtée avant la fin"),
+           qPrintable(saved.problem));
+  QCOMPARE(Read(m_path), before);
+  QCOMPARE(store.setups().size(), 41U);
+  // What could not be written goes with the next save.
+  QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
+  QCOMPARE(SetupStore(m_path).setups().size(), 42U);
+}
+
+void SetupStoreTest::unreadableFileIsKeptThenSetAside_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("problem");
+  QJsonObject wrongType = SetupObject("Route");
+  wrongType["pinion"] = 6;
+  const QByteArray whole = Document({SetupObject("Route"), SetupObject("Piste")});
+  // clang-format off
+  QTest::newRow("truncated")    << whole.left(whole.size() / 2)
+                                << "le fichier est tronqué";
+  QTest::newRow("not JSON")     << QByteArray("Route: 110/50-6.5\n")
+                                << "le fichier n'est pas du JSON (erreur à l'octet";
+  QTest::newRow("newer format") << Document({SetupObject("Route")}, 2)
+                                << "le fichier est au format 2, plus récent";
+  QTest::newRow("wrong type")   << Document({wrongType})
+                                << "le champ « pinion » du réglage 1 n'est pas un texte";
+  QTest::newRow("not a list")   << QByteArray(R"({"version": 1, "setups": {"name": "Route"}})")
+                                << "le champ « setups » n'est pas une liste";
+  // clang-format on
+}
+
+void SetupStoreTest::unreadableFileIsKeptThenSetAside() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, problem);
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  Write(m_path, bytes);
+
+  SetupStore store(m_path);
+  QVERIFY2(store.readProblem().contains(problem), qPrintable(store.readProblem()));
+  QVERIFY(store.readProblem().contains("Il est gardé tel quel"));
+  QVERIFY(store.setups().empty());
+  QCOMPARE(Read(m_path), bytes);
+
+  const SetupStore::Saved saved = store.save({Put("Piste")});
+  QVERIFY2(saved.problem.isEmpty(), qPrintable(saved.problem));
+  const QStringList aside =
+      QDir(QFileInfo(m_path).absolutePath()).entryList({"setups-unreadable-*.json"}, QDir::Files);
+  QCOMPARE(aside.size(), 1);
+  QVERIFY(saved.note.contains(aside.first()));
+  QCOMPARE(Read(QFileInfo(m_path).absolutePath() + "/" + aside.first()), bytes);
+  const SetupStore again(m_path);
+  QCOMPARE(again.readProblem(), QString());
+  QCOMPARE(Names(again.setups()), QStringList({"Piste"}));
+}
+
+// Two windows of the program, each with the list it read at start.
+void SetupStoreTest::twoStoresLoseNothing() {
+  SetupStore one(m_path);
+  SetupStore two(m_path);
+  QVERIFY(one.save({Put("Route")}).problem.isEmpty());
+  QVERIFY(two.save({Put("Piste")}).problem.isEmpty());
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+  QCOMPARE(Names(two.setups()), QStringList({"Piste", "Route"}));
+  // A removal in one is not undone by the other's next save.
+  QVERIFY(one.save({Remove("Route")}).problem.isEmpty());
+  QVERIFY(two.save({Put("Pluie")}).problem.isEmpty());
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Pluie"}));
+}
+
+void SetupStoreTest::lockedFileIsNotWrittenBehindItsHolder() {
+  SetupStore store(m_path, std::chrono::milliseconds(100));
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  auto other = std::make_unique<QLockFile>(m_path + ".lock");
+  QVERIFY(other->lock());
+  const SetupStore::Saved saved = store.save({Put("Route")});
+  QVERIFY2(saved.problem.contains("un autre Vorlix garde le fichier verrouillé"),
+           qPrintable(saved.problem));
+  QVERIFY(!QFileInfo::exists(m_path));
+  other.reset();
+  QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+}
+
+void SetupStoreTest::unwritableFolderKeepsTheSetupsInMemory() {
+  // Permissions do not stop root, who runs these tests on the build machines; a folder inside a
+  // regular file cannot be made by anyone.
+  const QString blocker = m_folder->filePath(QStringLiteral("Vorlix"));
+  Write(blocker, "not a folder");
+  SetupStore store(m_path);
+  const SetupStore::Saved saved = store.save({Put("Route")});
+  QCOMPARE(saved.problem,
+           QString("Les réglages n'ont pas pu être enregistrés dans %1 : le dossier %2 ne peut pas "
+                   "être créé. Ils sont gardés en mémoire et seront écrits au prochain "
+                   "enregistrement réussi.")
+               .arg(m_path, blocker));
+  QCOMPARE(Names(store.setups()), QStringList({"Route"}));
+
+  QVERIFY(QFile::remove(blocker));
+  QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+}
+
+void SetupStoreTest::sharedFileRefused_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("problem");
+  QByteArray large = Document({SetupObject("Route")});
+  large.append(QByteArray(2 * 1024 * 1024, ' '));
+  QJsonObject longName = SetupObject(QString(10000, 'a'));
+  // clang-format off
+  QTest::newRow("2 MiB")              << large
+                                      << "le fichier dépasse 1 Mio";
+  QTest::newRow("5000 setups")        << Document(ManySetups(5000))
+                                      << "le fichier contient 5000 réglages, et un import en prend au plus 1000";
+  QTest::newRow("a 10 000-character name") << Document({longName})
+                                      << "le champ « name » du réglage 1 compte plus de 64 caractères";
+  QTest::newRow("a blank name")       << Document({SetupObject("  ")})
+                                      << "le nom du réglage 1 ne compte pas de 1 à 60 caractères";
+  QTest::newRow("a setup not an object") << Document({SetupObject("Route"), "Piste"})
+                                      << "le réglage 2 n'est pas un objet JSON";
+  QTest::newRow("no date")            << QByteArray(R"({"version": 1, "setups": [{"name": "Route"}]})")
+                                      << "il manque au réglage 1 le champ « saved »";
+  QTest::newRow("no setups")          << Document(QJsonArray())
+                                      << "le fichier ne contient aucun réglage";
+  QTest::newRow("no version")         << QByteArray(R"({"setups": []})")
+                                      << "il manque le champ « version »";
+  QTest::newRow("a version in words") << Document({SetupObject("Route")}, "1")
+                                      << "le champ « version » n'est pas un nombre entier";
+  QTest::newRow("an array")           << QByteArray("[]")
+                                      << "le fichier ne contient pas d'objet JSON";
+  // clang-format on
+}
+
+// A shared file may come from anyone: each limit is refused with its reason.
+void SetupStoreTest::sharedFileRefused() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath(QStringLiteral("partage.vorlix"));
+  Write(path, bytes);
+  const auto contents = ReadSetupFile(path, SetupSource::Shared);
+  QCOMPARE(contents.problem, problem);
+  QVERIFY(contents.setups.empty());
+}
+
+void SetupStoreTest::sharedFileRead() {
+  QJsonObject extra = SetupObject("  Pneu pluie ");
+  extra["colour"] = "red";
+  extra["pinion"] = "&H6";
+  QJsonArray setups = ManySetups(999);
+  setups.prepend(extra);
+  QJsonObject top{{"version", 1}, {"setups", setups}, {"program", "Vorlix 2"}};
+  const QString path = m_folder->filePath(QStringLiteral("partage.vorlix"));
+  Write(path, QJsonDocument(top).toJson());
+  const auto contents = ReadSetupFile(path, SetupSource::Shared);
+  QCOMPARE(contents.problem, QString());
+  QCOMPARE(contents.setups.size(), 1000U);
+  const Setup& first = contents.setups.front();
+  QCOMPARE(first.name, "Pneu pluie");
+  QCOMPARE(first.texts.pinion, "&H6");
+  QCOMPARE(first.texts.rimSize, "6.5");
+  QCOMPARE(first.savedAt,
+           QDateTime(QDate(2025, 6, 1), QTime(14, 3, 22), Qt::UTC).toMSecsSinceEpoch());
+  // A folder is not read, whatever its name.
+  QVERIFY(QDir().mkpath(m_folder->filePath("dossier.vorlix")));
+  QCOMPARE(ReadSetupFile(m_folder->filePath("dossier.vorlix"), SetupSource::Shared).problem,
+           "ce n'est pas un fichier ordinaire");
+}
+
+QTEST_GUILESS_MAIN(SetupStoreTest)
+#include "setup_store_test.moc"

@@ -1,0 +1,187 @@
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "setup.h"
+
+using namespace vorlix::core;
+
+namespace {
+
+// The windows fold case with Qt's Unicode tables; ASCII is enough for these names.
+std::string AsciiKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return key;
+}
+
+// "name@savedAt:pinion", the pinion telling apart two setups of one name.
+Setup Parse(const QString& text) {
+  const QStringList parts = text.split(QRegularExpression(QStringLiteral("[@:]")));
+  Setup setup{.name = parts[0].toStdString(), .texts = {}, .savedAt = parts[1].toLongLong()};
+  setup.texts.pinion = parts.value(2, QStringLiteral("6")).toStdString();
+  return setup;
+}
+
+std::vector<Setup> ParseAll(const QStringList& texts) {
+  std::vector<Setup> setups;
+  for (const QString& text : texts) {
+    setups.push_back(Parse(text));
+  }
+  return setups;
+}
+
+QStringList Describe(const std::vector<Setup>& setups) {
+  QStringList texts;
+  for (const Setup& setup : setups) {
+    texts << QStringLiteral("%1@%2:%3")
+                 .arg(QString::fromStdString(setup.name))
+                 .arg(setup.savedAt)
+                 .arg(QString::fromStdString(setup.texts.pinion));
+  }
+  return texts;
+}
+
+QString Repeat(const QString& text, int times) {
+  return text.repeated(times);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SetupChange::Kind)
+
+class SetupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shortForm_data();
+  void shortForm();
+  void names_data();
+  void names();
+  void changes_data();
+  void changes();
+  void sameNamesMergeNewestFirst();
+};
+
+void SetupTest::shortForm_data() {
+  QTest::addColumn<QStringList>("texts");  // width to crown, correction fourth
+  QTest::addColumn<QString>("expected");
+  // clang-format off
+  QTest::newRow("the written defaults") << QStringList{"110", "50", "6.5", "-4", "6", "68"}
+                                        << QString("110/50-6.5, -4 %, 6×68");
+  QTest::newRow("texts as typed")       << QStringList{"90", "65", "6,5", "0", "&H6", "1e2"}
+                                        << QString("90/65-6,5, 0 %, &H6×1e2");
+  QTest::newRow("empty fields")         << QStringList{"", "", "", "", "", ""}
+                                        << QString("/-,  %, ×");
+  // clang-format on
+}
+
+void SetupTest::shortForm() {
+  QFETCH(QStringList, texts);
+  QFETCH(QString, expected);
+  const SetupTexts setup{.width = texts[0].toStdString(),
+                         .aspectRatio = texts[1].toStdString(),
+                         .rimSize = texts[2].toStdString(),
+                         .correctionPercent = texts[3].toStdString(),
+                         .pinion = texts[4].toStdString(),
+                         .crown = texts[5].toStdString()};
+  QCOMPARE(QString::fromStdString(ShortForm(setup)), expected);
+}
+
+void SetupTest::names_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("characters");
+  QTest::addColumn<bool>("valid");
+  // clang-format off
+  QTest::newRow("empty")                  << QString()            << 0  << false;
+  QTest::newRow("one character")          << QString("R")         << 1  << true;
+  QTest::newRow("60 accented characters") << Repeat("é", 60)      << 60 << true;
+  QTest::newRow("61 characters")          << Repeat("a", 61)      << 61 << false;
+  QTest::newRow("outside the BMP")        << QString("🏍 piste")  << 7  << true;
+  // clang-format on
+}
+
+// Lengths count characters, not the bytes of their UTF-8 form.
+void SetupTest::names() {
+  QFETCH(QString, name);
+  QFETCH(int, characters);
+  QFETCH(bool, valid);
+  const std::string utf8 = name.toStdString();
+  QCOMPARE(CharacterCount(utf8), static_cast<std::size_t>(characters));
+  QCOMPARE(IsValidName(utf8), valid);
+}
+
+void SetupTest::changes_data() {
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<SetupChange::Kind>("kind");
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<QStringList>("after");
+  QTest::addColumn<QString>("name");  // what apply() returns
+
+  using Kind = SetupChange::Kind;
+  const QString sixty = Repeat("é", 60);
+  const QString cut = Repeat("é", 56) + " (2)";
+  // clang-format off
+  QTest::newRow("put a new name, newest first")
+      << QStringList{"A@10"} << Kind::Put << "B@20"
+      << QStringList{"B@20:6", "A@10:6"} << "B";
+  QTest::newRow("put replaces its name, whatever the case")
+      << QStringList{"pneu@10:6", "Route@15"} << Kind::Put << "Pneu@20:7"
+      << QStringList{"Pneu@20:7", "Route@15:6"} << "Pneu";
+  QTest::newRow("put at the same time replaces")
+      << QStringList{"A@10:6"} << Kind::Put << "A@10:7"
+      << QStringList{"A@10:7"} << "A";
+  QTest::newRow("put older than the one saved loses")
+      << QStringList{"A@30:6"} << Kind::Put << "a@20:7"
+      << QStringList{"A@30:6"} << "A";
+  QTest::newRow("add a new name")
+      << QStringList{"A@10"} << Kind::Add << "B@5"
+      << QStringList{"A@10:6", "B@5:6"} << "B";
+  QTest::newRow("add a used name")
+      << QStringList{"Pneu@10"} << Kind::Add << "pneu@5:7"
+      << QStringList{"Pneu@10:6", "pneu (2)@5:7"} << "pneu (2)";
+  QTest::newRow("add when (2) is used too")
+      << QStringList{"A@1", "a (2)@2"} << Kind::Add << "A@3:7"
+      << QStringList{"A (3)@3:7", "a (2)@2:6", "A@1:6"} << "A (3)";
+  QTest::newRow("add a used name of 60 characters")
+      << QStringList{sixty + "@1"} << Kind::Add << sixty + "@2:7"
+      << QStringList{cut + "@2:7", sixty + "@1:6"} << cut;
+  QTest::newRow("remove, whatever the case")
+      << QStringList{"Pneu@10", "B@20"} << Kind::Remove << "pneu@30"
+      << QStringList{"B@20:6"} << "pneu";
+  QTest::newRow("remove keeps a setup saved after the removal")
+      << QStringList{"A@40"} << Kind::Remove << "A@30"
+      << QStringList{"A@40:6"} << "A";
+  QTest::newRow("remove an unknown name")
+      << QStringList{"A@1"} << Kind::Remove << "B@5"
+      << QStringList{"A@1:6"} << "B";
+  // clang-format on
+}
+
+void SetupTest::changes() {
+  QFETCH(QStringList, before);
+  QFETCH(SetupChange::Kind, kind);
+  QFETCH(QString, change);
+  QFETCH(QStringList, after);
+  QFETCH(QString, name);
+  SetupList list(AsciiKey, ParseAll(before));
+  QCOMPARE(QString::fromStdString(list.apply({.kind = kind, .setup = Parse(change)})), name);
+  QCOMPARE(Describe(list.setups()), after);
+}
+
+// A file may hold one name twice (edited by hand, or written by two programs): one setup is
+// kept, the newest, and equal times are ordered by name.
+void SetupTest::sameNamesMergeNewestFirst() {
+  const SetupList list(AsciiKey, ParseAll({"A@1:6", "b@3:6", "a@5:7", "C@3:6", "B@2:7"}));
+  QCOMPARE(Describe(list.setups()), QStringList({"a@5:7", "C@3:6", "b@3:6"}));
+  QVERIFY(list.find("c") != nullptr);
+  QCOMPARE(list.find("D"), nullptr);
+}
+
+QTEST_APPLESS_MAIN(SetupTest)
+#include "setup_test.moc"

@@ -1,0 +1,508 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+#include "form1_driver.h"
+#include "setup_file.h"
+#include "setup_store.h"
+#include "setups_tab.h"
+#include "slider.h"
+
+using vorlix::core::Setup;
+using vorlix::test::AnalysisWindowDriver;
+using vorlix::ui::SetupsTab;
+using vorlix::ui::SetupStore;
+
+namespace {
+
+constexpr int kSetupsTab = 3;
+
+// Types each character as a key press with its text: QTest::keyClicks knows ASCII only.
+void TypeText(QWidget* target, const QString& text) {
+  for (const QChar character : text) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  }
+}
+
+// The six fields of each configuration, width to crown, the correction fourth.
+const QStringList kConfiguration1 = {"Combo1", "Combo2", "Combo3", "Text2", "Combo4", "Combo5"};
+const QStringList kConfiguration2 = {"Combo6", "Combo7", "Combo8", "Text23", "Combo9", "Combo10"};
+
+// Answers the program's dialogs in order as they open, through key and mouse input. A dialog
+// that comes unasked, or of another kind than the next answer expects, is closed and noted.
+class DialogAnswers : public QObject {
+ public:
+  DialogAnswers() {
+    connect(&m_poll, &QTimer::timeout, this, &DialogAnswers::poll);
+    m_poll.start(10);
+  }
+
+  // Types `name` over the proposed name and presses Enter.
+  void name(const QString& name) {
+    m_answers.push_back([name, this](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      if (dialog == nullptr) {
+        return false;
+      }
+      seen << dialog->textValue();
+      QLineEdit* field = dialog->findChild<QLineEdit*>();
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      TypeText(field, name);
+      QTest::keyClick(field, Qt::Key_Return);
+      return true;
+    });
+  }
+
+  // Clicks the button that accepts the question, or "Annuler".
+  void confirm(bool accept) {
+    m_answers.push_back([accept, this](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) {
+        return false;
+      }
+      seen << box->text();
+      auto* button = box->findChild<QPushButton*>(accept ? "Accept" : "Cancel");
+      QTest::mouseClick(button, Qt::LeftButton);
+      return true;
+    });
+  }
+
+  // Every answer was given, and no dialog came unasked.
+  bool allAnswered() const { return m_answers.empty() && unexpected.isEmpty(); }
+
+  QStringList seen;        // the proposed names and the questions, in order
+  QStringList unexpected;  // dialogs nobody answered
+
+ private:
+  void poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      return;
+    }
+    if (m_answers.empty() || !m_answers.front()(modal)) {
+      unexpected << modal->metaObject()->className();
+      modal->close();
+      return;
+    }
+    m_answers.pop_front();
+  }
+
+  QTimer m_poll;
+  std::deque<std::function<bool(QWidget*)>> m_answers;
+};
+
+class SetupsDriver : public AnalysisWindowDriver {
+ public:
+  // Opens the analysis window on "Réglages".
+  void openSetups() {
+    open();
+    showTab(kSetupsTab);
+  }
+
+  QTableWidget* list() { return in<QTableWidget>("SetupList"); }
+  SetupsTab* tab() { return in<SetupsTab>("Reglages"); }
+  QString message() { return in<QLabel>("SetupMessage")->text(); }
+
+  // The list's names, top to bottom.
+  QStringList names() {
+    QStringList names;
+    for (int row = 0; row < list()->rowCount(); ++row) {
+      names << list()->item(row, 0)->text();
+    }
+    return names;
+  }
+
+  QPoint rowCentre(const QString& name) {
+    const QList<QTableWidgetItem*> found = list()->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) {
+      qFatal("no setup %s in the list", qPrintable(name));
+    }
+    return list()->visualItemRect(found.first()).center();
+  }
+
+  // Clicks a row, with Ctrl to add it to the rows already chosen.
+  void choose(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers, rowCentre(name));
+  }
+
+  // A double click arrives as a press and release, then a second press that is the double click.
+  void doubleClick(const QString& name) {
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(name));
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(name));
+  }
+
+  void clickHeader(int column) {
+    QHeaderView* header = list()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+  }
+
+  QStringList shownAll(const QStringList& fields) {
+    QStringList texts;
+    for (const QString& field : fields) {
+      texts << shown(field);
+    }
+    return texts;
+  }
+
+  void typeAll(const QStringList& fields, const QStringList& texts) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      type(fields[i], texts[i]);
+    }
+  }
+
+  // What the main window shows: every named text box, every combo box's text and both
+  // sliders; not the analysis window, which it owns.
+  QMap<QString, QString> mainWindowState() {
+    QMap<QString, QString> state;
+    for (QWidget* control : widget().findChildren<QWidget*>()) {
+      if (control->window() != &widget() || control->objectName().isEmpty()) {
+        continue;
+      }
+      const QString name = control->objectName();
+      if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        state[name] = field->text();
+      } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+        state[name] = box->currentText();
+      } else if (auto* slider = qobject_cast<vorlix::ui::Slider*>(control)) {
+        state[name] = QString::number(slider->value());
+      }
+    }
+    return state;
+  }
+};
+
+Setup MakeSetup(const QString& name, const QStringList& texts, qint64 savedAt) {
+  return {.name = name.toStdString(),
+          .texts = {.width = texts[0].toStdString(),
+                    .aspectRatio = texts[1].toStdString(),
+                    .rimSize = texts[2].toStdString(),
+                    .correctionPercent = texts[3].toStdString(),
+                    .pinion = texts[4].toStdString(),
+                    .crown = texts[5].toStdString()},
+          .savedAt = savedAt};
+}
+
+const QStringList kRain = {"90", "65", "8", "-1", "5", "58"};
+
+// The controls whose texts differ, each as "name: actual instead of expected".
+QStringList Differences(const QMap<QString, QString>& actual,
+                        const QMap<QString, QString>& expected) {
+  QStringList differences;
+  QStringList names = actual.keys() + expected.keys();
+  names.removeDuplicates();
+  for (const QString& name : names) {
+    if (actual.value(name, "(none)") != expected.value(name, "(none)")) {
+      differences << name + ": " + actual.value(name, "(none)") + " instead of " +
+                         expected.value(name, "(none)");
+    }
+  }
+  return differences;
+}
+
+}  // namespace
+
+class SetupsTabTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void savedSetupsComeBackAfterARestart();
+  void loadingWritesOnlyItsSixFields_data();
+  void loadingWritesOnlyItsSixFields();
+  void savingAnUsedNameAsksFirst();
+  void renameAndDelete();
+  void exportThenImport();
+  void listIsNewestFirstAndSortsByName();
+  void unreadableFileIsReportedAndKept();
+  void unwritableDataFolderIsReported();
+  void fileOpenedFromTheFileManager_data();
+  void fileOpenedFromTheFileManager();
+
+ private:
+  // Writes setups into the store before the analysis window is first opened.
+  void store(const std::vector<Setup>& setups);
+
+  std::unique_ptr<QTemporaryDir> m_data;
+};
+
+// Each test has a data folder of its own, so that the runs in both locales do not share one.
+void SetupsTabTest::init() {
+  m_data = std::make_unique<QTemporaryDir>();
+  QVERIFY(m_data->isValid());
+  qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+}
+
+void SetupsTabTest::store(const std::vector<Setup>& setups) {
+  QVERIFY(QDir().mkpath(QFileInfo(SetupStore::defaultPath()).absolutePath()));
+  QCOMPARE(vorlix::ui::WriteSetupFile(SetupStore::defaultPath(), setups), QString());
+}
+
+void SetupsTabTest::savedSetupsComeBackAfterARestart() {
+  // Texts as typed, whatever the locale reads them as.
+  const QStringList one = {" 90", "65", "6,5", "-2.5", "&H7", "1e2"};
+  const QStringList two = {"120", "70", "8", "0", "5", "58"};
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration1, one);
+    w.typeAll(kConfiguration2, two);
+    w.openSetups();
+    DialogAnswers answers;
+    answers.name("Route");
+    w.clickIn("SaveConfiguration1");
+    QCOMPARE(w.message(), "Configuration 1 enregistrée sous « Route »");
+    answers.name("  Pneu pluie ");
+    w.clickIn("SaveConfiguration2");
+    QCOMPARE(w.message(), "Configuration 2 enregistrée sous « Pneu pluie »");
+    QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+    // The proposed names are the configurations' short forms.
+    QCOMPARE(answers.seen, QStringList({" 90/65-6,5, -2.5 %, &H7×1e2", "120/70-8, 0 %, 5×58"}));
+  }
+  SetupsDriver w;
+  w.openSetups();
+  QCOMPARE(w.names(), QStringList({"Pneu pluie", "Route"}));
+  w.doubleClick("Route");
+  QCOMPARE(w.message(), "« Route » chargé dans la configuration 1");
+  w.choose("Pneu pluie");
+  w.clickIn("LoadConfiguration2");
+  QCOMPARE(w.message(), "« Pneu pluie » chargé dans la configuration 2");
+  QCOMPARE(w.shownAll(kConfiguration1), one);
+  QCOMPARE(w.shownAll(kConfiguration2), two);
+}
+
+void SetupsTabTest::loadingWritesOnlyItsSixFields_data() {
+  QTest::addColumn<int>("configuration");
+  QTest::newRow("configuration 1") << 1;
+  QTest::newRow("configuration 2") << 2;
+}
+
+// Results, the other configuration, the converter and the table keep what they show.
+void SetupsTabTest::loadingWritesOnlyItsSixFields() {
+  QFETCH(int, configuration);
+  store({MakeSetup("Pluie", kRain, 1000)});
+  SetupsDriver w;
+  w.type("Combo10", "60");
+  w.type("Text20", "15000");
+  w.click("Command1");
+  w.type("Text43", "50");
+  w.openSetups();
+  const QMap<QString, QString> before = w.mainWindowState();
+  w.choose("Pluie");
+  w.clickIn(configuration == 1 ? "LoadConfiguration1" : "LoadConfiguration2");
+
+  QMap<QString, QString> expected = before;
+  const QStringList& fields = configuration == 1 ? kConfiguration1 : kConfiguration2;
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    expected[fields[i]] = kRain[i];
+  }
+  const QStringList differences = Differences(w.mainWindowState(), expected);
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
+}
+
+void SetupsTabTest::savingAnUsedNameAsksFirst() {
+  SetupsDriver w;
+  w.openSetups();
+  DialogAnswers answers;
+  answers.name("Route");
+  w.clickIn("SaveConfiguration1");
+  w.type("Combo1", "90");
+
+  answers.name("ROUTE");
+  answers.confirm(false);
+  w.clickIn("SaveConfiguration1");
+  QCOMPARE(answers.seen.last(),
+           "Un réglage s'appelle déjà « Route ». Le remplacer par la configuration 1 ?");
+  QCOMPARE(w.message(), "Configuration 1 enregistrée sous « Route »");
+  QCOMPARE(SetupStore(SetupStore::defaultPath()).setups().front().texts.width, "110");
+
+  answers.name("ROUTE");
+  answers.confirm(true);
+  w.clickIn("SaveConfiguration1");
+  QCOMPARE(w.message(), "« ROUTE » remplacé par la configuration 1");
+  QCOMPARE(w.names(), QStringList({"ROUTE"}));
+  QCOMPARE(SetupStore(SetupStore::defaultPath()).setups().front().texts.width, "90");
+
+  // A name of blanks is refused; the proposal avoids the names in use.
+  answers.name("   ");
+  w.clickIn("SaveConfiguration2");
+  QCOMPARE(w.message(),
+           "Le nom d'un réglage compte de 1 à 60 caractères, blancs du début et de la fin non "
+           "comptés.");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(answers.seen[0], "110/50-6.5, -4 %, 6×68");
+  QCOMPARE(w.names(), QStringList({"ROUTE"}));
+}
+
+void SetupsTabTest::renameAndDelete() {
+  store({MakeSetup("Route", kRain, 2000), MakeSetup("Piste", kRain, 1000)});
+  SetupsDriver w;
+  w.openSetups();
+  DialogAnswers answers;
+  w.choose("Route");
+  answers.name("piste");
+  w.clickIn("RenameSetup");
+  QCOMPARE(w.message(), "Un autre réglage s'appelle déjà « Piste » : choisissez un autre nom.");
+
+  answers.name("Route sèche");
+  w.clickIn("RenameSetup");
+  QCOMPARE(w.message(), "« Route » renommé « Route sèche »");
+  QCOMPARE(w.names(), QStringList({"Route sèche", "Piste"}));
+
+  answers.confirm(false);
+  w.clickIn("DeleteSetup");
+  QCOMPARE(answers.seen.last(), "Supprimer « Route sèche » ?");
+  QCOMPARE(w.names(), QStringList({"Route sèche", "Piste"}));
+  answers.confirm(true);
+  w.clickIn("DeleteSetup");
+  QCOMPARE(w.message(), "« Route sèche » supprimé");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+
+  const SetupStore again(SetupStore::defaultPath());
+  QCOMPARE(again.setups().size(), 1U);
+  QCOMPARE(again.setups().front().name, "Piste");
+}
+
+void SetupsTabTest::exportThenImport() {
+  store({MakeSetup("Route", kRain, 2000), MakeSetup("Piste", kRain, 1000),
+         MakeSetup("Pluie", kRain, 500)});
+  SetupsDriver w;
+  w.openSetups();
+  const QString shared = m_data->filePath("partage.vorlix");
+  QList<QFileDialog::AcceptMode> asked;
+  w.tab()->setPathQuestion([&](QFileDialog::AcceptMode mode, const QString&) {
+    asked << mode;
+    return shared;
+  });
+  w.choose("Route");
+  w.choose("Pluie", Qt::ControlModifier);
+  w.clickIn("ExportSetups");
+  QCOMPARE(w.message(), QString("2 réglages exportés dans %1").arg(shared));
+  const auto exported = vorlix::ui::ReadSetupFile(shared, vorlix::ui::SetupSource::Shared);
+  QCOMPARE(exported.problem, QString());
+  QCOMPARE(exported.setups.size(), 2U);
+
+  w.clickIn("ImportSetups");
+  QCOMPARE(asked, QList({QFileDialog::AcceptSave, QFileDialog::AcceptOpen}));
+  QCOMPARE(w.message(),
+           "2 réglages importés de partage.vorlix ; renommés, leur nom étant déjà pris : « Route » "
+           "en « Route (2) », « Pluie » en « Pluie (2) »");
+  QCOMPARE(w.names(), QStringList({"Route", "Route (2)", "Piste", "Pluie", "Pluie (2)"}));
+
+  // A file that breaks a limit adds nothing.
+  QFile large(shared);
+  QVERIFY(large.open(QIODevice::WriteOnly));
+  large.write(QByteArray(2 * 1024 * 1024, ' '));
+  large.close();
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(), "Rien n'a été importé de partage.vorlix : le fichier dépasse 1 Mio.");
+  QCOMPARE(w.names().size(), 5);
+}
+
+void SetupsTabTest::listIsNewestFirstAndSortsByName() {
+  store({MakeSetup("église", kRain, 3000), MakeSetup("Asphalte", kRain, 2000),
+         MakeSetup("circuit", kRain, 4000), MakeSetup("Enduro", kRain, 1000)});
+  SetupsDriver w;
+  w.openSetups();
+  QCOMPARE(w.names(), QStringList({"circuit", "église", "Asphalte", "Enduro"}));
+  QCOMPARE(w.list()->item(0, 1)->text(), "90/65-8, -1 %, 5×58");
+  // Case and accents do not set a name apart from its neighbours.
+  const QStringList byName = {"Asphalte", "circuit", "église", "Enduro"};
+  w.clickHeader(0);
+  QCOMPARE(w.names(), byName);
+  w.clickHeader(0);
+  QCOMPARE(w.names(), QStringList(byName.crbegin(), byName.crend()));
+  w.clickHeader(2);
+  QCOMPARE(w.names(), QStringList({"circuit", "église", "Asphalte", "Enduro"}));
+}
+
+void SetupsTabTest::unreadableFileIsReportedAndKept() {
+  const QString path = SetupStore::defaultPath();
+  QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("{\"version\": 1, \"setups\": [");
+  file.close();
+  SetupsDriver w;
+  w.openSetups();
+  QCOMPARE(w.message(), QString("Le fichier des réglages %1 n'a pas pu être lu : le fichier est "
+                                "tronqué : son texte JSON s'arrête avant la fin. Il est gardé tel "
+                                "quel, et la liste est vide ; au premier enregistrement, il sera "
+                                "mis de côté sous un nom daté.")
+                            .arg(path));
+  QCOMPARE(w.names(), QStringList());
+  DialogAnswers answers;
+  answers.name("Route");
+  w.clickIn("SaveConfiguration1");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  const QStringList lines = w.message().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0], "Configuration 1 enregistrée sous « Route »");
+  QVERIFY2(lines[1].startsWith("L'ancien fichier des réglages, illisible, a été mis de côté sous "),
+           qPrintable(lines[1]));
+}
+
+void SetupsTabTest::unwritableDataFolderIsReported() {
+  // The data folder would be made inside a regular file, which nobody can do, root included
+  // (the build machines run the tests as root, whom permissions do not stop).
+  const QString blocker = m_data->filePath("data");
+  QFile file(blocker);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  SetupsDriver w;
+  w.openSetups();
+  DialogAnswers answers;
+  answers.name("Route");
+  w.clickIn("SaveConfiguration1");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(), QString("Configuration 1 enregistrée sous « Route »\nLes réglages n'ont "
+                                "pas pu être enregistrés dans %1 : le dossier %2 ne peut pas être "
+                                "créé. Ils sont gardés en mémoire et seront écrits au prochain "
+                                "enregistrement réussi.")
+                            .arg(SetupStore::defaultPath(),
+                                 QFileInfo(SetupStore::defaultPath()).absolutePath()));
+  // Still in the list, and loaded as any other.
+  QCOMPARE(w.names(), QStringList({"Route"}));
+  w.type("Combo1", "90");
+  w.doubleClick("Route");
+  QCOMPARE(w.shown("Combo1"), "110");
+}
+
+void SetupsTabTest::fileOpenedFromTheFileManager_data() {
+  QTest::addColumn<bool>("accept");
+  QTest::newRow("imported") << true;
+  QTest::newRow("declined") << false;
+}
+
+void SetupsTabTest::fileOpenedFromTheFileManager() {
+  QFETCH(bool, accept);
+  const QString shared = m_data->filePath("pneus.vorlix");
+  QCOMPARE(vorlix::ui::WriteSetupFile(
+               shared, {MakeSetup("Pneu pluie", kRain, 1000), MakeSetup("Piste", kRain, 500)}),
+           QString());
+  SetupsDriver w;
+  const QMap<QString, QString> before = w.mainWindowState();
+  DialogAnswers answers;
+  answers.confirm(accept);
+  w.widget().offerSetupImport(shared);
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(answers.seen.first(),
+           "Importer dans la liste des réglages ce que contient pneus.vorlix "
+           "?\n\n« Pneu pluie », « Piste »");
+  QVERIFY(w.window()->isVisible());
+  QCOMPARE(w.in<QTabWidget>("Onglets")->currentIndex(), kSetupsTab);
+  QCOMPARE(w.names(), accept ? QStringList({"Pneu pluie", "Piste"}) : QStringList());
+  const QStringList differences = Differences(w.mainWindowState(), before);
+  QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
+}
+
+QTEST_MAIN(SetupsTabTest)
+#include "setups_tab_test.moc"

@@ -1,0 +1,232 @@
+#include "setup_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <array>
+#include <cmath>
+
+#include "analysis_texts.h"
+
+namespace vorlix::ui {
+namespace {
+
+struct TextField {
+  std::string_view key;
+  std::string core::SetupTexts::*member;
+};
+
+// clang-format off
+constexpr std::array<TextField, 6> kTextFields{{
+    {"width",             &core::SetupTexts::width},
+    {"aspectRatio",       &core::SetupTexts::aspectRatio},
+    {"rimSize",           &core::SetupTexts::rimSize},
+    {"correctionPercent", &core::SetupTexts::correctionPercent},
+    {"pinion",            &core::SetupTexts::pinion},
+    {"crown",             &core::SetupTexts::crown},
+}};
+// clang-format on
+constexpr std::string_view kNameKey = "name";
+constexpr std::string_view kSavedKey = "saved";
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text);
+}
+
+SetupFileContents Problem(const QString& problem) {
+  return {.setups = {}, .problem = problem};
+}
+
+// Most cuts end the document inside a string, an array or an object; any other error found at
+// the end of the text is a cut too.
+bool IsTruncation(const QJsonParseError& error, const QByteArray& json) {
+  switch (error.error) {
+    case QJsonParseError::UnterminatedObject:
+    case QJsonParseError::UnterminatedArray:
+    case QJsonParseError::UnterminatedString:
+    case QJsonParseError::TerminationByNumber:
+      return true;
+    default:
+      return error.offset >= json.trimmed().size();
+  }
+}
+
+// One text field of the setup at `number` (1 for the first), or why it has none.
+QString ReadText(const QJsonObject& object, std::string_view key, int number, std::string& text) {
+  const QJsonValue value = object.value(Text(key));
+  if (value.isUndefined()) {
+    return Text(analysis::kSetupFieldMissing).arg(number).arg(Text(key));
+  }
+  if (!value.isString()) {
+    return Text(analysis::kSetupFieldNotText).arg(number).arg(Text(key));
+  }
+  text = value.toString().toStdString();
+  if (core::CharacterCount(text) > core::kMaxTextLength) {
+    return Text(analysis::kSetupFieldTooLong).arg(number).arg(Text(key));
+  }
+  return {};
+}
+
+QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
+  if (!value.isObject()) {
+    return Text(analysis::kSetupNotAnObject).arg(number);
+  }
+  const QJsonObject object = value.toObject();
+  std::string saved;
+  for (const auto& [key, text] : {std::pair{kNameKey, &setup.name}, std::pair{kSavedKey, &saved}}) {
+    if (QString problem = ReadText(object, key, number, *text); !problem.isEmpty()) {
+      return problem;
+    }
+  }
+  for (const TextField& field : kTextFields) {
+    if (QString problem = ReadText(object, field.key, number, setup.texts.*field.member);
+        !problem.isEmpty()) {
+      return problem;
+    }
+  }
+  setup.name = QString::fromStdString(setup.name).trimmed().toStdString();
+  if (!core::IsValidName(setup.name)) {
+    return Text(analysis::kSetupBadName).arg(number);
+  }
+  const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODateWithMs);
+  if (!savedAt.isValid()) {
+    return Text(analysis::kSetupBadDate).arg(number);
+  }
+  setup.savedAt = savedAt.toMSecsSinceEpoch();
+  return {};
+}
+
+}  // namespace
+
+SetupFileContents ReadSetupFile(const QString& path, SetupSource source) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    return Problem(Text(analysis::kFileMissing));
+  }
+  // Reading a pipe or a device could wait for ever or never end.
+  if (!info.isFile()) {
+    return Problem(Text(analysis::kNotAFile));
+  }
+  const bool shared = source == SetupSource::Shared;
+  if (shared && info.size() > kMaxSharedFileBytes) {
+    return Problem(Text(analysis::kFileTooLarge));
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Problem(Text(analysis::kCannotOpen).arg(file.errorString()));
+  }
+  // The file may have grown since its size was read.
+  const QByteArray json = shared ? file.read(kMaxSharedFileBytes + 1) : file.readAll();
+  if (shared && json.size() > kMaxSharedFileBytes) {
+    return Problem(Text(analysis::kFileTooLarge));
+  }
+  return ParseSetups(json, source);
+}
+
+SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
+  if (json.trimmed().isEmpty()) {
+    return Problem(Text(analysis::kFileEmpty));
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (error.error != QJsonParseError::NoError) {
+    return Problem(IsTruncation(error, json) ? Text(analysis::kTruncated)
+                                             : Text(analysis::kNotJson).arg(error.offset));
+  }
+  if (!document.isObject()) {
+    return Problem(Text(analysis::kNotAnObject));
+  }
+  const QJsonObject top = document.object();
+
+  const QJsonValue version = top.value(QStringLiteral("version"));
+  if (version.isUndefined()) {
+    return Problem(Text(analysis::kMissingField).arg(QStringLiteral("version")));
+  }
+  const double number = version.toDouble();
+  if (!version.isDouble() || number != std::floor(number)) {
+    return Problem(Text(analysis::kVersionNotInteger));
+  }
+  if (number > kSetupFormatVersion) {
+    return Problem(Text(analysis::kNewerVersion).arg(number).arg(kSetupFormatVersion));
+  }
+  if (number < kSetupFormatVersion) {
+    return Problem(Text(analysis::kUnknownVersion).arg(number));
+  }
+
+  const QJsonValue list = top.value(QStringLiteral("setups"));
+  if (list.isUndefined()) {
+    return Problem(Text(analysis::kMissingField).arg(QStringLiteral("setups")));
+  }
+  if (!list.isArray()) {
+    return Problem(Text(analysis::kNotAList));
+  }
+  const QJsonArray setups = list.toArray();
+  if (source == SetupSource::Shared && setups.size() > kMaxSharedSetups) {
+    return Problem(Text(analysis::kTooManySetups).arg(setups.size()));
+  }
+  if (source == SetupSource::Shared && setups.isEmpty()) {
+    return Problem(Text(analysis::kNoSetups));
+  }
+  SetupFileContents contents;
+  contents.setups.resize(static_cast<std::size_t>(setups.size()));
+  for (qsizetype i = 0; i < setups.size(); ++i) {
+    const QString problem =
+        ReadSetup(setups[i], static_cast<int>(i + 1), contents.setups[static_cast<std::size_t>(i)]);
+    if (!problem.isEmpty()) {
+      return Problem(problem);
+    }
+  }
+  return contents;
+}
+
+QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
+  QJsonArray list;
+  for (const core::Setup& setup : setups) {
+    QJsonObject object;
+    object.insert(Text(kNameKey), QString::fromStdString(setup.name));
+    object.insert(
+        Text(kSavedKey),
+        QDateTime::fromMSecsSinceEpoch(setup.savedAt, Qt::UTC).toString(Qt::ISODateWithMs));
+    for (const TextField& field : kTextFields) {
+      object.insert(Text(field.key), QString::fromStdString(setup.texts.*field.member));
+    }
+    list.append(object);
+  }
+  QJsonObject top;
+  top.insert(QStringLiteral("version"), kSetupFormatVersion);
+  top.insert(QStringLiteral("setups"), list);
+  return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups) {
+  const QByteArray json = SetupsJson(setups);
+  QSaveFile file(path);
+  // Unbuffered, so that the write below is the one that reaches the disk. Through the buffer,
+  // the bytes are written when commit() closes the file, and Qt 6.4 then renames a file that a
+  // full disk cut short over the previous one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return Text(analysis::kWriteFailed).arg(file.errorString());
+  }
+  const qint64 written = file.write(json);
+  if (written < 0) {
+    return Text(analysis::kWriteFailed).arg(file.errorString());
+  }
+  // QSaveFile removes its unfinished copy; the previous file stays as it was.
+  if (written != json.size()) {
+    return Text(analysis::kWriteCut);
+  }
+  if (!file.commit()) {
+    return Text(analysis::kWriteFailed).arg(file.errorString());
+  }
+  return {};
+}
+
+std::string FoldedName(std::string_view name) {
+  return QString::fromUtf8(name).toCaseFolded().toStdString();
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "setup.h"
+
+namespace vorlix::ui {
+
+// The one format of the program's own file of setups and of the .vorlix files riders share: a
+// JSON object with the format's "version" and the "setups", each an object of texts ("name",
+// "saved" as an ISO 8601 date, "width", "aspectRatio", "rimSize", "correctionPercent",
+// "pinion", "crown"). Keys it does not know are ignored.
+inline constexpr int kSetupFormatVersion = 1;
+
+// Where a file of setups comes from. A shared file may come from anyone: it is read only when
+// it is small (kMaxSharedFileBytes, kMaxSharedSetups). The program's own file holds any number.
+enum class SetupSource { Store, Shared };
+
+inline constexpr qint64 kMaxSharedFileBytes = 1024 * 1024;
+inline constexpr int kMaxSharedSetups = 1000;
+
+// The setups of a file, or what is wrong with it, in French, to be shown as it is.
+struct SetupFileContents {
+  std::vector<core::Setup> setups;  // in the file's order
+  QString problem;                  // empty when the file was read
+};
+
+SetupFileContents ReadSetupFile(const QString& path, SetupSource source);
+SetupFileContents ParseSetups(const QByteArray& json, SetupSource source);
+QByteArray SetupsJson(const std::vector<core::Setup>& setups);
+// Replaces the file whole or not at all (QSaveFile); returns what went wrong, or nothing.
+QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups);
+
+// Names are compared as Qt folds their case.
+std::string FoldedName(std::string_view name);
+
+}  // namespace vorlix::ui

@@ -1,0 +1,113 @@
+#include "setup_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "analysis_texts.h"
+#include "setup_file.h"
+
+namespace vorlix::ui {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text);
+}
+
+QString Shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+QString SetupStore::defaultPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/setups.json");
+}
+
+SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
+    : m_path(path), m_lockWait(lockWait), m_written(FoldedName), m_setups(FoldedName) {
+  if (!QFileInfo::exists(m_path)) {
+    return;
+  }
+  // QSaveFile replaces the file in one step, so it is read whole without the lock.
+  const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
+  if (!contents.problem.isEmpty()) {
+    m_readProblem = Text(analysis::kStoreUnreadable).arg(Shown(m_path), contents.problem);
+    return;
+  }
+  m_written = core::SetupList(FoldedName, contents.setups);
+  m_setups = m_written;
+}
+
+SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes) {
+  m_pending.insert(m_pending.end(), changes.begin(), changes.end());
+  Saved saved;
+  QLockFile lock(m_path + QStringLiteral(".lock"));
+  QString problem = lockAndRead(lock, saved.note);
+
+  core::SetupList result = m_written;
+  for (std::size_t i = 0; i < m_pending.size(); ++i) {
+    const std::string name = result.apply(m_pending[i]);
+    if (i + changes.size() >= m_pending.size()) {
+      saved.names.push_back(name);
+    }
+  }
+  if (problem.isEmpty()) {
+    problem = WriteSetupFile(m_path, result.setups());
+  }
+  if (problem.isEmpty()) {
+    m_written = result;
+    m_pending.clear();
+  } else {
+    saved.problem = Text(analysis::kStoreNotWritten).arg(Shown(m_path), problem);
+  }
+  m_setups = result;
+  return saved;
+}
+
+QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
+  const QString folder = QFileInfo(m_path).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    return Text(analysis::kNoFolder).arg(Shown(folder));
+  }
+  if (!lock.tryLock(m_lockWait)) {
+    return lock.error() == QLockFile::LockFailedError
+               ? Text(analysis::kLocked)
+               : Text(analysis::kLockRefused).arg(Shown(lock.fileName()));
+  }
+  if (!QFileInfo::exists(m_path)) {
+    m_written = core::SetupList(FoldedName);
+    return {};
+  }
+  const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
+  if (contents.problem.isEmpty()) {
+    m_written = core::SetupList(FoldedName, contents.setups);
+    return {};
+  }
+  // What the file held is kept, under a name of its own; the setups last read from it, if any,
+  // are written anew.
+  const QString aside = asidePath();
+  if (!QFile::rename(m_path, aside)) {
+    return Text(analysis::kNotSetAside);
+  }
+  note = Text(analysis::kStoreSetAside).arg(Shown(aside));
+  return {};
+}
+
+QString SetupStore::asidePath() const {
+  const QFileInfo store(m_path);
+  const QString stem = store.absolutePath() + QLatin1Char('/') + store.completeBaseName() +
+                       QStringLiteral("-unreadable-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+  QString aside = stem + QStringLiteral(".json");
+  for (int number = 2; QFileInfo::exists(aside); ++number) {
+    aside = stem + QStringLiteral("-%1.json").arg(number);
+  }
+  return aside;
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "setup.h"
+
+class QLockFile;
+
+namespace vorlix::ui {
+
+// The rider's setups, kept in one file that every Vorlix running at the same time shares. Each
+// save takes a lock on the file, reads it again, replays on its contents the changes not yet
+// written (so that what another Vorlix wrote meanwhile stays), and replaces it whole. A change
+// that cannot be written is kept in memory and goes with the next save. A file that cannot be
+// read is never written over: the first save sets it aside under a dated name.
+class SetupStore {
+ public:
+  // setups.json in the user's data folder.
+  static QString defaultPath();
+
+  explicit SetupStore(const QString& path,
+                      std::chrono::milliseconds lockWait = std::chrono::seconds(5));
+
+  const QString& path() const { return m_path; }
+  // Newest first.
+  const std::vector<core::Setup>& setups() const { return m_setups.setups(); }
+  const core::SetupList& list() const { return m_setups; }
+  // Why the file could not be read when the store was made, in French; empty when it was read
+  // or did not exist yet.
+  const QString& readProblem() const { return m_readProblem; }
+
+  struct Saved {
+    std::vector<std::string> names;  // the name of each change's setup afterwards
+    QString problem;                 // why nothing was written, in French; empty when written
+    QString note;                    // what else the save did, in French
+  };
+  Saved save(const std::vector<core::SetupChange>& changes);
+
+ private:
+  // Takes the lock and reads the file again into m_written, setting an unreadable file aside.
+  QString lockAndRead(QLockFile& lock, QString& note);
+  QString asidePath() const;
+
+  QString m_path;
+  std::chrono::milliseconds m_lockWait;
+  QString m_readProblem;
+  core::SetupList m_written;                 // the file as last read or written
+  std::vector<core::SetupChange> m_pending;  // changes the file does not have yet
+  core::SetupList m_setups;                  // m_written with the pending changes
+};
+
+}  // namespace vorlix::ui

@@ -1,0 +1,491 @@
+#include "setups_tab.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "analysis_controls.h"
+#include "analysis_texts.h"
+#include "form.h"
+
+namespace vorlix::ui {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text);
+}
+
+QString Quoted(const QString& name) {
+  return Text(analysis::kQuotedName).arg(name);
+}
+
+// The six fields of a configuration, as the main window captions them.
+struct TextField {
+  std::string_view caption;
+  std::string core::SetupTexts::*member;
+};
+
+// clang-format off
+constexpr std::array<TextField, 6> kTextFields{{
+    {analysis::kWidthField,       &core::SetupTexts::width},
+    {analysis::kAspectRatioField, &core::SetupTexts::aspectRatio},
+    {analysis::kRimSizeField,     &core::SetupTexts::rimSize},
+    {analysis::kCorrectionField,  &core::SetupTexts::correctionPercent},
+    {analysis::kPinionField,      &core::SetupTexts::pinion},
+    {analysis::kCrownField,       &core::SetupTexts::crown},
+}};
+// clang-format on
+
+// At most this many names are listed in a message; the others are counted.
+constexpr int kListedNames = 5;
+
+QString NameList(const QStringList& names) {
+  QString list = names.mid(0, kListedNames).join(QStringLiteral(", "));
+  if (names.size() > kListedNames) {
+    list += QLatin1Char(' ') +
+            Text(analysis::kAndOthers).arg(QString::number(names.size() - kListedNames));
+  }
+  return list;
+}
+
+// A row of the list sorts by its name as the rider's language orders words, or by the time kept
+// in kSortKey.
+class SetupItem : public QTableWidgetItem {
+ public:
+  static constexpr int kSortKey = Qt::UserRole;
+
+  using QTableWidgetItem::QTableWidgetItem;
+
+  bool operator<(const QTableWidgetItem& other) const override {
+    const QVariant key = data(kSortKey);
+    if (key.isValid()) {
+      return key.toLongLong() < other.data(kSortKey).toLongLong();
+    }
+    return text().localeAwareCompare(other.text()) < 0;
+  }
+};
+
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+core::Setup Removal(const std::string& name) {
+  return {.name = name, .texts = {}, .savedAt = QDateTime::currentMSecsSinceEpoch()};
+}
+
+}  // namespace
+
+SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWidget* parent)
+    : QWidget(parent),
+      m_inputs(inputs),
+      m_store(storePath),
+      m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+      m_list(new QTableWidget(0, 3, this)),
+      m_save1(Button(QStringLiteral("SaveConfiguration1"),
+                     Text(analysis::kSaveSetup).arg(QStringLiteral("1")), this)),
+      m_save2(Button(QStringLiteral("SaveConfiguration2"),
+                     Text(analysis::kSaveSetup).arg(QStringLiteral("2")), this)),
+      m_load1(Button(QStringLiteral("LoadConfiguration1"),
+                     Text(analysis::kLoadSetup).arg(QStringLiteral("1")), this)),
+      m_load2(Button(QStringLiteral("LoadConfiguration2"),
+                     Text(analysis::kLoadSetup).arg(QStringLiteral("2")), this)),
+      m_rename(Button(QStringLiteral("RenameSetup"), Text(analysis::kRenameSetup), this)),
+      m_delete(Button(QStringLiteral("DeleteSetup"), Text(analysis::kDeleteSetup), this)),
+      m_export(Button(QStringLiteral("ExportSetups"), Text(analysis::kExportSetups), this)),
+      m_import(Button(QStringLiteral("ImportSetups"), Text(analysis::kImportSetups), this)),
+      m_message(WrappedLabel(QStringLiteral("SetupMessage"), m_store.readProblem(), this)) {
+  m_askPath = [this](QFileDialog::AcceptMode mode, const QString& proposed) {
+    const QString filter = Text(analysis::kFileFilter);
+    return mode == QFileDialog::AcceptSave
+               ? QFileDialog::getSaveFileName(this, Text(analysis::kExportTitle), proposed, filter)
+               : QFileDialog::getOpenFileName(this, Text(analysis::kImportTitle), proposed, filter);
+  };
+  if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
+    m_folder = QDir::homePath();
+  }
+
+  m_list->setObjectName(QStringLiteral("SetupList"));
+  m_list->setHorizontalHeaderLabels({Text(analysis::kSetupNameColumn),
+                                     Text(analysis::kSetupValuesColumn),
+                                     Text(analysis::kSetupSavedColumn)});
+  m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_list->verticalHeader()->hide();
+  // The short form takes the room left by the name and the date.
+  m_list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  // Newest first, at start and whenever the rider sorts by date again.
+  m_list->horizontalHeaderItem(2)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
+  m_list->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+  m_list->setSortingEnabled(true);
+
+  auto* buttons = new QVBoxLayout;
+  for (QPushButton* button :
+       {m_save1, m_save2, m_load1, m_load2, m_rename, m_delete, m_export, m_import}) {
+    buttons->addWidget(button);
+    // A gap after each pair: saving, loading, changing and sharing.
+    if (button == m_save2 || button == m_load2 || button == m_delete) {
+      buttons->addSpacing(12);
+    }
+  }
+  buttons->addStretch();
+  auto* listAndButtons = new QHBoxLayout;
+  listAndButtons->addWidget(m_list, 1);
+  listAndButtons->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(WrappedLabel(QStringLiteral("SetupsHelp"), Text(analysis::kSetupsHelp), this));
+  layout->addLayout(listAndButtons, 1);
+  layout->addWidget(m_message);
+
+  connect(m_save1, &QPushButton::clicked, this, [this] { saveSetupClick(1); });
+  connect(m_save2, &QPushButton::clicked, this, [this] { saveSetupClick(2); });
+  connect(m_load1, &QPushButton::clicked, this, [this] { loadSetupClick(1); });
+  connect(m_load2, &QPushButton::clicked, this, [this] { loadSetupClick(2); });
+  connect(m_rename, &QPushButton::clicked, this, &SetupsTab::renameSetupClick);
+  connect(m_delete, &QPushButton::clicked, this, &SetupsTab::deleteSetupClick);
+  connect(m_export, &QPushButton::clicked, this, &SetupsTab::exportSetupsClick);
+  connect(m_import, &QPushButton::clicked, this, &SetupsTab::importSetupsClick);
+  connect(m_list, &QTableWidget::cellDoubleClicked, this, &SetupsTab::setupListDoubleClick);
+  connect(m_list, &QTableWidget::itemSelectionChanged, this, &SetupsTab::setupListSelectionChange);
+
+  showSetups({});
+}
+
+void SetupsTab::saveSetupClick(int configuration) {
+  const QString number = QString::number(configuration);
+  const core::SetupTexts texts = read(configuration);
+  for (const TextField& field : kTextFields) {
+    if (core::CharacterCount(texts.*field.member) > core::kMaxTextLength) {
+      report(Text(analysis::kTextTooLong).arg(Text(field.caption), number));
+      return;
+    }
+  }
+  const std::string shortForm = core::ShortForm(texts);
+  const std::string proposed =
+      m_store.list().unusedName(core::FirstCharacters(shortForm, core::kMaxNameLength));
+  const QString title = Text(analysis::kSaveSetup).arg(number);
+  const std::optional<QString> answer =
+      askName(title, QString::fromStdString(proposed), Text(analysis::kSave));
+  if (!answer) {
+    return;
+  }
+  const QString name = answer->trimmed();
+  if (!core::IsValidName(name.toStdString())) {
+    report(Text(analysis::kBadSetupName));
+    return;
+  }
+  const core::Setup* existing = m_store.list().find(name.toStdString());
+  if (existing != nullptr &&
+      !confirm(title,
+               Text(analysis::kReplaceQuestion).arg(QString::fromStdString(existing->name), number),
+               Text(analysis::kReplace))) {
+    return;
+  }
+  const bool replacing = existing != nullptr;
+  const SetupStore::Saved saved =
+      m_store.save({{.kind = core::SetupChange::Kind::Put,
+                     .setup = {.name = name.toStdString(),
+                               .texts = texts,
+                               .savedAt = QDateTime::currentMSecsSinceEpoch()}}});
+  showSetups(saved.names);
+  report(Text(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved).arg(number, name),
+         saved);
+}
+
+void SetupsTab::loadSetupClick(int configuration) {
+  const QStringList chosen = chosenNames();
+  if (chosen.size() != 1) {
+    return;
+  }
+  if (const core::Setup* setup = m_store.list().find(chosen.first().toStdString())) {
+    load(*setup, configuration);
+  }
+}
+
+void SetupsTab::setupListDoubleClick(int row) {
+  const QTableWidgetItem* name = m_list->item(row, 0);
+  if (name == nullptr) {
+    return;
+  }
+  if (const core::Setup* setup = m_store.list().find(name->text().toStdString())) {
+    load(*setup, 1);
+  }
+}
+
+void SetupsTab::renameSetupClick() {
+  const QStringList chosen = chosenNames();
+  if (chosen.size() != 1) {
+    return;
+  }
+  const core::Setup* found = m_store.list().find(chosen.first().toStdString());
+  if (found == nullptr) {
+    return;
+  }
+  core::Setup renamed = *found;
+  const QString old = QString::fromStdString(renamed.name);
+  const std::optional<QString> answer =
+      askName(Text(analysis::kRenameTitle).arg(old), old, Text(analysis::kRenameSetup));
+  if (!answer) {
+    return;
+  }
+  const QString name = answer->trimmed();
+  if (!core::IsValidName(name.toStdString())) {
+    report(Text(analysis::kBadSetupName));
+    return;
+  }
+  if (name == old) {
+    return;
+  }
+  const core::Setup* other = m_store.list().find(name.toStdString());
+  if (other != nullptr && FoldedName(other->name) != FoldedName(renamed.name)) {
+    report(Text(analysis::kNameUsed).arg(QString::fromStdString(other->name)));
+    return;
+  }
+  renamed.name = name.toStdString();
+  const SetupStore::Saved saved =
+      m_store.save({{.kind = core::SetupChange::Kind::Remove, .setup = Removal(found->name)},
+                    {.kind = core::SetupChange::Kind::Add, .setup = renamed}});
+  showSetups({saved.names.back()});
+  report(Text(analysis::kSetupRenamed).arg(old, QString::fromStdString(saved.names.back())), saved);
+}
+
+void SetupsTab::deleteSetupClick() {
+  const QStringList chosen = chosenNames();
+  if (chosen.isEmpty()) {
+    return;
+  }
+  const QString question =
+      chosen.size() == 1 ? Text(analysis::kDeleteQuestion).arg(chosen.first())
+                         : Text(analysis::kDeleteManyQuestion).arg(QString::number(chosen.size()));
+  if (!confirm(Text(analysis::kDeleteSetup), question, Text(analysis::kDeleteSetup))) {
+    return;
+  }
+  std::vector<core::SetupChange> changes;
+  for (const QString& name : chosen) {
+    changes.push_back(
+        {.kind = core::SetupChange::Kind::Remove, .setup = Removal(name.toStdString())});
+  }
+  const SetupStore::Saved saved = m_store.save(changes);
+  showSetups({});
+  report(chosen.size() == 1 ? Text(analysis::kSetupDeleted).arg(chosen.first())
+                            : Text(analysis::kSetupsDeleted).arg(QString::number(chosen.size())),
+         saved);
+}
+
+void SetupsTab::exportSetupsClick() {
+  const QStringList chosen = chosenNames();
+  if (chosen.isEmpty()) {
+    return;
+  }
+  // A name may hold a slash, which a file name cannot.
+  QString fileName = chosen.size() == 1 ? chosen.first() : Text(analysis::kExportFileName);
+  fileName.replace(QLatin1Char('/'), QLatin1Char('-'));
+  QString path = m_askPath(QFileDialog::AcceptSave,
+                           m_folder + QLatin1Char('/') + fileName + QStringLiteral(".vorlix"));
+  if (path.isEmpty()) {
+    return;
+  }
+  if (QFileInfo(path).suffix().isEmpty()) {
+    path += QStringLiteral(".vorlix");
+  }
+  m_folder = QFileInfo(path).absolutePath();
+  std::vector<core::Setup> setups;
+  for (const QString& name : chosen) {
+    if (const core::Setup* setup = m_store.list().find(name.toStdString())) {
+      setups.push_back(*setup);
+    }
+  }
+  const QString shown = QDir::toNativeSeparators(path);
+  const QString problem = WriteSetupFile(path, setups);
+  if (!problem.isEmpty()) {
+    report(Text(analysis::kExportFailed).arg(shown, problem));
+  } else if (chosen.size() == 1) {
+    report(Text(analysis::kSetupExported).arg(chosen.first(), shown));
+  } else {
+    report(Text(analysis::kSetupsExported).arg(QString::number(chosen.size()), shown));
+  }
+}
+
+void SetupsTab::importSetupsClick() {
+  const QString path = m_askPath(QFileDialog::AcceptOpen, m_folder);
+  if (path.isEmpty()) {
+    return;
+  }
+  m_folder = QFileInfo(path).absolutePath();
+  importSetups(path, ReadSetupFile(path, SetupSource::Shared));
+}
+
+void SetupsTab::offerImport(const QString& path) {
+  const SetupFileContents contents = ReadSetupFile(path, SetupSource::Shared);
+  if (contents.problem.isEmpty()) {
+    QStringList names;
+    for (const core::Setup& setup : contents.setups) {
+      names << Quoted(QString::fromStdString(setup.name));
+    }
+    const QString question =
+        Text(analysis::kImportQuestion).arg(QFileInfo(path).fileName(), NameList(names));
+    if (!confirm(Text(analysis::kImportTitle), question, Text(analysis::kImport))) {
+      return;
+    }
+  }
+  importSetups(path, contents);
+}
+
+void SetupsTab::importSetups(const QString& path, const SetupFileContents& contents) {
+  const QString file = QFileInfo(path).fileName();
+  if (!contents.problem.isEmpty()) {
+    report(Text(analysis::kImportRefused).arg(file, contents.problem));
+    return;
+  }
+  std::vector<core::SetupChange> changes;
+  for (const core::Setup& setup : contents.setups) {
+    changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup});
+  }
+  const SetupStore::Saved saved = m_store.save(changes);
+  QStringList renamed;
+  for (std::size_t i = 0; i < saved.names.size(); ++i) {
+    if (saved.names[i] != contents.setups[i].name) {
+      renamed << Text(analysis::kRenamedSetup)
+                     .arg(QString::fromStdString(contents.setups[i].name),
+                          QString::fromStdString(saved.names[i]));
+    }
+  }
+  QString message;
+  if (saved.names.size() == 1) {
+    const QString name = QString::fromStdString(contents.setups.front().name);
+    message = renamed.isEmpty() ? Text(analysis::kSetupImported).arg(name, file)
+                                : Text(analysis::kSetupImportedAs)
+                                      .arg(name, file, QString::fromStdString(saved.names.front()));
+  } else {
+    message = Text(analysis::kSetupsImported).arg(QString::number(saved.names.size()), file);
+    if (!renamed.isEmpty()) {
+      message += Text(analysis::kSetupsRenamed).arg(NameList(renamed));
+    }
+  }
+  showSetups(saved.names);
+  report(message, saved);
+}
+
+void SetupsTab::setupListSelectionChange() {
+  const qsizetype chosen = chosenNames().size();
+  m_load1->setEnabled(chosen == 1);
+  m_load2->setEnabled(chosen == 1);
+  m_rename->setEnabled(chosen == 1);
+  m_delete->setEnabled(chosen > 0);
+  m_export->setEnabled(chosen > 0);
+}
+
+core::SetupTexts SetupsTab::read(int configuration) const {
+  const ConfigurationFields& fields = m_inputs.fields(configuration);
+  return {.width = fields.width->currentText().toStdString(),
+          .aspectRatio = fields.aspectRatio->currentText().toStdString(),
+          .rimSize = fields.rimSize->currentText().toStdString(),
+          .correctionPercent = fields.correctionPercent->text().toStdString(),
+          .pinion = fields.pinion->currentText().toStdString(),
+          .crown = fields.crown->currentText().toStdString()};
+}
+
+void SetupsTab::load(const core::Setup& setup, int configuration) {
+  const ConfigurationFields& fields = m_inputs.fields(configuration);
+  fields.width->setEditText(QString::fromStdString(setup.texts.width));
+  fields.aspectRatio->setEditText(QString::fromStdString(setup.texts.aspectRatio));
+  fields.rimSize->setEditText(QString::fromStdString(setup.texts.rimSize));
+  WriteText(fields.correctionPercent, QString::fromStdString(setup.texts.correctionPercent));
+  fields.pinion->setEditText(QString::fromStdString(setup.texts.pinion));
+  fields.crown->setEditText(QString::fromStdString(setup.texts.crown));
+  report(Text(analysis::kSetupLoaded)
+             .arg(QString::fromStdString(setup.name), QString::number(configuration)));
+}
+
+QStringList SetupsTab::chosenNames() const {
+  QStringList names;
+  for (int row = 0; row < m_list->rowCount(); ++row) {
+    if (m_list->item(row, 0)->isSelected()) {
+      names << m_list->item(row, 0)->text();
+    }
+  }
+  return names;
+}
+
+std::optional<QString> SetupsTab::askName(const QString& title, const QString& proposed,
+                                          const QString& accept) {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("SetupName"));
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(Text(analysis::kSetupNameLabel));
+  dialog.setTextValue(proposed);
+  dialog.setOkButtonText(accept);
+  dialog.setCancelButtonText(Text(analysis::kCancel));
+  if (dialog.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return dialog.textValue();
+}
+
+bool SetupsTab::confirm(const QString& title, const QString& question, const QString& accept) {
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("SetupQuestion"));
+  QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
+  yes->setObjectName(QStringLiteral("Accept"));
+  QPushButton* no = box.addButton(Text(analysis::kCancel), QMessageBox::RejectRole);
+  no->setObjectName(QStringLiteral("Cancel"));
+  // Enter alone never replaces nor deletes.
+  box.setDefaultButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
+  m_list->setSortingEnabled(false);
+  m_list->clearSelection();
+  const std::vector<core::Setup>& setups = m_store.setups();
+  m_list->setRowCount(static_cast<int>(setups.size()));
+  for (int row = 0; row < m_list->rowCount(); ++row) {
+    const core::Setup& setup = setups[static_cast<std::size_t>(row)];
+    auto* saved = new SetupItem(QLocale().toString(
+        QDateTime::fromMSecsSinceEpoch(setup.savedAt).toLocalTime(), QLocale::ShortFormat));
+    saved->setData(SetupItem::kSortKey, QVariant::fromValue(setup.savedAt));
+    m_list->setItem(row, 0, new SetupItem(QString::fromStdString(setup.name)));
+    m_list->setItem(row, 1, new SetupItem(QString::fromStdString(core::ShortForm(setup.texts))));
+    m_list->setItem(row, 2, saved);
+  }
+  // Sorting again by the column and order the rider chose, newest first at start.
+  m_list->setSortingEnabled(true);
+  for (int row = 0; row < m_list->rowCount(); ++row) {
+    const std::string name = m_list->item(row, 0)->text().toStdString();
+    if (std::find(chosen.begin(), chosen.end(), name) != chosen.end()) {
+      m_list->selectionModel()->select(m_list->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+  m_list->resizeColumnToContents(0);
+  m_list->resizeColumnToContents(2);
+  setupListSelectionChange();
+}
+
+void SetupsTab::report(const QString& message, const SetupStore::Saved& saved) {
+  QStringList lines{message};
+  for (const QString& line : {saved.problem, saved.note}) {
+    if (!line.isEmpty()) {
+      lines << line;
+    }
+  }
+  m_message->setText(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace vorlix::ui
