@@ -33,10 +33,6 @@ constexpr std::array<TextField, 6> kTextFields{{
 constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kSavedKey = "saved";
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text);
-}
-
 SetupFileContents Problem(const QString& problem) {
   return {.setups = {}, .problem = problem};
 }
@@ -57,23 +53,23 @@ bool IsTruncation(const QJsonParseError& error, const QByteArray& json) {
 
 // One text field of the setup at `number` (1 for the first), or why it has none.
 QString ReadText(const QJsonObject& object, std::string_view key, int number, std::string& text) {
-  const QJsonValue value = object.value(Text(key));
+  const QJsonValue value = object.value(QString::fromUtf8(key));
   if (value.isUndefined()) {
-    return Text(analysis::kSetupFieldMissing).arg(number).arg(Text(key));
+    return QString::fromUtf8(analysis::kSetupFieldMissing).arg(number).arg(QString::fromUtf8(key));
   }
   if (!value.isString()) {
-    return Text(analysis::kSetupFieldNotText).arg(number).arg(Text(key));
+    return QString::fromUtf8(analysis::kSetupFieldNotText).arg(number).arg(QString::fromUtf8(key));
   }
   text = value.toString().toStdString();
   if (core::CharacterCount(text) > core::kMaxTextLength) {
-    return Text(analysis::kSetupFieldTooLong).arg(number).arg(Text(key));
+    return QString::fromUtf8(analysis::kSetupFieldTooLong).arg(number).arg(QString::fromUtf8(key));
   }
   return {};
 }
 
 QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
   if (!value.isObject()) {
-    return Text(analysis::kSetupNotAnObject).arg(number);
+    return QString::fromUtf8(analysis::kSetupNotAnObject).arg(number);
   }
   const QJsonObject object = value.toObject();
   std::string saved;
@@ -90,11 +86,11 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
   }
   setup.name = QString::fromStdString(setup.name).trimmed().toStdString();
   if (!core::IsValidName(setup.name)) {
-    return Text(analysis::kSetupBadName).arg(number);
+    return QString::fromUtf8(analysis::kSetupBadName).arg(number);
   }
   const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODateWithMs);
   if (!savedAt.isValid()) {
-    return Text(analysis::kSetupBadDate).arg(number);
+    return QString::fromUtf8(analysis::kSetupBadDate).arg(number);
   }
   setup.savedAt = savedAt.toMSecsSinceEpoch();
   return {};
@@ -105,71 +101,72 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    return Problem(Text(analysis::kFileMissing));
+    return Problem(QString::fromUtf8(analysis::kFileMissing));
   }
   // Reading a pipe or a device could wait for ever or never end.
   if (!info.isFile()) {
-    return Problem(Text(analysis::kNotAFile));
+    return Problem(QString::fromUtf8(analysis::kNotAFile));
   }
   const bool shared = source == SetupSource::Shared;
   if (shared && info.size() > kMaxSharedFileBytes) {
-    return Problem(Text(analysis::kFileTooLarge));
+    return Problem(QString::fromUtf8(analysis::kFileTooLarge));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return Problem(Text(analysis::kCannotOpen).arg(file.errorString()));
+    return Problem(QString::fromUtf8(analysis::kCannotOpen).arg(file.errorString()));
   }
   // The file may have grown since its size was read.
   const QByteArray json = shared ? file.read(kMaxSharedFileBytes + 1) : file.readAll();
   if (shared && json.size() > kMaxSharedFileBytes) {
-    return Problem(Text(analysis::kFileTooLarge));
+    return Problem(QString::fromUtf8(analysis::kFileTooLarge));
   }
   return ParseSetups(json, source);
 }
 
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
   if (json.trimmed().isEmpty()) {
-    return Problem(Text(analysis::kFileEmpty));
+    return Problem(QString::fromUtf8(analysis::kFileEmpty));
   }
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
-    return Problem(IsTruncation(error, json) ? Text(analysis::kTruncated)
-                                             : Text(analysis::kNotJson).arg(error.offset));
+    return Problem(IsTruncation(error, json)
+                       ? QString::fromUtf8(analysis::kTruncated)
+                       : QString::fromUtf8(analysis::kNotJson).arg(error.offset));
   }
   if (!document.isObject()) {
-    return Problem(Text(analysis::kNotAnObject));
+    return Problem(QString::fromUtf8(analysis::kNotAnObject));
   }
   const QJsonObject top = document.object();
 
   const QJsonValue version = top.value(QStringLiteral("version"));
   if (version.isUndefined()) {
-    return Problem(Text(analysis::kMissingField).arg(QStringLiteral("version")));
+    return Problem(QString::fromUtf8(analysis::kMissingField).arg(QStringLiteral("version")));
   }
   const double number = version.toDouble();
   if (!version.isDouble() || number != std::floor(number)) {
-    return Problem(Text(analysis::kVersionNotInteger));
+    return Problem(QString::fromUtf8(analysis::kVersionNotInteger));
   }
   if (number > kSetupFormatVersion) {
-    return Problem(Text(analysis::kNewerVersion).arg(number).arg(kSetupFormatVersion));
+    return Problem(QString::fromUtf8(analysis::kNewerVersion).arg(number).arg(kSetupFormatVersion));
   }
   if (number < kSetupFormatVersion) {
-    return Problem(Text(analysis::kUnknownVersion).arg(number));
+    return Problem(QString::fromUtf8(analysis::kUnknownVersion).arg(number));
   }
 
   const QJsonValue list = top.value(QStringLiteral("setups"));
   if (list.isUndefined()) {
-    return Problem(Text(analysis::kMissingField).arg(QStringLiteral("setups")));
+    return Problem(QString::fromUtf8(analysis::kMissingField).arg(QStringLiteral("setups")));
   }
   if (!list.isArray()) {
-    return Problem(Text(analysis::kNotAList));
+    return Problem(QString::fromUtf8(analysis::kNotAList));
   }
   const QJsonArray setups = list.toArray();
   if (source == SetupSource::Shared && setups.size() > kMaxSharedSetups) {
-    return Problem(Text(analysis::kTooManySetups).arg(setups.size()));
+    return Problem(QString::fromUtf8(analysis::kTooManySetups).arg(setups.size()));
   }
   if (source == SetupSource::Shared && setups.isEmpty()) {
-    return Problem(Text(analysis::kNoSetups));
+    return Problem(QString::fromUtf8(analysis::kNoSetups));
   }
   SetupFileContents contents;
   contents.setups.resize(static_cast<std::size_t>(setups.size()));
@@ -187,12 +184,13 @@ QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
   QJsonArray list;
   for (const core::Setup& setup : setups) {
     QJsonObject object;
-    object.insert(Text(kNameKey), QString::fromStdString(setup.name));
+    object.insert(QString::fromUtf8(kNameKey), QString::fromStdString(setup.name));
     object.insert(
-        Text(kSavedKey),
+        QString::fromUtf8(kSavedKey),
         QDateTime::fromMSecsSinceEpoch(setup.savedAt, Qt::UTC).toString(Qt::ISODateWithMs));
     for (const TextField& field : kTextFields) {
-      object.insert(Text(field.key), QString::fromStdString(setup.texts.*field.member));
+      object.insert(QString::fromUtf8(field.key),
+                    QString::fromStdString(setup.texts.*field.member));
     }
     list.append(object);
   }
@@ -209,18 +207,18 @@ QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setu
   // the bytes are written when commit() closes the file, and Qt 6.4 then renames a file that a
   // full disk cut short over the previous one.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return Text(analysis::kWriteFailed).arg(file.errorString());
+    return QString::fromUtf8(analysis::kWriteFailed).arg(file.errorString());
   }
   const qint64 written = file.write(json);
   if (written < 0) {
-    return Text(analysis::kWriteFailed).arg(file.errorString());
+    return QString::fromUtf8(analysis::kWriteFailed).arg(file.errorString());
   }
   // QSaveFile removes its unfinished copy; the previous file stays as it was.
   if (written != json.size()) {
-    return Text(analysis::kWriteCut);
+    return QString::fromUtf8(analysis::kWriteCut);
   }
   if (!file.commit()) {
-    return Text(analysis::kWriteFailed).arg(file.errorString());
+    return QString::fromUtf8(analysis::kWriteFailed).arg(file.errorString());
   }
   return {};
 }

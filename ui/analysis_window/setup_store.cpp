@@ -13,10 +13,6 @@
 namespace vorlix::ui {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text);
-}
-
 QString Shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
@@ -36,7 +32,8 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
   // QSaveFile replaces the file in one step, so it is read whole without the lock.
   const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
   if (!contents.problem.isEmpty()) {
-    m_readProblem = Text(analysis::kStoreUnreadable).arg(Shown(m_path), contents.problem);
+    m_readProblem =
+        QString::fromUtf8(analysis::kStoreUnreadable).arg(Shown(m_path), contents.problem);
     return;
   }
   m_written = core::SetupList(FoldedName, contents.setups);
@@ -63,7 +60,7 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
     m_written = result;
     m_pending.clear();
   } else {
-    saved.problem = Text(analysis::kStoreNotWritten).arg(Shown(m_path), problem);
+    saved.problem = QString::fromUtf8(analysis::kStoreNotWritten).arg(Shown(m_path), problem);
   }
   m_setups = result;
   return saved;
@@ -72,12 +69,12 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
 QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
-    return Text(analysis::kNoFolder).arg(Shown(folder));
+    return QString::fromUtf8(analysis::kNoFolder).arg(Shown(folder));
   }
   if (!lock.tryLock(m_lockWait)) {
     return lock.error() == QLockFile::LockFailedError
-               ? Text(analysis::kLocked)
-               : Text(analysis::kLockRefused).arg(Shown(lock.fileName()));
+               ? QString::fromUtf8(analysis::kLocked)
+               : QString::fromUtf8(analysis::kLockRefused).arg(Shown(lock.fileName()));
   }
   if (!QFileInfo::exists(m_path)) {
     m_written = core::SetupList(FoldedName);
@@ -92,9 +89,9 @@ QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   // are written anew.
   const QString aside = asidePath();
   if (!QFile::rename(m_path, aside)) {
-    return Text(analysis::kNotSetAside);
+    return QString::fromUtf8(analysis::kNotSetAside);
   }
-  note = Text(analysis::kStoreSetAside).arg(Shown(aside));
+  note = QString::fromUtf8(analysis::kStoreSetAside).arg(Shown(aside));
   return {};
 }
 

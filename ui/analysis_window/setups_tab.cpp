@@ -23,12 +23,8 @@
 namespace vorlix::ui {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text);
-}
-
 QString Quoted(const QString& name) {
-  return Text(analysis::kQuotedName).arg(name);
+  return QString::fromUtf8(analysis::kQuotedName).arg(name);
 }
 
 // The six fields of a configuration, as the main window captions them.
@@ -54,8 +50,9 @@ constexpr int kListedNames = 5;
 QString NameList(const QStringList& names) {
   QString list = names.mid(0, kListedNames).join(QStringLiteral(", "));
   if (names.size() > kListedNames) {
-    list += QLatin1Char(' ') +
-            Text(analysis::kAndOthers).arg(QString::number(names.size() - kListedNames));
+    list +=
+        QLatin1Char(' ') +
+        QString::fromUtf8(analysis::kAndOthers).arg(QString::number(names.size() - kListedNames));
   }
   return list;
 }
@@ -97,32 +94,38 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
       m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       m_list(new QTableWidget(0, 3, this)),
       m_save1(Button(QStringLiteral("SaveConfiguration1"),
-                     Text(analysis::kSaveSetup).arg(QStringLiteral("1")), this)),
+                     QString::fromUtf8(analysis::kSaveSetup).arg(QStringLiteral("1")), this)),
       m_save2(Button(QStringLiteral("SaveConfiguration2"),
-                     Text(analysis::kSaveSetup).arg(QStringLiteral("2")), this)),
+                     QString::fromUtf8(analysis::kSaveSetup).arg(QStringLiteral("2")), this)),
       m_load1(Button(QStringLiteral("LoadConfiguration1"),
-                     Text(analysis::kLoadSetup).arg(QStringLiteral("1")), this)),
+                     QString::fromUtf8(analysis::kLoadSetup).arg(QStringLiteral("1")), this)),
       m_load2(Button(QStringLiteral("LoadConfiguration2"),
-                     Text(analysis::kLoadSetup).arg(QStringLiteral("2")), this)),
-      m_rename(Button(QStringLiteral("RenameSetup"), Text(analysis::kRenameSetup), this)),
-      m_delete(Button(QStringLiteral("DeleteSetup"), Text(analysis::kDeleteSetup), this)),
-      m_export(Button(QStringLiteral("ExportSetups"), Text(analysis::kExportSetups), this)),
-      m_import(Button(QStringLiteral("ImportSetups"), Text(analysis::kImportSetups), this)),
+                     QString::fromUtf8(analysis::kLoadSetup).arg(QStringLiteral("2")), this)),
+      m_rename(
+          Button(QStringLiteral("RenameSetup"), QString::fromUtf8(analysis::kRenameSetup), this)),
+      m_delete(
+          Button(QStringLiteral("DeleteSetup"), QString::fromUtf8(analysis::kDeleteSetup), this)),
+      m_export(
+          Button(QStringLiteral("ExportSetups"), QString::fromUtf8(analysis::kExportSetups), this)),
+      m_import(
+          Button(QStringLiteral("ImportSetups"), QString::fromUtf8(analysis::kImportSetups), this)),
       m_message(WrappedLabel(QStringLiteral("SetupMessage"), m_store.readProblem(), this)) {
   m_askPath = [this](QFileDialog::AcceptMode mode, const QString& proposed) {
-    const QString filter = Text(analysis::kFileFilter);
+    const QString filter = QString::fromUtf8(analysis::kFileFilter);
     return mode == QFileDialog::AcceptSave
-               ? QFileDialog::getSaveFileName(this, Text(analysis::kExportTitle), proposed, filter)
-               : QFileDialog::getOpenFileName(this, Text(analysis::kImportTitle), proposed, filter);
+               ? QFileDialog::getSaveFileName(this, QString::fromUtf8(analysis::kExportTitle),
+                                              proposed, filter)
+               : QFileDialog::getOpenFileName(this, QString::fromUtf8(analysis::kImportTitle),
+                                              proposed, filter);
   };
   if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
     m_folder = QDir::homePath();
   }
 
   m_list->setObjectName(QStringLiteral("SetupList"));
-  m_list->setHorizontalHeaderLabels({Text(analysis::kSetupNameColumn),
-                                     Text(analysis::kSetupValuesColumn),
-                                     Text(analysis::kSetupSavedColumn)});
+  m_list->setHorizontalHeaderLabels({QString::fromUtf8(analysis::kSetupNameColumn),
+                                     QString::fromUtf8(analysis::kSetupValuesColumn),
+                                     QString::fromUtf8(analysis::kSetupSavedColumn)});
   m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -148,7 +151,8 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
   listAndButtons->addWidget(m_list, 1);
   listAndButtons->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(WrappedLabel(QStringLiteral("SetupsHelp"), Text(analysis::kSetupsHelp), this));
+  layout->addWidget(
+      WrappedLabel(QStringLiteral("SetupsHelp"), QString::fromUtf8(analysis::kSetupsHelp), this));
   layout->addLayout(listAndButtons, 1);
   layout->addWidget(m_message);
 
@@ -171,29 +175,26 @@ void SetupsTab::saveSetupClick(int configuration) {
   const core::SetupTexts texts = read(configuration);
   for (const TextField& field : kTextFields) {
     if (core::CharacterCount(texts.*field.member) > core::kMaxTextLength) {
-      report(Text(analysis::kTextTooLong).arg(Text(field.caption), number));
+      report(
+          QString::fromUtf8(analysis::kTextTooLong).arg(QString::fromUtf8(field.caption), number));
       return;
     }
   }
   const std::string shortForm = core::ShortForm(texts);
   const std::string proposed =
       m_store.list().unusedName(core::FirstCharacters(shortForm, core::kMaxNameLength));
-  const QString title = Text(analysis::kSaveSetup).arg(number);
+  const QString title = QString::fromUtf8(analysis::kSaveSetup).arg(number);
   const std::optional<QString> answer =
-      askName(title, QString::fromStdString(proposed), Text(analysis::kSave));
+      askName(title, QString::fromStdString(proposed), QString::fromUtf8(analysis::kSave));
   if (!answer) {
     return;
   }
-  const QString name = answer->trimmed();
-  if (!core::IsValidName(name.toStdString())) {
-    report(Text(analysis::kBadSetupName));
-    return;
-  }
+  const QString name = *answer;
   const core::Setup* existing = m_store.list().find(name.toStdString());
-  if (existing != nullptr &&
-      !confirm(title,
-               Text(analysis::kReplaceQuestion).arg(QString::fromStdString(existing->name), number),
-               Text(analysis::kReplace))) {
+  if (existing != nullptr && !confirm(title,
+                                      QString::fromUtf8(analysis::kReplaceQuestion)
+                                          .arg(QString::fromStdString(existing->name), number),
+                                      QString::fromUtf8(analysis::kReplace))) {
     return;
   }
   const bool replacing = existing != nullptr;
@@ -203,7 +204,8 @@ void SetupsTab::saveSetupClick(int configuration) {
                                .texts = texts,
                                .savedAt = QDateTime::currentMSecsSinceEpoch()}}});
   showSetups(saved.names);
-  report(Text(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved).arg(number, name),
+  report(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
+             .arg(number, name),
          saved);
 }
 
@@ -238,22 +240,18 @@ void SetupsTab::renameSetupClick() {
   }
   core::Setup renamed = *found;
   const QString old = QString::fromStdString(renamed.name);
-  const std::optional<QString> answer =
-      askName(Text(analysis::kRenameTitle).arg(old), old, Text(analysis::kRenameSetup));
+  const std::optional<QString> answer = askName(QString::fromUtf8(analysis::kRenameTitle).arg(old),
+                                                old, QString::fromUtf8(analysis::kRenameSetup));
   if (!answer) {
     return;
   }
-  const QString name = answer->trimmed();
-  if (!core::IsValidName(name.toStdString())) {
-    report(Text(analysis::kBadSetupName));
-    return;
-  }
+  const QString name = *answer;
   if (name == old) {
     return;
   }
   const core::Setup* other = m_store.list().find(name.toStdString());
   if (other != nullptr && FoldedName(other->name) != FoldedName(renamed.name)) {
-    report(Text(analysis::kNameUsed).arg(QString::fromStdString(other->name)));
+    report(QString::fromUtf8(analysis::kNameUsed).arg(QString::fromStdString(other->name)));
     return;
   }
   renamed.name = name.toStdString();
@@ -261,7 +259,9 @@ void SetupsTab::renameSetupClick() {
       m_store.save({{.kind = core::SetupChange::Kind::Remove, .setup = Removal(found->name)},
                     {.kind = core::SetupChange::Kind::Add, .setup = renamed}});
   showSetups({saved.names.back()});
-  report(Text(analysis::kSetupRenamed).arg(old, QString::fromStdString(saved.names.back())), saved);
+  report(QString::fromUtf8(analysis::kSetupRenamed)
+             .arg(old, QString::fromStdString(saved.names.back())),
+         saved);
 }
 
 void SetupsTab::deleteSetupClick() {
@@ -270,9 +270,11 @@ void SetupsTab::deleteSetupClick() {
     return;
   }
   const QString question =
-      chosen.size() == 1 ? Text(analysis::kDeleteQuestion).arg(chosen.first())
-                         : Text(analysis::kDeleteManyQuestion).arg(QString::number(chosen.size()));
-  if (!confirm(Text(analysis::kDeleteSetup), question, Text(analysis::kDeleteSetup))) {
+      chosen.size() == 1
+          ? QString::fromUtf8(analysis::kDeleteQuestion).arg(chosen.first())
+          : QString::fromUtf8(analysis::kDeleteManyQuestion).arg(QString::number(chosen.size()));
+  if (!confirm(QString::fromUtf8(analysis::kDeleteSetup), question,
+               QString::fromUtf8(analysis::kDeleteSetup))) {
     return;
   }
   std::vector<core::SetupChange> changes;
@@ -282,8 +284,9 @@ void SetupsTab::deleteSetupClick() {
   }
   const SetupStore::Saved saved = m_store.save(changes);
   showSetups({});
-  report(chosen.size() == 1 ? Text(analysis::kSetupDeleted).arg(chosen.first())
-                            : Text(analysis::kSetupsDeleted).arg(QString::number(chosen.size())),
+  report(chosen.size() == 1
+             ? QString::fromUtf8(analysis::kSetupDeleted).arg(chosen.first())
+             : QString::fromUtf8(analysis::kSetupsDeleted).arg(QString::number(chosen.size())),
          saved);
 }
 
@@ -293,7 +296,8 @@ void SetupsTab::exportSetupsClick() {
     return;
   }
   // A name may hold a slash, which a file name cannot.
-  QString fileName = chosen.size() == 1 ? chosen.first() : Text(analysis::kExportFileName);
+  QString fileName =
+      chosen.size() == 1 ? chosen.first() : QString::fromUtf8(analysis::kExportFileName);
   fileName.replace(QLatin1Char('/'), QLatin1Char('-'));
   QString path = m_askPath(QFileDialog::AcceptSave,
                            m_folder + QLatin1Char('/') + fileName + QStringLiteral(".vorlix"));
@@ -313,11 +317,11 @@ void SetupsTab::exportSetupsClick() {
   const QString shown = QDir::toNativeSeparators(path);
   const QString problem = WriteSetupFile(path, setups);
   if (!problem.isEmpty()) {
-    report(Text(analysis::kExportFailed).arg(shown, problem));
+    report(QString::fromUtf8(analysis::kExportFailed).arg(shown, problem));
   } else if (chosen.size() == 1) {
-    report(Text(analysis::kSetupExported).arg(chosen.first(), shown));
+    report(QString::fromUtf8(analysis::kSetupExported).arg(chosen.first(), shown));
   } else {
-    report(Text(analysis::kSetupsExported).arg(QString::number(chosen.size()), shown));
+    report(QString::fromUtf8(analysis::kSetupsExported).arg(QString::number(chosen.size()), shown));
   }
 }
 
@@ -337,9 +341,10 @@ void SetupsTab::offerImport(const QString& path) {
     for (const core::Setup& setup : contents.setups) {
       names << Quoted(QString::fromStdString(setup.name));
     }
-    const QString question =
-        Text(analysis::kImportQuestion).arg(QFileInfo(path).fileName(), NameList(names));
-    if (!confirm(Text(analysis::kImportTitle), question, Text(analysis::kImport))) {
+    const QString question = QString::fromUtf8(analysis::kImportQuestion)
+                                 .arg(QFileInfo(path).fileName(), NameList(names));
+    if (!confirm(QString::fromUtf8(analysis::kImportTitle), question,
+                 QString::fromUtf8(analysis::kImport))) {
       return;
     }
   }
@@ -349,7 +354,7 @@ void SetupsTab::offerImport(const QString& path) {
 void SetupsTab::importSetups(const QString& path, const SetupFileContents& contents) {
   const QString file = QFileInfo(path).fileName();
   if (!contents.problem.isEmpty()) {
-    report(Text(analysis::kImportRefused).arg(file, contents.problem));
+    report(QString::fromUtf8(analysis::kImportRefused).arg(file, contents.problem));
     return;
   }
   std::vector<core::SetupChange> changes;
@@ -360,7 +365,7 @@ void SetupsTab::importSetups(const QString& path, const SetupFileContents& conte
   QStringList renamed;
   for (std::size_t i = 0; i < saved.names.size(); ++i) {
     if (saved.names[i] != contents.setups[i].name) {
-      renamed << Text(analysis::kRenamedSetup)
+      renamed << QString::fromUtf8(analysis::kRenamedSetup)
                      .arg(QString::fromStdString(contents.setups[i].name),
                           QString::fromStdString(saved.names[i]));
     }
@@ -368,13 +373,14 @@ void SetupsTab::importSetups(const QString& path, const SetupFileContents& conte
   QString message;
   if (saved.names.size() == 1) {
     const QString name = QString::fromStdString(contents.setups.front().name);
-    message = renamed.isEmpty() ? Text(analysis::kSetupImported).arg(name, file)
-                                : Text(analysis::kSetupImportedAs)
+    message = renamed.isEmpty() ? QString::fromUtf8(analysis::kSetupImported).arg(name, file)
+                                : QString::fromUtf8(analysis::kSetupImportedAs)
                                       .arg(name, file, QString::fromStdString(saved.names.front()));
   } else {
-    message = Text(analysis::kSetupsImported).arg(QString::number(saved.names.size()), file);
+    message =
+        QString::fromUtf8(analysis::kSetupsImported).arg(QString::number(saved.names.size()), file);
     if (!renamed.isEmpty()) {
-      message += Text(analysis::kSetupsRenamed).arg(NameList(renamed));
+      message += QString::fromUtf8(analysis::kSetupsRenamed).arg(NameList(renamed));
     }
   }
   showSetups(saved.names);
@@ -408,7 +414,7 @@ void SetupsTab::load(const core::Setup& setup, int configuration) {
   WriteText(fields.correctionPercent, QString::fromStdString(setup.texts.correctionPercent));
   fields.pinion->setEditText(QString::fromStdString(setup.texts.pinion));
   fields.crown->setEditText(QString::fromStdString(setup.texts.crown));
-  report(Text(analysis::kSetupLoaded)
+  report(QString::fromUtf8(analysis::kSetupLoaded)
              .arg(QString::fromStdString(setup.name), QString::number(configuration)));
 }
 
@@ -427,14 +433,19 @@ std::optional<QString> SetupsTab::askName(const QString& title, const QString& p
   QInputDialog dialog(this);
   dialog.setObjectName(QStringLiteral("SetupName"));
   dialog.setWindowTitle(title);
-  dialog.setLabelText(Text(analysis::kSetupNameLabel));
+  dialog.setLabelText(QString::fromUtf8(analysis::kSetupNameLabel));
   dialog.setTextValue(proposed);
   dialog.setOkButtonText(accept);
-  dialog.setCancelButtonText(Text(analysis::kCancel));
+  dialog.setCancelButtonText(QString::fromUtf8(analysis::kCancel));
   if (dialog.exec() != QDialog::Accepted) {
     return std::nullopt;
   }
-  return dialog.textValue();
+  const QString name = dialog.textValue().trimmed();
+  if (!core::IsValidName(name.toStdString())) {
+    report(QString::fromUtf8(analysis::kBadSetupName));
+    return std::nullopt;
+  }
+  return name;
 }
 
 bool SetupsTab::confirm(const QString& title, const QString& question, const QString& accept) {
@@ -442,7 +453,7 @@ bool SetupsTab::confirm(const QString& title, const QString& question, const QSt
   box.setObjectName(QStringLiteral("SetupQuestion"));
   QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
   yes->setObjectName(QStringLiteral("Accept"));
-  QPushButton* no = box.addButton(Text(analysis::kCancel), QMessageBox::RejectRole);
+  QPushButton* no = box.addButton(QString::fromUtf8(analysis::kCancel), QMessageBox::RejectRole);
   no->setObjectName(QStringLiteral("Cancel"));
   // Enter alone never replaces nor deletes.
   box.setDefaultButton(no);

@@ -52,6 +52,8 @@ class SetupsTab : public QWidget {
   void importSetups(const QString& path, const SetupFileContents& contents);
   // The names of the chosen rows, in the list's order.
   QStringList chosenNames() const;
+  // The name the rider types, trimmed; none when the rider cancels or the name breaks the name
+  // rules, which the tab then reports.
   std::optional<QString> askName(const QString& title, const QString& proposed,
                                  const QString& accept);
   bool confirm(const QString& title, const QString& question, const QString& accept);
