@@ -348,6 +348,13 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
                             << "40"
                             << "Le couple de transmission 1 n'est pas défini : le pignon et la "
                                "couronne doivent être supérieurs à zéro.";
+  // Values too large for a double are out of range, not zero or negative.
+  QTest::newRow("width 1e308") << Typing{{"Combo1", "1e308"}} << "10000"
+                               << "40"
+                               << "Ces valeurs dépassent les limites du calcul.";
+  QTest::newRow("pinion 1e-308") << Typing{{"Combo4", "1e-308"}} << "10000"
+                                 << "40"
+                                 << "Ces valeurs dépassent les limites du calcul.";
   // clang-format on
 }
 
