@@ -428,8 +428,12 @@ void AnalysisWindowTest::copyShortcutPutsTheTableOnTheClipboard() {
   w.type("Combo10", "58");
   w.type("Text20", "15500");
   w.click("Command1");
-  // A text pasted into the table stays one cell.
-  QGuiApplication::clipboard()->setText(QStringLiteral("à vérifier\t!"));
+  // A text pasted into the table stays one cell: every control character and every line or
+  // paragraph separator becomes a space, since some spreadsheets break a row at each of them.
+  QString pasted = QStringLiteral("à\tvérifier\r\n\v\f\x1b\u0085\u2028\u2029!");
+  pasted.insert(1, QChar(0));
+  const QString copied = QStringLiteral("à  vérifier") + QString(8, ' ') + '!';
+  QGuiApplication::clipboard()->setText(pasted);
   QTest::keyClick(w.text("Text30"), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(w.text("Text30"), Qt::Key_V, Qt::ControlModifier);
   QGuiApplication::clipboard()->clear();
@@ -451,7 +455,7 @@ void AnalysisWindowTest::copyShortcutPutsTheTableOnTheClipboard() {
     QCOMPARE(cells[0], rows[row].first);
     for (qsizetype k = 0; k < 19; ++k) {
       const QString shown = w.shown(rows[row].second[k]);
-      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? "à vérifier !" : shown);
+      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? copied : shown);
     }
   }
   QCOMPARE(lines[1].split('\t')[1], Localised("4.75847060124714"));
