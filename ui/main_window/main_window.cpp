@@ -93,6 +93,10 @@ void MainWindow::connectHandlers() {
   connect(slider1, &Slider::scroll, m_converter, &SpeedConverter::slider1Scroll);
   connect(slider1, &Slider::mouseDown, m_converter, &SpeedConverter::slider1MouseDown);
   connect(slider1, &Slider::mouseUp, m_converter, &SpeedConverter::slider1MouseUp);
+  // A key, the wheel or a screen reader moves the thumb with no press to empty Text43 and no
+  // release to fill it again: the move is followed at once by what a release there would do, so
+  // that the road speed never stands beside another engine speed.
+  connect(slider1, &Slider::settled, m_converter, &SpeedConverter::slider1MouseUp);
   connect(slider2, &Slider::scroll, m_converter, &SpeedConverter::slider2Scroll);
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
