@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -28,6 +30,11 @@ namespace {
 
 bool SameTo12Digits(double actual, double expected) {
   return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
+}
+
+// A number as the window writes it in this run's locale.
+QString Written(double value) {
+  return QString::fromStdString(vorlix::core::FormatNumber(value, ExpectedSeparator().toLatin1()));
 }
 
 // Texts typed into the main window's fields, in this order: field name, text.
@@ -99,6 +106,34 @@ class AnalysisDriver : public Form1Driver {
     return std::nan("");
   }
 
+  // The labels of both axes as the chart shows them: the texts without a blank, which the
+  // titles and the legend's entries all have.
+  QStringList axisLabels() {
+    auto* view = in<QChartView>("Chart");
+    // The axes are laid out again once the events that a refresh posts are handled.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QStringList labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+      auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+      if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty() &&
+          !text->toPlainText().contains(' ')) {
+        labels << text->toPlainText();
+      }
+    }
+    return labels;
+  }
+
+  // Moves the pointer over the chart at an engine speed, halfway up the plot.
+  void pointAt(double engineSpeed) {
+    auto* view = in<QChartView>("Chart");
+    QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    const double x = chart->mapToPosition(QPointF(engineSpeed, 0), series("Vitesse1")).x();
+    const QPoint at = view->mapFromScene(chart->mapToScene(QPointF(x, plot.center().y())));
+    QTest::mouseMove(window()->windowHandle(), view->viewport()->mapTo(window(), at));
+  }
+
   QString cell(int row, int column) {
     return in<QTableWidget>("SearchResults")->item(row, column)->text();
   }
@@ -154,6 +189,8 @@ class AnalysisWindowTest : public QObject {
   void refreshesOnCalculezAndOnOpening();
   void pointerShowsTheDifference_data();
   void pointerShowsTheDifference();
+  void chartOfExtremeSpeeds_data();
+  void chartOfExtremeSpeeds();
   void calibrationReproducesTheMeasuredSpeed_data();
   void calibrationReproducesTheMeasuredSpeed();
   void calibrationRefusesBadInput_data();
@@ -278,6 +315,75 @@ void AnalysisWindowTest::pointerShowsTheDifference() {
                                 .arg(w.shown("Text14"), w.shown("Text35"), w.shown("Text53")));
   QTest::mouseMove(window, view->viewport()->mapTo(w.window(), QPoint(2, 2)));
   QCOMPARE(readout->text(), hint);
+}
+
+void AnalysisWindowTest::chartOfExtremeSpeeds_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<bool>("drawn1");
+  QTest::addColumn<bool>("drawn2");
+  const QString largest = "1.7976931348623157e308";
+  // clang-format off
+  QTest::newRow("defaults, a custom speed with decimals")
+      << Typing{{"Text20", Localised("15500.5")}} << true << true;
+  // Speeds up to 6.5E+303 km/h: labels in exponent form, as the fields write them.
+  QTest::newRow("crown 1e-300") << Typing{{"Combo5", "1e-300"}} << true << true;
+  // Both curves fit in a double, but an axis holding both would span 2.6E+308.
+  QTest::newRow("opposite speeds of 1.3E+308")
+      << Typing{{"Combo5", "5e-305"}, {"Combo10", "-5e-305"}} << false << false;
+  QTest::newRow("speeds too large for a double") << Typing{{"Combo5", "1e-306"}} << false << true;
+  // 4E-305 km/h and subnormal speeds: flat at zero.
+  QTest::newRow("speeds next to zero")
+      << Typing{{"Combo5", largest}, {"Combo10", largest}, {"Combo8", "0"}, {"Combo7", "1e-9"}}
+      << true << true;
+  // The legend writes the table's engine speed as a field would: -1.7E+308.
+  QTest::newRow("engine speed of the table far off the axis")
+      << Typing{{"Text20", "-1.7e308"}} << true << true;
+  // clang-format on
+}
+
+// Whatever the inputs, the chart draws what a double holds, writes its numbers as the fields
+// do, and says which configuration it cannot draw.
+void AnalysisWindowTest::chartOfExtremeSpeeds() {
+  QFETCH(Typing, typing);
+  QFETCH(bool, drawn1);
+  QFETCH(bool, drawn2);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  w.click("Command1");
+  w.open();
+  QCOMPARE(w.series("Vitesse1")->count(), drawn1 ? 21 : 0);
+  QCOMPARE(w.series("Vitesse2")->count(), drawn2 ? 21 : 0);
+
+  const QStringList labels = w.axisLabels();
+  QStringList engineLabels;
+  for (int engineSpeed = 0; engineSpeed <= 20000; engineSpeed += 2000) {
+    engineLabels << QString::number(engineSpeed);
+  }
+  for (const QString& label : engineLabels) {
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
+  }
+  // The speed axis has labels of its own, each a number as a field writes it, short enough to
+  // leave the plot its room.
+  QVERIFY2(labels.size() >= engineLabels.size() + 3, qPrintable(labels.join(" | ")));
+  for (const QString& label : labels) {
+    QVERIFY2(Written(ReadNumber(label)) == label, qPrintable(label));
+    QVERIFY2(label.size() <= 12, qPrintable(label));
+  }
+  QChart* chart = w.in<QChartView>("Chart")->chart();
+  QVERIFY(chart->plotArea().width() > chart->size().width() / 2);
+  QVERIFY(chart->plotArea().height() > chart->size().height() / 3);
+  QCOMPARE(w.series("ToursMoteurTableau")->name(),
+           QStringLiteral("Tours moteur du tableau : %1 tr/min")
+               .arg(Written(ReadNumber(w.shown("Text20")))));
+
+  // The readout says which speeds the chart does not hold, as "Calculez" says it of a field.
+  w.pointAt(10000);
+  const QString tooLarge = QString::fromUtf8(vorlix::core::kTooLargeText.data());
+  QCOMPARE(
+      w.in<QLabel>("ChartReadout")->text(),
+      QStringLiteral("À 10000 tr/min : vitesse 1 %1 km/h, vitesse 2 %2 km/h, différence %3 km/h")
+          .arg(drawn1 ? w.shown("Text14") : tooLarge, drawn2 ? w.shown("Text35") : tooLarge,
+               drawn1 && drawn2 ? w.shown("Text53") : tooLarge));
 }
 
 void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed_data() {
