@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -207,6 +208,24 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
   QCOMPARE(analysis->windowTitle(), "Analyse — Vorlix");
   QVERIFY(analysis->isWindow());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  // On the screen, no larger than it, and on a screen of 1366×768 or more clear of the main
+  // window's tyres and transmissions, whose fields the calibration and the search edit; on one
+  // of 1920×1080, to the right of the whole main window.
+  QVERIFY(vorlix::test::IsOnItsScreen(w.widget()));
+  QVERIFY(vorlix::test::IsOnItsScreen(*analysis));
+  const QRect placed = analysis->frameGeometry();
+  const QRect available = analysis->screen()->availableGeometry();
+  QVERIFY(placed.width() <= available.width() && placed.height() <= available.height());
+  if (available.width() >= 1366 && available.height() >= 768) {
+    for (const char* frame : {"Frame1", "Frame2", "Frame4", "Frame5"}) {
+      QWidget* inputs = w.find<QWidget>(frame);
+      const QRect onScreen(inputs->mapToGlobal(QPoint(0, 0)), inputs->size());
+      QVERIFY2(!placed.intersects(onScreen), frame);
+    }
+  }
+  if (available.width() >= 1920 && available.height() >= 1080) {
+    QVERIFY(placed.left() > w.widget().frameGeometry().right());
+  }
   auto* tabs = w.in<QTabWidget>("Onglets");
   QCOMPARE(tabs->count(), 3);
   QCOMPARE(tabs->tabText(0), "Graphique");
@@ -356,7 +375,7 @@ void AnalysisWindowTest::chartOfExtremeSpeeds() {
 
   const QStringList labels = w.axisLabels();
   QStringList engineLabels;
-  for (int engineSpeed = 0; engineSpeed <= 20000; engineSpeed += 2000) {
+  for (int engineSpeed = 0; engineSpeed <= 20000; engineSpeed += 5000) {
     engineLabels << QString::number(engineSpeed);
   }
   for (const QString& label : engineLabels) {

@@ -32,6 +32,8 @@ constexpr double kLargestDrawnSpeed = 1e307;
 // carry beyond a double; speeds all that close to zero are drawn flat on an axis from 0 to 1.
 constexpr double kSmallestSpan = 1e-300;
 constexpr int kSpeedIntervals = 5;
+// Labels every 5000 rev/min stay whole on the narrowest chart, the window at its smallest.
+constexpr int kEngineTickStep = 5000;
 constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
 
 // Labels an axis at its ticks in the fields' own number form. Qt would write them in the
@@ -102,8 +104,7 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   chart->legend()->setAlignment(Qt::AlignBottom);
 
   m_engineAxis = NumberAxis(analysis::kEngineSpeedAxis);
-  SetTicks(m_engineAxis, {0, 2 * kEngineSpeedStep, kMaxEngineSpeed / (2 * kEngineSpeedStep) + 1},
-           m_inputs);
+  SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1}, m_inputs);
   m_speedAxis = NumberAxis(analysis::kRoadSpeedAxis);
   chart->addAxis(m_engineAxis, Qt::AlignBottom);
   chart->addAxis(m_speedAxis, Qt::AlignLeft);

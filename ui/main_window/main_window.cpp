@@ -14,6 +14,7 @@
 #include "form1_layout.h"
 #include "open_address.h"
 #include "picture.h"
+#include "placement.h"
 #include "site_address.h"
 #include "slider.h"
 #include "speed_table_copy.h"
@@ -163,11 +164,27 @@ void MainWindow::analyseClick() {
     m_analysis = new AnalysisWindow(
         AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
     connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
+    placeAnalysis();
   }
   m_analysis->refresh();
   m_analysis->show();
   m_analysis->raise();
   m_analysis->activateWindow();
+}
+
+void MainWindow::placeAnalysis() {
+  // Beside the window, to its right or below it; on a screen too small for that, beside the
+  // tyres and transmissions, whose fields the calibration and the search edit.
+  QRect inputs;
+  for (const char* frame : {"Frame1", "Frame2", "Frame4", "Frame5"}) {
+    inputs |= m_form.widget(frame)->geometry();
+  }
+  inputs.translate(mapToGlobal(QPoint(0, 0)));
+  const QRect frame = frameGeometry();
+  const std::array<QPoint, 4> wishes = {
+      QPoint(frame.right() + 1, frame.top()), QPoint(frame.left(), frame.bottom() + 1),
+      QPoint(inputs.right() + 1, frame.top()), QPoint(frame.left(), inputs.bottom() + 1)};
+  PlaceOnScreen(m_analysis, wishes, screen());
 }
 
 void MainWindow::image1Click() {
