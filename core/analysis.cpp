@@ -11,6 +11,12 @@ bool IsPositive(Quantity q) {
   return q.isDefined() && q.value() > 0;
 }
 
+// A quantity beyond the range of a double is out of range, not zero or negative: the rider is
+// told that the values exceed the calculation, not that a tyre or sprocket is missing.
+AnalysisProblem NotPositiveProblem(Quantity q, AnalysisProblem notPositive) {
+  return q.undefined() == Undefined::TooLarge ? AnalysisProblem::OutOfRange : notPositive;
+}
+
 // The first problem the inputs of either analysis have, checked in the order a rider reads
 // them: the speeds typed in the analysis, then the bike.
 AnalysisProblem SpeedProblem(double engineSpeed, double roadSpeed) {
@@ -55,10 +61,10 @@ Calibration Calibrate(const TyreSpec& tyre, const GearSpec& gear, double engineS
       circumference;
   calibration.problem = SpeedProblem(engineSpeed, measuredSpeed);
   if (calibration.problem == AnalysisProblem::None && !IsPositive(circumference)) {
-    calibration.problem = AnalysisProblem::NoCircumference;
+    calibration.problem = NotPositiveProblem(circumference, AnalysisProblem::NoCircumference);
   }
   if (calibration.problem == AnalysisProblem::None && !IsPositive(ratio)) {
-    calibration.problem = AnalysisProblem::NoRatio;
+    calibration.problem = NotPositiveProblem(ratio, AnalysisProblem::NoRatio);
   }
   if (calibration.problem == AnalysisProblem::None &&
       (!calibration.correctedCircumference.isDefined() ||
@@ -74,7 +80,7 @@ GearSearch FindGears(const TyreSpec& tyre, std::span<const double> pinions,
   search.problem = SpeedProblem(engineSpeed, targetSpeed);
   const Quantity corrected = CorrectedCircumference(tyre);
   if (search.problem == AnalysisProblem::None && !IsPositive(corrected)) {
-    search.problem = AnalysisProblem::NoCorrectedCircumference;
+    search.problem = NotPositiveProblem(corrected, AnalysisProblem::NoCorrectedCircumference);
   }
   if (search.problem != AnalysisProblem::None) {
     return search;

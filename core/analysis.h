@@ -13,10 +13,10 @@ enum class AnalysisProblem {
   None,
   EngineSpeedNotPositive,
   RoadSpeedNotPositive,      // the measured or the target speed
-  NoCircumference,           // the tyre's theoretical circumference is zero, negative or undefined
+  NoCircumference,           // the tyre's theoretical circumference is zero or negative
   NoCorrectedCircumference,  // its corrected circumference is
-  NoRatio,                   // the transmission ratio is zero, negative or undefined
-  OutOfRange,                // the answer lies beyond the range of a double
+  NoRatio,                   // the transmission ratio is zero, negative or divides by zero
+  OutOfRange,                // an input or the answer lies beyond the range of a double
 };
 
 // The correction that makes the model agree with one observed pair of engine speed and road

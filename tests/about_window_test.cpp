@@ -102,6 +102,7 @@ class AboutWindowTest : public QObject {
   void textIsLightYellowOnDarkGrey();
   void linesReadFromTheTop();
   void retourButton();
+  void opensOnTheScreen();
   void closing_data();
   void closing();
   void nextShowingStartsFromStoredTexts();
@@ -224,6 +225,14 @@ void AboutWindowTest::retourButton() {
     QCOMPARE(Find<QLabel>(about, name)->cursor().shape(), Qt::ArrowCursor);
   }
   QVERIFY(Find<QPushButton>(about, "Command1")->font().bold());
+}
+
+void AboutWindowTest::opensOnTheScreen() {
+  AboutWindow about;
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QVERIFY2(vorlix::test::IsOnItsScreen(about),
+           qPrintable(QStringLiteral("%1,%2").arg(about.x()).arg(about.y())));
 }
 
 void AboutWindowTest::closing_data() {

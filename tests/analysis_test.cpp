@@ -148,6 +148,11 @@ void AnalysisTest::calibrationProblems_data() {
   QTest::newRow("pinion 0: no ratio")
       << 110.0 << 6.5 << 0.0 << 68.0 << 9000.0 << 50.0 << P::NoRatio;
   QTest::newRow("crown 0: ratio 0") << 110.0 << 6.5 << 6.0 << 0.0 << 9000.0 << 50.0 << P::NoRatio;
+  // Too large for a double is out of range, not zero.
+  QTest::newRow("width 1e308: C overflows")
+      << 1e308 << 6.5 << 6.0 << 68.0 << 9000.0 << 50.0 << P::OutOfRange;
+  QTest::newRow("pinion 1e-308: ratio overflows")
+      << 110.0 << 6.5 << 1e-308 << 68.0 << 9000.0 << 50.0 << P::OutOfRange;
   QTest::newRow("measured speed overflows K")
       << 110.0 << 6.5 << 6.0 << 68.0 << 9000.0 << 1e306 << P::OutOfRange;
   QTest::newRow("infinite engine speed")
@@ -225,6 +230,8 @@ void AnalysisTest::searchProblems_data() {
   QTest::newRow("target negative") << -4.0 << 10000.0 << -3.0 << P::RoadSpeedNotPositive;
   QTest::newRow("correction 100: K = 0") << 100.0 << 10000.0 << 50.0 << P::NoCorrectedCircumference;
   QTest::newRow("correction 150: K < 0") << 150.0 << 10000.0 << 50.0 << P::NoCorrectedCircumference;
+  QTest::newRow("correction -1e400: K overflows")
+      << -std::numeric_limits<double>::infinity() << 10000.0 << 50.0 << P::OutOfRange;
   // clang-format on
 }
 

@@ -6,10 +6,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,6 +33,11 @@ namespace {
 
 bool SameTo12Digits(double actual, double expected) {
   return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
+}
+
+// A number as the window writes it in this run's locale.
+QString Written(double value) {
+  return QString::fromStdString(vorlix::core::FormatNumber(value, ExpectedSeparator().toLatin1()));
 }
 
 // Texts typed into the main window's fields, in this order: field name, text.
@@ -68,6 +76,34 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
       }
     }
     return std::nan("");
+  }
+
+  // The labels of both axes as the chart shows them: the texts without a blank, which the
+  // titles and the legend's entries all have.
+  QStringList axisLabels() {
+    auto* view = in<QChartView>("Chart");
+    // The axes are laid out again once the events that a refresh posts are handled.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QStringList labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+      auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+      if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty() &&
+          !text->toPlainText().contains(' ')) {
+        labels << text->toPlainText();
+      }
+    }
+    return labels;
+  }
+
+  // Moves the pointer over the chart at an engine speed, halfway up the plot.
+  void pointAt(double engineSpeed) {
+    auto* view = in<QChartView>("Chart");
+    QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    const double x = chart->mapToPosition(QPointF(engineSpeed, 0), series("Vitesse1")).x();
+    const QPoint at = view->mapFromScene(chart->mapToScene(QPointF(x, plot.center().y())));
+    QTest::mouseMove(window()->windowHandle(), view->viewport()->mapTo(window(), at));
   }
 
   QString cell(int row, int column) {
@@ -154,6 +190,8 @@ class AnalysisWindowTest : public QObject {
   void refreshesOnCalculezAndOnOpening();
   void pointerShowsTheDifference_data();
   void pointerShowsTheDifference();
+  void chartOfExtremeSpeeds_data();
+  void chartOfExtremeSpeeds();
   void calibrationReproducesTheMeasuredSpeed_data();
   void calibrationReproducesTheMeasuredSpeed();
   void calibrationRefusesBadInput_data();
@@ -195,6 +233,24 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
   QCOMPARE(analysis->windowTitle(), "Analyse — Vorlix");
   QVERIFY(analysis->isWindow());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  // On the screen, no larger than it, and on a screen of 1366×768 or more clear of the main
+  // window's tyres and transmissions, whose fields the calibration and the search edit; on one
+  // of 1920×1080, to the right of the whole main window.
+  QVERIFY(vorlix::test::IsOnItsScreen(w.widget()));
+  QVERIFY(vorlix::test::IsOnItsScreen(*analysis));
+  const QRect placed = analysis->frameGeometry();
+  const QRect available = analysis->screen()->availableGeometry();
+  QVERIFY(placed.width() <= available.width() && placed.height() <= available.height());
+  if (available.width() >= 1366 && available.height() >= 768) {
+    for (const char* frame : {"Frame1", "Frame2", "Frame4", "Frame5"}) {
+      QWidget* inputs = w.find<QWidget>(frame);
+      const QRect onScreen(inputs->mapToGlobal(QPoint(0, 0)), inputs->size());
+      QVERIFY2(!placed.intersects(onScreen), frame);
+    }
+  }
+  if (available.width() >= 1920 && available.height() >= 1080) {
+    QVERIFY(placed.left() > w.widget().frameGeometry().right());
+  }
   auto* tabs = w.in<QTabWidget>("Onglets");
   QCOMPARE(tabs->count(), 5);
   QCOMPARE(tabs->tabText(0), "Graphique");
@@ -307,6 +363,75 @@ void AnalysisWindowTest::pointerShowsTheDifference() {
   QCOMPARE(readout->text(), hint);
 }
 
+void AnalysisWindowTest::chartOfExtremeSpeeds_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<bool>("drawn1");
+  QTest::addColumn<bool>("drawn2");
+  const QString largest = "1.7976931348623157e308";
+  // clang-format off
+  QTest::newRow("defaults, a custom speed with decimals")
+      << Typing{{"Text20", Localised("15500.5")}} << true << true;
+  // Speeds up to 6.5E+303 km/h: labels in exponent form, as the fields write them.
+  QTest::newRow("crown 1e-300") << Typing{{"Combo5", "1e-300"}} << true << true;
+  // Both curves fit in a double, but an axis holding both would span 2.6E+308.
+  QTest::newRow("opposite speeds of 1.3E+308")
+      << Typing{{"Combo5", "5e-305"}, {"Combo10", "-5e-305"}} << false << false;
+  QTest::newRow("speeds too large for a double") << Typing{{"Combo5", "1e-306"}} << false << true;
+  // 4E-305 km/h and subnormal speeds: flat at zero.
+  QTest::newRow("speeds next to zero")
+      << Typing{{"Combo5", largest}, {"Combo10", largest}, {"Combo8", "0"}, {"Combo7", "1e-9"}}
+      << true << true;
+  // The legend writes the table's engine speed as a field would: -1.7E+308.
+  QTest::newRow("engine speed of the table far off the axis")
+      << Typing{{"Text20", "-1.7e308"}} << true << true;
+  // clang-format on
+}
+
+// Whatever the inputs, the chart draws what a double holds, writes its numbers as the fields
+// do, and says which configuration it cannot draw.
+void AnalysisWindowTest::chartOfExtremeSpeeds() {
+  QFETCH(Typing, typing);
+  QFETCH(bool, drawn1);
+  QFETCH(bool, drawn2);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  w.click("Command1");
+  w.open();
+  QCOMPARE(w.series("Vitesse1")->count(), drawn1 ? 21 : 0);
+  QCOMPARE(w.series("Vitesse2")->count(), drawn2 ? 21 : 0);
+
+  const QStringList labels = w.axisLabels();
+  QStringList engineLabels;
+  for (int engineSpeed = 0; engineSpeed <= 20000; engineSpeed += 5000) {
+    engineLabels << QString::number(engineSpeed);
+  }
+  for (const QString& label : engineLabels) {
+    QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
+  }
+  // The speed axis has labels of its own, each a number as a field writes it, short enough to
+  // leave the plot its room.
+  QVERIFY2(labels.size() >= engineLabels.size() + 3, qPrintable(labels.join(" | ")));
+  for (const QString& label : labels) {
+    QVERIFY2(Written(ReadNumber(label)) == label, qPrintable(label));
+    QVERIFY2(label.size() <= 12, qPrintable(label));
+  }
+  QChart* chart = w.in<QChartView>("Chart")->chart();
+  QVERIFY(chart->plotArea().width() > chart->size().width() / 2);
+  QVERIFY(chart->plotArea().height() > chart->size().height() / 3);
+  QCOMPARE(w.series("ToursMoteurTableau")->name(),
+           QStringLiteral("Tours moteur du tableau : %1 tr/min")
+               .arg(Written(ReadNumber(w.shown("Text20")))));
+
+  // The readout says which speeds the chart does not hold, as "Calculez" says it of a field.
+  w.pointAt(10000);
+  const QString tooLarge = QString::fromUtf8(vorlix::core::kTooLargeText.data());
+  QCOMPARE(
+      w.in<QLabel>("ChartReadout")->text(),
+      QStringLiteral("À 10000 tr/min : vitesse 1 %1 km/h, vitesse 2 %2 km/h, différence %3 km/h")
+          .arg(drawn1 ? w.shown("Text14") : tooLarge, drawn2 ? w.shown("Text35") : tooLarge,
+               drawn1 && drawn2 ? w.shown("Text53") : tooLarge));
+}
+
 void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed_data() {
   QTest::addColumn<Typing>("typing");
   QTest::addColumn<int>("configuration");
@@ -375,6 +500,13 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
                             << "40"
                             << "Le couple de transmission 1 n'est pas défini : le pignon et la "
                                "couronne doivent être supérieurs à zéro.";
+  // Values too large for a double are out of range, not zero or negative.
+  QTest::newRow("width 1e308") << Typing{{"Combo1", "1e308"}} << "10000"
+                               << "40"
+                               << "Ces valeurs dépassent les limites du calcul.";
+  QTest::newRow("pinion 1e-308") << Typing{{"Combo4", "1e-308"}} << "10000"
+                                 << "40"
+                                 << "Ces valeurs dépassent les limites du calcul.";
   // clang-format on
 }
 
@@ -448,8 +580,12 @@ void AnalysisWindowTest::copyShortcutPutsTheTableOnTheClipboard() {
   w.type("Combo10", "58");
   w.type("Text20", "15500");
   w.click("Command1");
-  // A text pasted into the table stays one cell.
-  QGuiApplication::clipboard()->setText(QStringLiteral("à vérifier\t!"));
+  // A text pasted into the table stays one cell: every control character and every line or
+  // paragraph separator becomes a space, since some spreadsheets break a row at each of them.
+  QString pasted = QStringLiteral("à\tvérifier\r\n\v\f\x1b\u0085\u2028\u2029!");
+  pasted.insert(1, QChar(0));
+  const QString copied = QStringLiteral("à  vérifier") + QString(8, ' ') + '!';
+  QGuiApplication::clipboard()->setText(pasted);
   QTest::keyClick(w.text("Text30"), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(w.text("Text30"), Qt::Key_V, Qt::ControlModifier);
   QGuiApplication::clipboard()->clear();
@@ -471,7 +607,7 @@ void AnalysisWindowTest::copyShortcutPutsTheTableOnTheClipboard() {
     QCOMPARE(cells[0], rows[row].first);
     for (qsizetype k = 0; k < 19; ++k) {
       const QString shown = w.shown(rows[row].second[k]);
-      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? "à vérifier !" : shown);
+      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? copied : shown);
     }
   }
   QCOMPARE(lines[1].split('\t')[1], Localised("4.75847060124714"));

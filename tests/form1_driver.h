@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -115,6 +116,17 @@ class AnalysisWindowDriver : public Form1Driver {
     QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
   }
 };
+// Whether a window's frame lies on its screen, clear of panels; along a side where the frame is
+// longer than the screen's free area, it starts at that area's edge.
+inline bool IsOnItsScreen(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect available = window.screen()->availableGeometry();
+  const auto inside = [](int start, int length, int low, int room) {
+    return length > room ? start == low : start >= low && start + length <= low + room;
+  };
+  return inside(frame.x(), frame.width(), available.x(), available.width()) &&
+         inside(frame.y(), frame.height(), available.y(), available.height());
+}
 
 // Stands in for the desktop's browser while it lives: notes every web address the program asks
 // the desktop to open.

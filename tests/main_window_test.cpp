@@ -78,6 +78,9 @@ void MainWindowTest::startUp() {
   Form1Driver w;
   QCOMPARE(w.widget().objectName(), "Form1");
   QCOMPARE(w.widget().windowTitle(), "Vorlix  V1.0");
+  // Its stored place is kept only where the whole window fits there, buttons included.
+  QVERIFY2(vorlix::test::IsOnItsScreen(w.widget()),
+           qPrintable(QStringLiteral("%1,%2").arg(w.widget().x()).arg(w.widget().y())));
   for (const QString& name : ResultFields()) {
     QVERIFY2(w.text(name)->text().isEmpty(), qPrintable(name));
   }

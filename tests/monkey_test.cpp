@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +12,10 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSlider>
+#include <QValueAxis>
+#include <QXYSeries>
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 #include "form1_driver.h"
@@ -25,6 +31,30 @@ namespace {
 
 constexpr int kActions = 3000;
 constexpr qsizetype kLongestPaste = 100000;
+
+// Magnitudes at the edges of a double, typed whole: beside ordinary inputs they give speeds and
+// spans beyond a double, and values too large for one that a formula could take for zero.
+// clang-format off
+const QStringList kExtremes = {
+    "1e300", "1e-300", "5e-305",
+    "1.7976931348623157e308",   // the largest double
+    "2.2250738585072014e-308",  // the smallest normal one
+    "1e-310", "4.9e-324",       // subnormal, the second the smallest of all
+};
+// The same input of both configurations, which get the magnitude with opposite signs, so that
+// their speeds meet on one chart axis from both ends; the two inputs that only one field holds.
+const QList<QStringList> kExtremeFields = {
+    {"Combo1", "Combo6"}, {"Combo2", "Combo7"}, {"Combo3", "Combo8"}, {"Combo4", "Combo9"},
+    {"Combo5", "Combo10"}, {"Text2", "Text23"}, {"Text20"}, {"Text43"},
+};
+// Both bikes as the window starts.
+const QList<std::pair<QString, QString>> kOrdinaryBikes = {
+    {"Combo1", "110"}, {"Combo2", "50"}, {"Combo3", "6.5"}, {"Combo4", "6"}, {"Combo5", "68"},
+    {"Text2", "-4"},
+    {"Combo6", "110"}, {"Combo7", "50"}, {"Combo8", "6.5"}, {"Combo9", "6"}, {"Combo10", "68"},
+    {"Text23", "-4"},
+};
+// clang-format on
 
 // Columns of the speed table: engine speed (0 for the custom one) and the three result fields.
 struct Column {
@@ -59,6 +89,11 @@ bool IsProgramText(const QString& text) {
       text == QLatin1String(core::kTooLargeText.data())) {
     return true;
   }
+  // The largest doubles round to 1.79769313486232E+308, which lies beyond them and so reads back
+  // as infinity.
+  if (text == Write(DBL_MAX) || text == Write(-DBL_MAX)) {
+    return true;
+  }
   return Write(ReadNumber(text)) == text;
 }
 
@@ -82,16 +117,19 @@ class Monkey : public Form1Driver {
 
   // One random action; returns what it did, for the failure message.
   QString act() {
-    switch (m_random.bounded(9)) {
+    switch (m_random.bounded(11)) {
       case 0:
-        click("Command1");
-        m_typedByUser.intersect({"Text43"});
+        calculate();
         return "Calculez";
       case 8:
         // The analysis window, once open, follows every later "Calculez" with whatever the
         // inputs then hold.
         click("Command4");
+        pointAtTheChart();
         return "Analyse";
+      case 9:
+      case 10:
+        return typeExtremes();
       case 1:
       case 2:
         return mouseOnSlider(1 + static_cast<int>(m_random.bounded(2)));
@@ -107,6 +145,31 @@ class Monkey : public Form1Driver {
       default:
         return pasteText();
     }
+  }
+
+  // Something the chart shows that no plot can place, or nothing: every axis end and point a
+  // double, every axis span too.
+  QString chartProblem() {
+    auto* analysis = widget().findChild<QWidget*>("Analyse");
+    if (analysis == nullptr) {
+      return {};
+    }
+    QChart* chart = analysis->findChild<QChartView*>("Chart")->chart();
+    for (QAbstractAxis* axis : chart->axes()) {
+      const auto* values = qobject_cast<QValueAxis*>(axis);
+      if (values != nullptr &&
+          !(values->min() < values->max() && std::isfinite(values->max() - values->min()))) {
+        return QStringLiteral("an axis from %1 to %2").arg(values->min()).arg(values->max());
+      }
+    }
+    for (QAbstractSeries* series : chart->series()) {
+      for (const QPointF& point : static_cast<QXYSeries*>(series)->points()) {
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y())) {
+          return QStringLiteral("a point at %1, %2").arg(point.x()).arg(point.y());
+        }
+      }
+    }
+    return {};
   }
 
   // The fields that must hold a text the program wrote.
@@ -172,6 +235,47 @@ class Monkey : public Form1Driver {
     return QStringLiteral("paste %1 characters into %2").arg(length).arg(name);
   }
 
+  QString typeExtremes() {
+    const QStringList& fields =
+        kExtremeFields.at(m_random.bounded(static_cast<int>(kExtremeFields.size())));
+    const QString magnitude = kExtremes.at(m_random.bounded(static_cast<int>(kExtremes.size())));
+    // Random typing soon leaves no bike whose speeds an extreme input could carry to the edge of
+    // a double: half the time the extreme goes into ordinary bikes.
+    const bool ordinary = m_random.bounded(2) == 0;
+    if (ordinary) {
+      for (const auto& [name, text] : kOrdinaryBikes) {
+        type(name, text);
+      }
+    }
+    QStringList typed;
+    bool negative = m_random.bounded(2) == 0;
+    for (const QString& name : fields) {
+      const QString value = (negative ? "-" : "") + magnitude;
+      negative = !negative;
+      type(name, value);
+      markTyped(name);
+      typed << value + " into " + name;
+    }
+    // As a rider would, to see what they give.
+    calculate();
+    return QStringLiteral("type %1%2, Calculez")
+        .arg(ordinary ? "ordinary bikes, then " : "", typed.join(", "));
+  }
+
+  void calculate() {
+    click("Command1");
+    m_typedByUser.intersect({"Text43"});
+  }
+
+  // The readout under the chart follows the pointer.
+  void pointAtTheChart() {
+    QWidget* analysis = find<QWidget>("Analyse");
+    auto* view = analysis->findChild<QChartView*>("Chart");
+    const QPoint at(static_cast<int>(m_random.bounded(view->viewport()->width())),
+                    static_cast<int>(m_random.bounded(view->viewport()->height())));
+    QTest::mouseMove(analysis->windowHandle(), view->viewport()->mapTo(analysis, at));
+  }
+
   QString mouseOnSlider(int number) {
     auto* slider = find<QSlider>(QStringLiteral("Slider%1").arg(number));
     const auto at = [&] {
@@ -196,7 +300,8 @@ class Monkey : public Form1Driver {
     auto* slider = find<QSlider>(QStringLiteral("Slider%1").arg(number));
     const int before = slider->value();
     QTest::keyClick(slider, key);
-    if (number == 2 && slider->value() != before) {
+    // A step of either slider writes the road speed.
+    if (slider->value() != before) {
       m_typedByUser.remove("Text43");
     }
     return QStringLiteral("key %1 on Slider%2").arg(key).arg(number);
@@ -222,6 +327,8 @@ void MonkeyTest::randomUse() {
   const quint32 seed = given.isEmpty() ? QRandomGenerator::system()->generate() : given.toUInt();
   qInfo("VORLIX_MONKEY_SEED=%u", seed);
   Monkey monkey(seed);
+  // Open from the start, the analysis window follows every "Calculez" of the random inputs.
+  monkey.click("Command4");
   monkey.widget().activateWindow();
 
   for (int i = 0; i < kActions; ++i) {
@@ -233,6 +340,11 @@ void MonkeyTest::randomUse() {
                               .arg(i)
                               .arg(action, name, shown.left(80))));
     }
+    const QString chart = monkey.chartProblem();
+    QVERIFY2(
+        chart.isEmpty(),
+        qPrintable(
+            QStringLiteral("after action %1 (%2): the chart shows %3").arg(i).arg(action, chart)));
   }
 
   // One last "Calculez" shows what the formulas give for the inputs on screen.

@@ -1,7 +1,9 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "form1_driver.h"
 #include "number_text.h"
@@ -58,11 +60,48 @@ class Converter : public Form1Driver {
       QTest::mouseMove(slider(number), from + QPoint(step, 0));
     }
   }
-  // Puts a slider at a position before the user takes it.
-  void place(int number, int position) { slider(number)->setValue(position); }
+  // Puts a slider at a position before the user takes it, as if it had been left there: the
+  // program itself never moves a slider.
+  void place(int number, int position) {
+    const QSignalBlocker quiet(slider(number));
+    slider(number)->setValue(position);
+  }
 };
 
+// One move of Slider1 that no mouse button holds, and what the converter then shows.
+struct Step {
+  enum class Source { Key, Wheel, Assistant };
+  Source source;
+  int argument;  // the key, the wheel's angle in eighths of a degree, or the value set
+  int position;
+  QString roadSpeed;    // Text43, in a period locale
+  QString engineSpeed;  // Text42
+};
+using Steps = QList<Step>;
+
+void Take(QSlider* slider, const Step& step) {
+  switch (step.source) {
+    case Step::Source::Key:
+      QTest::keyClick(slider, static_cast<Qt::Key>(step.argument));
+      break;
+    case Step::Source::Wheel: {
+      const QPointF at = slider->rect().center();
+      QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, step.argument),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(slider, &wheel);
+      break;
+    }
+    case Step::Source::Assistant:
+      // What a screen reader does through the desktop's accessibility bus.
+      QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(
+          step.argument);
+      break;
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class SpeedConverterTest : public QObject {
   Q_OBJECT
@@ -79,7 +118,10 @@ class SpeedConverterTest : public QObject {
   void slider2Release();
   void typingARoadSpeed_data();
   void typingARoadSpeed();
-  void keyboard();
+  void slider1StepsWithoutMouse_data();
+  void slider1StepsWithoutMouse();
+  void slider1DragAfterASteppedMove();
+  void slider2Keyboard();
   void refreshesConfiguration1Only();
   void zeroDivisors();
 };
@@ -222,18 +264,78 @@ void SpeedConverterTest::typingARoadSpeed() {
   QCOMPARE(c.slider(2)->value(), 0);
 }
 
-void SpeedConverterTest::keyboard() {
-  Converter c;
-  QSlider* slider1 = c.slider(1);
-  QTest::keyClick(slider1, Qt::Key_Right);
-  QTest::keyClick(slider1, Qt::Key_Right);
-  QCOMPARE(c.shown("Text42"), "2");
-  QTest::keyClick(slider1, Qt::Key_PageUp);
-  QCOMPARE(c.shown("Text42"), "7");
-  QTest::keyClick(slider1, Qt::Key_PageDown);
-  QTest::keyClick(slider1, Qt::Key_Left);
-  QCOMPARE(c.shown("Text42"), "1");
+void SpeedConverterTest::slider1StepsWithoutMouse_data() {
+  QTest::addColumn<int>("releasedAt");  // below zero: Slider1 not taken before the steps
+  QTest::addColumn<QString>("typed");   // into Text43 before the steps
+  QTest::addColumn<Steps>("steps");
+  using S = Step::Source;
+  // Each move runs the scroll handler, then what a release at the new place does: the road
+  // speed, read back into the engine speed.
+  // A notch of the wheel moves by three, as the desktop's scroll lines say, and never by more
+  // than a page.
+  // clang-format off
+  QTest::newRow("keys") << -1 << "" << Steps{
+      {S::Key, Qt::Key_Right,    1,     "0.00475847060124714", "0.999999999999999"},
+      {S::Key, Qt::Key_PageUp,   6,     "0.0285508236074829",  "6.00000000000001"},
+      {S::Key, Qt::Key_End,      20000, "95.1694120249429",    "20000"},
+      {S::Key, Qt::Key_PageDown, 19995, "95.1456196719367",    "19995"},
+      {S::Key, Qt::Key_Left,     19994, "95.1408612013354",    "19994"},
+      {S::Key, Qt::Key_Home,     0,     "0",                   "0"}};
+  // Released at 5000, then End: the road speed follows the engine speed.
+  QTest::newRow("end after a release at 5000") << 5000 << "" << Steps{
+      {S::Key, Qt::Key_End,      20000, "95.1694120249429",    "20000"}};
+  QTest::newRow("wheel") << -1 << "" << Steps{
+      {S::Wheel, 120,            3,     "0.0142754118037414",  "2.99999999999999"},
+      {S::Wheel, 240,            8,     "0.0380677648099772",  "8.00000000000001"},
+      {S::Wheel, -120,           5,     "0.0237923530062357",  "5"}};
+  // A stale road speed typed earlier is replaced.
+  QTest::newRow("screen reader") << -1 << "11" << Steps{
+      {S::Assistant, 12000,      12000, "57.1016472149657",    "12000"},
+      {S::Assistant, 5000,       5000,  "23.7923530062357",    "5000"}};
+  // clang-format on
+}
 
+void SpeedConverterTest::slider1StepsWithoutMouse() {
+  QFETCH(int, releasedAt);
+  QFETCH(QString, typed);
+  QFETCH(Steps, steps);
+  Converter c;
+  QSlider* slider = c.slider(1);
+  if (releasedAt >= 0) {
+    c.place(1, releasedAt);
+    c.pressHandle(1);
+    c.release(1);
+  }
+  if (!typed.isEmpty()) {
+    c.type("Text43", typed);
+  }
+  for (const Step& step : steps) {
+    Take(slider, step);
+    QCOMPARE(slider->value(), step.position);
+    QCOMPARE(c.shown("Text43"), Localised(step.roadSpeed));
+    QCOMPARE(c.shown("Text42"), Localised(step.engineSpeed));
+  }
+  // The road speed slider is not moved by any of it.
+  QCOMPARE(c.slider(2)->value(), 0);
+}
+
+// The press empties the road speed that a key has written, and the drag keeps it empty.
+void SpeedConverterTest::slider1DragAfterASteppedMove() {
+  Converter c;
+  QTest::keyClick(c.slider(1), Qt::Key_PageUp);
+  QVERIFY(!c.shown("Text43").isEmpty());
+  c.drag(1, 40);
+  const int position = c.slider(1)->value();
+  QVERIFY(position > 5);
+  QCOMPARE(c.shown("Text42"), QString::number(position));
+  QCOMPARE(c.shown("Text43"), "");
+  c.release(1);
+  QVERIFY(!c.shown("Text43").isEmpty());
+}
+
+// Slider2's steps already recompute through Text43.
+void SpeedConverterTest::slider2Keyboard() {
+  Converter c;
   QSlider* slider2 = c.slider(2);
   QTest::keyClick(slider2, Qt::Key_PageUp);
   QCOMPARE(c.shown("Text43"), "5");
@@ -241,6 +343,7 @@ void SpeedConverterTest::keyboard() {
   QTest::keyClick(slider2, Qt::Key_Left);
   QCOMPARE(c.shown("Text43"), "4");
   QCOMPARE(c.shown("Text42"), DefaultEngineSpeed(4));
+  QCOMPARE(c.slider(1)->value(), 0);
 }
 
 void SpeedConverterTest::refreshesConfiguration1Only() {

@@ -1,6 +1,7 @@
 #include "chart_tab.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
@@ -10,17 +11,53 @@
 #include <QMouseEvent>
 #include <QPen>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "analysis_texts.h"
+#include "axis_ticks.h"
 #include "colours.h"
 #include "form.h"
 #include "transmission.h"
 
 namespace vorlix::ui {
 namespace {
+
+// The curves of both configurations share one axis with zero, rounded out to its ticks. Speeds
+// up to 1E+307 km/h either way keep that axis in the range of a double; a configuration whose
+// speeds go beyond has no curve.
+constexpr double kLargestDrawnSpeed = 1e307;
+// Qt places a point by the plot's height over the axis's span, which a span below 1E-300 would
+// carry beyond a double; speeds all that close to zero are drawn flat on an axis from 0 to 1.
+constexpr double kSmallestSpan = 1e-300;
+constexpr int kSpeedIntervals = 5;
+// Labels every 5000 rev/min stay whole on the narrowest chart, the window at its smallest.
+constexpr int kEngineTickStep = 5000;
+constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
+
+// Labels an axis at its ticks in the fields' own number form. Qt would write them in the
+// desktop's locale, with its grouping and digits ("2,000" reads 2 in a field), and a huge
+// value digit by digit.
+void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const AnalysisInputs& inputs) {
+  for (const QString& label : axis->categoriesLabels()) {
+    axis->remove(label);
+  }
+  // Each label marks the upper end of its category; the first category is the lowest tick alone.
+  axis->setStartValue(ticks.at(0));
+  for (int i = 0; i < ticks.count; ++i) {
+    axis->append(inputs.format(ticks.at(i)), ticks.at(i));
+  }
+  axis->setRange(ticks.at(0), ticks.at(ticks.count - 1));
+}
+
+// A value axis whose labels are written by SetTicks.
+QCategoryAxis* NumberAxis(std::string_view title) {
+  auto* axis = new QCategoryAxis;
+  axis->setTitleText(QString::fromUtf8(title));
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  return axis;
+}
 
 QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries;
@@ -64,16 +101,11 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   chart->setTheme(QChart::ChartThemeDark);
   chart->setBackgroundBrush(ToQColor(kDarkGrey));
   chart->setTitle(QString::fromUtf8(analysis::kChartTitle));
-  chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
 
-  m_engineAxis = new QValueAxis;
-  m_engineAxis->setTitleText(QString::fromUtf8(analysis::kEngineSpeedAxis));
-  m_engineAxis->setRange(0, kMaxEngineSpeed);
-  m_engineAxis->setTickCount(kMaxEngineSpeed / (2 * kEngineSpeedStep) + 1);
-  m_engineAxis->setLabelFormat(QStringLiteral("%.0f"));
-  m_speedAxis = new QValueAxis;
-  m_speedAxis->setTitleText(QString::fromUtf8(analysis::kRoadSpeedAxis));
+  m_engineAxis = NumberAxis(analysis::kEngineSpeedAxis);
+  SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1}, m_inputs);
+  m_speedAxis = NumberAxis(analysis::kRoadSpeedAxis);
   chart->addAxis(m_engineAxis, Qt::AlignBottom);
   chart->addAxis(m_speedAxis, Qt::AlignLeft);
 
@@ -118,23 +150,27 @@ void ChartTab::refresh() {
                   core::GearRatio(configuration.Gear)};
     QList<QPointF> points;
     for (int engineSpeed = 0; engineSpeed <= kMaxEngineSpeed; engineSpeed += kEngineSpeedStep) {
-      const core::Quantity speed =
-          core::RoadSpeed(m_drawn[i].correctedCircumference, m_drawn[i].ratio, engineSpeed);
-      // A configuration that divides by zero has no curve; the readout says why.
-      if (speed.isDefined()) {
-        points.append({static_cast<double>(engineSpeed), speed.value()});
-        lowest = std::min(lowest, speed.value());
-        highest = std::max(highest, speed.value());
+      const core::Quantity speed = drawnSpeed(i, engineSpeed);
+      // A configuration that divides by zero has no curve, nor one whose speeds the axis cannot
+      // hold; the readout says why.
+      if (!speed.isDefined() || !(std::fabs(speed.value()) <= kLargestDrawnSpeed)) {
+        m_drawn[i].missing = speed.isDefined() ? core::Undefined::TooLarge : speed.undefined();
+        points.clear();
+        break;
       }
+      points.append({static_cast<double>(engineSpeed), speed.value()});
+    }
+    for (const QPointF& point : points) {
+      lowest = std::min(lowest, point.y());
+      highest = std::max(highest, point.y());
     }
     m_speeds[i]->replace(points);
   }
-  m_speedAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
-  m_speedAxis->applyNiceNumbers();
-  // As many decimals as the ticks' spacing needs, so that no two labels read the same.
-  const double spacing = (m_speedAxis->max() - m_speedAxis->min()) / (m_speedAxis->tickCount() - 1);
-  const int decimals = std::clamp(-static_cast<int>(std::floor(std::log10(spacing))), 0, 15);
-  m_speedAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  const bool flat = !(highest - lowest >= kSmallestSpan);
+  SetTicks(
+      m_speedAxis,
+      core::RoundTicks(flat ? 0 : lowest, flat ? 1 : highest, kSpeedIntervals).value_or(kFlatTicks),
+      m_inputs);
 
   const double customSpeed = m_inputs.customEngineSpeed();
   m_customSpeed->setName(
@@ -169,14 +205,21 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
   // again.
   const double engineSpeed =
       std::round(chart->mapToValue(inChart, m_speeds[0]).x() / kPointerStep) * kPointerStep;
-  const core::Quantity speed1 =
-      core::RoadSpeed(m_drawn[0].correctedCircumference, m_drawn[0].ratio, engineSpeed);
-  const core::Quantity speed2 =
-      core::RoadSpeed(m_drawn[1].correctedCircumference, m_drawn[1].ratio, engineSpeed);
+  const core::Quantity speed1 = drawnSpeed(0, engineSpeed);
+  const core::Quantity speed2 = drawnSpeed(1, engineSpeed);
   m_readout->setText(QString::fromUtf8(analysis::kReadout)
                          .arg(m_inputs.format(engineSpeed), m_inputs.format(speed1),
                               m_inputs.format(speed2),
                               m_inputs.format(core::SpeedDifference(speed1, speed2))));
+}
+
+core::Quantity ChartTab::drawnSpeed(std::size_t configuration, double engineSpeed) const {
+  const Transmission& drawn = m_drawn[configuration];
+  // A curve left out stands for every speed of its configuration.
+  if (drawn.missing != core::Undefined::None) {
+    return core::Quantity::undefinedBy(drawn.missing);
+  }
+  return core::RoadSpeed(drawn.correctedCircumference, drawn.ratio, engineSpeed);
 }
 
 }  // namespace vorlix::ui

@@ -6,10 +6,10 @@
 #include "analysis_inputs.h"
 #include "quantity.h"
 
+class QCategoryAxis;
 class QChartView;
 class QLabel;
 class QLineSeries;
-class QValueAxis;
 
 namespace vorlix::ui {
 
@@ -37,7 +37,12 @@ class ChartTab : public QWidget {
   struct Transmission {
     core::Quantity correctedCircumference;
     core::Quantity ratio;
+    // Why the configuration has no curve; None when it has one.
+    core::Undefined missing = core::Undefined::None;
   };
+
+  // A configuration's road speed as the chart shows it.
+  core::Quantity drawnSpeed(std::size_t configuration, double engineSpeed) const;
 
   // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
   // point is outside the plot.
@@ -46,8 +51,8 @@ class ChartTab : public QWidget {
   const AnalysisInputs& m_inputs;
   QChartView* m_view;
   QLabel* m_readout;
-  QValueAxis* m_engineAxis;
-  QValueAxis* m_speedAxis;
+  QCategoryAxis* m_engineAxis;
+  QCategoryAxis* m_speedAxis;
   std::array<QLineSeries*, 2> m_speeds{};
   QLineSeries* m_customSpeed;
   // What the curves were drawn from, so that the readout agrees with them until the next refresh.

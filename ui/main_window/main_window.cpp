@@ -14,6 +14,7 @@
 #include "form1_layout.h"
 #include "open_address.h"
 #include "picture.h"
+#include "placement.h"
 #include "site_address.h"
 #include "slider.h"
 #include "speed_table_copy.h"
@@ -93,6 +94,10 @@ void MainWindow::connectHandlers() {
   connect(slider1, &Slider::scroll, m_converter, &SpeedConverter::slider1Scroll);
   connect(slider1, &Slider::mouseDown, m_converter, &SpeedConverter::slider1MouseDown);
   connect(slider1, &Slider::mouseUp, m_converter, &SpeedConverter::slider1MouseUp);
+  // A key, the wheel or a screen reader moves the thumb with no press to empty Text43 and no
+  // release to fill it again: the move is followed at once by what a release there would do, so
+  // that the road speed never stands beside another engine speed.
+  connect(slider1, &Slider::settled, m_converter, &SpeedConverter::slider1MouseUp);
   connect(slider2, &Slider::scroll, m_converter, &SpeedConverter::slider2Scroll);
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
@@ -159,6 +164,7 @@ void MainWindow::analyseClick() {
     m_analysis = new AnalysisWindow(
         AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
     connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
+    placeAnalysis();
   }
   m_analysis->refresh();
   m_analysis->show();
@@ -169,6 +175,21 @@ void MainWindow::analyseClick() {
 void MainWindow::offerSetupImport(const QString& path) {
   analyseClick();
   m_analysis->offerImport(path);
+}
+
+void MainWindow::placeAnalysis() {
+  // Beside the window, to its right or below it; on a screen too small for that, beside the
+  // tyres and transmissions, whose fields the calibration and the search edit.
+  QRect inputs;
+  for (const char* frame : {"Frame1", "Frame2", "Frame4", "Frame5"}) {
+    inputs |= m_form.widget(frame)->geometry();
+  }
+  inputs.translate(mapToGlobal(QPoint(0, 0)));
+  const QRect frame = frameGeometry();
+  const std::array<QPoint, 4> wishes = {
+      QPoint(frame.right() + 1, frame.top()), QPoint(frame.left(), frame.bottom() + 1),
+      QPoint(inputs.right() + 1, frame.top()), QPoint(frame.left(), inputs.bottom() + 1)};
+  PlaceOnScreen(m_analysis, wishes, screen());
 }
 
 void MainWindow::image1Click() {

@@ -48,6 +48,8 @@ class MainWindow : public QWidget {
   };
 
   void connectHandlers();
+  // Puts the analysis window where it leaves this window's inputs in sight.
+  void placeAnalysis();
   QLineEdit* text(int number) const;
   QComboBox* combo(int number) const;
   QPushButton* command(int number) const;

@@ -27,6 +27,15 @@ constexpr std::array<std::array<std::string_view, 2>, 4> kRowLabels = {{
 
 constexpr std::string_view kCopyText = "Copier le tableau";
 
+// Characters that end a cell or a row in some spreadsheet: tab, line feed, carriage return and
+// every other control character (vertical tab, form feed, NUL, ESC, U+0085), and the line and
+// paragraph separators U+2028 and U+2029.
+bool BreaksACell(QChar c) {
+  const QChar::Category category = c.category();
+  return category == QChar::Other_Control || category == QChar::Separator_Line ||
+         category == QChar::Separator_Paragraph;
+}
+
 // The text a control shows, on one line so that it stays one cell.
 QString Shown(const Form& form, std::string_view name) {
   QWidget* control = form.widget(name);
@@ -37,7 +46,7 @@ QString Shown(const Form& form, std::string_view name) {
     text = form.get<QLabel>(name)->text();
   }
   for (QChar& c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') {
+    if (BreaksACell(c)) {
       c = ' ';
     }
   }

@@ -10,9 +10,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <array>
 
 #include "frame.h"
 #include "picture.h"
+#include "placement.h"
 #include "slider.h"
 
 namespace vorlix::ui {
@@ -172,7 +175,11 @@ void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& 
   window->setWindowIcon(ProgramIcon());
   SetBackColour(window, ToQColor(fixed.back));
   window->setFixedSize(TwipsToPixels(fixed.clientWidth), TwipsToPixels(fixed.clientHeight));
-  window->move(TwipsToPixels(fixed.storedLeft), TwipsToPixels(fixed.storedTop));
+  // The stored place was chosen on a large screen; on a smaller one the window comes inside.
+  const std::array<QPoint, 1> stored = {
+      QPoint(TwipsToPixels(fixed.storedLeft), TwipsToPixels(fixed.storedTop))};
+  const QScreen* screen = QGuiApplication::screenAt(stored[0]);
+  PlaceOnScreen(window, stored, screen != nullptr ? screen : QGuiApplication::primaryScreen());
 }
 
 QRect LineRect(const ControlRow& line) {

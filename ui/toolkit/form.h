@@ -50,7 +50,8 @@ class Form {
 };
 
 // Names a fixed window, sets its caption, the program's icon and its back colour, fixes its
-// client size and puts it at its stored place.
+// client size and puts it at its stored place, or inside the screen where that place leaves it
+// partly off the screen.
 void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption);
 
 // The one-pixel-wide rectangle a line row covers, from its two end points.
