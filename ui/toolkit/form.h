@@ -53,9 +53,6 @@ class Form {
 // client size and puts it at its stored place.
 void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption);
 
-// The one-pixel-wide rectangle a line row covers, from its two end points.
-QRect LineRect(const ControlRow& line);
-
 QColor ToQColor(Rgb rgb);
 
 // Reads one of the program's own PNG pictures. Naming the format keeps Qt from loading every
