@@ -12,6 +12,7 @@ figures=(
   "number_text_bench|ParseNumberMix|FromCharsMix|2.5|ParseNumber / std::from_chars"
   "main_window_bench|CalculezClick|CalculezStandInClick|1.15|Calculez click / stand-in click"
   "main_window_bench|Slider2StepCascade|Slider2StepStandIn|1.3|Slider2 key step / stand-in step"
+  "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|4.0|first Analyse / empty window"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON
@@ -20,9 +21,15 @@ results="$build_dir/bench-results"
 mkdir -p "$results"
 for binary in $(printf '%s\n' "${figures[@]}" | cut -d'|' -f1 | sort -u); do
   echo "== $binary"
+  run=("$build_dir/bench/$binary")
+  # The first Analyse is measured on an X server, as a rider meets it: the new window is mapped
+  # and painted once the server exposes it.
+  if [[ $binary == analysis_window_bench ]]; then
+    run=(xvfb-run -a -s "-noreset -screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "${run[@]}")
+  fi
   # Repetitions in random order, so that a drift of the machine's speed weighs on both sides of
   # a ratio alike; each figure takes the medians.
-  "$build_dir/bench/$binary" \
+  "${run[@]}" \
     --benchmark_repetitions=9 \
     --benchmark_enable_random_interleaving=true \
     --benchmark_display_aggregates_only=true \
@@ -30,11 +37,12 @@ for binary in $(printf '%s\n' "${figures[@]}" | cut -d'|' -f1 | sort -u); do
     --benchmark_out_format=json
 done
 
-# "run name" and median real time in nanoseconds, one benchmark a line, from the JSON reports:
-# each field stands on its own line there, and time_unit follows real_time.
+# Benchmark name and median real time in nanoseconds, one benchmark a line, from the JSON reports:
+# each field stands on its own line there, and time_unit follows real_time. A run name carries
+# the benchmark's settings after its name ("FirstAnalyse/iterations:5/manual_time").
 medians="$results/medians.txt"
 awk '
-  /"run_name":/       { gsub(/[",]/, "", $2); run = $2 }
+  /"run_name":/       { gsub(/[",]/, "", $2); run = $2; sub(/\/.*/, "", run) }
   /"aggregate_name":/ { gsub(/[",]/, "", $2); aggregate = $2 }
   /"real_time":/      { gsub(/,/, "", $2); time = $2 }
   /"time_unit":/ {
@@ -64,8 +72,8 @@ for figure in "${figures[@]}"; do
   echo "$line"
 done
 
-# Whole processes: start-up to the end of Form1's first paint, and peak memory, against a minimal
-# Qt Widgets window, under one Xvfb started with -noreset.
+# Whole processes: start-up to the end of Form1's first paint, and peak memory, against Form1's
+# controls as bare Qt widgets, under one Xvfb started with -noreset.
 echo
 python3 bench/startup.py "$build_dir" 15 || over=1
 exit "$over"

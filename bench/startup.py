@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
-"""Start-up of Form1 against a minimal Qt Widgets window, under one Xvfb started with -noreset.
+"""Start-up of Form1 against the same controls as bare Qt widgets, under one Xvfb (-noreset).
 
-Runs the probes in turn (ROUNDS times each, default 15) and prints the median time from process
-start to the end of the first paint, the median peak resident memory, and the ratios. Beside the
-floor and Form1 runs a reference with no bound: Form1's controls as bare Qt widgets, which shows
-what the toolkit alone costs on this machine for a window of that many controls.
+Runs the probes in turn (ROUNDS times each, default 15) and prints, for each, the median time
+from process start to the end of the first paint and the median peak resident memory, with their
+ranges. The bounds hold Form1 (the program's own start-up, Qt Charts linked) against the
+reference: Form1's controls made with bare Qt widgets from the same layout tables, which is what
+the toolkit alone costs for that window. The empty window beside them is printed for reference
+only.
 usage: startup.py BUILD_DIR [ROUNDS]
 """
 import os
+import random
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+TIME_BOUND = 1.05    # Form1's first paint / the bare controls' first paint
+MEMORY_BOUND = 1.10  # Form1's peak resident memory / the bare controls'
 
 
 def run_once(program, env):
@@ -46,9 +52,13 @@ def main():
         memory = {name: [] for name in programs}
         for name, program in programs.items():  # one warm-up each, for the disk cache
             run_once(program, env)
+        order = list(programs)
         for _ in range(rounds):
-            for name, program in programs.items():
-                ms, mib = run_once(program, env)
+            # In a new order each round, so that a drift of the machine's speed weighs on every
+            # program alike.
+            random.shuffle(order)
+            for name in order:
+                ms, mib = run_once(programs[name], env)
                 times[name].append(ms)
                 memory[name].append(mib)
     finally:
@@ -57,15 +67,20 @@ def main():
     median = {name: statistics.median(values) for name, values in times.items()}
     rss = {name: statistics.median(values) for name, values in memory.items()}
     for name in programs:
-        print(f"{name:16} start to first paint {median[name]:7.1f} ms   peak RSS {rss[name]:6.1f} MiB")
-    start_ratio = median["startup_form1"] / median["startup_minimal"]
-    memory_ratio = rss["startup_form1"] / rss["startup_minimal"]
-    print(f"start-up ratio   {start_ratio:.2f} (bound 1.70){'  over' if start_ratio > 1.7 else ''}")
-    print(f"memory ratio     {memory_ratio:.2f} (bound 1.35){'  over' if memory_ratio > 1.35 else ''}")
-    plain_ratio = median["startup_plain"] / median["startup_minimal"]
-    print(f"reference: bare controls / floor {plain_ratio:.2f}, "
-          f"Form1 / bare controls {median['startup_form1'] / median['startup_plain']:.2f}")
-    return 1 if start_ratio > 1.7 or memory_ratio > 1.35 else 0
+        print(f"{name:16} start to first paint {median[name]:6.1f} ms "
+              f"({min(times[name]):.1f}-{max(times[name]):.1f})   "
+              f"peak RSS {rss[name]:5.1f} MiB ({min(memory[name]):.1f}-{max(memory[name]):.1f})")
+    start_ratio = median["startup_form1"] / median["startup_plain"]
+    memory_ratio = rss["startup_form1"] / rss["startup_plain"]
+    print(f"Form1 / bare controls, first paint {start_ratio:.3f} (bound {TIME_BOUND:.2f})"
+          f"{'  over' if start_ratio > TIME_BOUND else ''}")
+    print(f"Form1 / bare controls, peak RSS    {memory_ratio:.3f} (bound {MEMORY_BOUND:.2f})"
+          f"{'  over' if memory_ratio > MEMORY_BOUND else ''}")
+    print(f"for reference, against the empty window: Form1 "
+          f"{median['startup_form1'] / median['startup_minimal']:.2f}, bare controls "
+          f"{median['startup_plain'] / median['startup_minimal']:.2f} (first paint); Form1 "
+          f"{rss['startup_form1'] / rss['startup_minimal']:.2f} (peak RSS)")
+    return 1 if start_ratio > TIME_BOUND or memory_ratio > MEMORY_BOUND else 0
 
 
 if __name__ == "__main__":

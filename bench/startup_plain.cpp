@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "form.h"
 #include "form1_layout.h"
 #include "startup_probe.h"
 

@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPen>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,55 @@ QCategoryAxis* NumberAxis(std::string_view title) {
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   return axis;
 }
+
+// The chart's view. Qt's view lays its chart out at each size it is given, and a layout measures
+// and sets every text of the chart. When the window is first shown, the tab widget gives its page
+// the page's size hint before placing it at its real size, so the chart would be laid out at both
+// before its first paint: a size given before the viewport is on screen only reaches the chart
+// through a queued call, which the real size, given on screen and laid out at once, makes
+// unneeded. The scene shows its items through a queued call of its own, and showing the legend
+// lays the chart out again; after the first layout both are done at once, so that the first
+// paint is the chart's only one.
+class ChartView : public QChartView {
+ public:
+  using QChartView::QChartView;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    // A scroll area's handler runs for its viewport's sizes.
+    if (viewport()->isVisible()) {
+      layOutChart(event);
+      return;
+    }
+    QGraphicsView::resizeEvent(event);
+    if (!m_layoutQueued) {
+      m_layoutQueued = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (m_layoutQueued) {
+              QResizeEvent resize(viewport()->size(), viewport()->size());
+              layOutChart(&resize);
+            }
+          },
+          Qt::QueuedConnection);
+    }
+  }
+
+ private:
+  void layOutChart(QResizeEvent* event) {
+    m_layoutQueued = false;
+    QChartView::resizeEvent(event);
+    if (!m_laidOut) {
+      m_laidOut = true;
+      QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+      QCoreApplication::sendPostedEvents(chart(), QEvent::LayoutRequest);
+    }
+  }
+
+  bool m_layoutQueued = false;
+  bool m_laidOut = false;
+};
 
 QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries;
@@ -125,7 +175,7 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   }
   UseDesktopFont(chart);
 
-  m_view = new QChartView(chart, this);
+  m_view = new ChartView(chart, this);
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
   m_view->setMinimumSize(480, 320);

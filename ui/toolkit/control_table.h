@@ -62,6 +62,15 @@ struct ControlRow {
   constexpr int endY() const { return height; }
 };
 
+// The one-pixel-wide rectangle a line row covers, from its two end points.
+inline QRect LineRect(const ControlRow& line) {
+  const int x1 = TwipsToPixels(std::min(line.startX(), line.endX()));
+  const int y1 = TwipsToPixels(std::min(line.startY(), line.endY()));
+  const int x2 = TwipsToPixels(std::max(line.startX(), line.endX()));
+  const int y2 = TwipsToPixels(std::max(line.startY(), line.endY()));
+  return {x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
+}
+
 // A fixed window: its name, client size and first place in twips, and its back colour.
 struct FixedWindow {
   std::string_view name;

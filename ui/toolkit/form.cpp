@@ -182,14 +182,6 @@ void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& 
   PlaceOnScreen(window, stored, screen != nullptr ? screen : QGuiApplication::primaryScreen());
 }
 
-QRect LineRect(const ControlRow& line) {
-  const int x1 = TwipsToPixels(std::min(line.startX(), line.endX()));
-  const int y1 = TwipsToPixels(std::min(line.startY(), line.endY()));
-  const int x2 = TwipsToPixels(std::max(line.startX(), line.endX()));
-  const int y2 = TwipsToPixels(std::max(line.startY(), line.endY()));
-  return {x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)};
-}
-
 QColor ToQColor(Rgb rgb) {
   return {rgb.red, rgb.green, rgb.blue};
 }

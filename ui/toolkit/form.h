@@ -54,9 +54,6 @@ class Form {
 // partly off the screen.
 void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption);
 
-// The one-pixel-wide rectangle a line row covers, from its two end points.
-QRect LineRect(const ControlRow& line);
-
 QColor ToQColor(Rgb rgb);
 
 // Reads one of the program's own PNG pictures. Naming the format keeps Qt from loading every
