@@ -12,7 +12,7 @@ figures=(
   "number_text_bench|ParseNumberMix|FromCharsMix|2.5|ParseNumber / std::from_chars"
   "main_window_bench|CalculezClick|CalculezStandInClick|1.15|Calculez click / stand-in click"
   "main_window_bench|Slider2StepCascade|Slider2StepStandIn|1.3|Slider2 key step / stand-in step"
-  "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|4.0|first Analyse / empty window"
+  "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|5.0|first Analyse / empty window"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON

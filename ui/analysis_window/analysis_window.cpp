@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <string_view>
 
 #include "analysis_texts.h"
 #include "calibration_tab.h"
@@ -13,46 +15,108 @@
 #include "setups_tab.h"
 
 namespace vorlix::ui {
+namespace {
+
+struct TabRow {
+  std::string_view title;
+  std::string_view name;  // the objectName of the tab itself
+};
+
+// clang-format off
+constexpr std::array<TabRow, 5> kTabs = {{
+  {analysis::kChartTab,       "Graphique"},
+  {analysis::kCalibrationTab, "Etalonnage"},
+  {analysis::kSearchTab,      "Recherche"},
+  {analysis::kSetupsTab,      "Reglages"},
+  {analysis::kChainTab,       "Chaine"},
+}};
+// clang-format on
+
+}  // namespace
 
 AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      m_inputs(inputs),
-      m_chart(new ChartTab(m_inputs, this)),
-      m_calibration(new CalibrationTab(m_inputs, this)),
-      m_search(new GearSearchTab(m_inputs, this)),
-      m_chain(new ChainTab(m_inputs, this)),
-      m_setups(new SetupsTab(m_inputs, SetupStore::defaultPath(), this)),
-      m_tabs(new QTabWidget(this)) {
+    : QWidget(parent, Qt::Window), m_inputs(inputs), m_tabs(new QTabWidget(this)) {
+  static_assert(kTabs.size() == kTabCount);
   setObjectName(QStringLiteral("Analyse"));
   setWindowTitle(QString::fromUtf8(analysis::kWindowTitle));
   setWindowIcon(ProgramIcon());
   setFont(ControlFont(false));
 
-  m_chart->setObjectName(QStringLiteral("Graphique"));
-  m_calibration->setObjectName(QStringLiteral("Etalonnage"));
-  m_search->setObjectName(QStringLiteral("Recherche"));
-  m_chain->setObjectName(QStringLiteral("Chaine"));
-  m_setups->setObjectName(QStringLiteral("Reglages"));
   m_tabs->setObjectName(QStringLiteral("Onglets"));
-  m_tabs->addTab(m_chart, QString::fromUtf8(analysis::kChartTab));
-  m_tabs->addTab(m_calibration, QString::fromUtf8(analysis::kCalibrationTab));
-  m_tabs->addTab(m_search, QString::fromUtf8(analysis::kSearchTab));
-  m_tabs->addTab(m_setups, QString::fromUtf8(analysis::kSetupsTab));
-  m_tabs->addTab(m_chain, QString::fromUtf8(analysis::kChainTab));
+  for (const TabRow& row : kTabs) {
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabs->addTab(page, QString::fromUtf8(row.title));
+  }
+  makeTab(kChart);
+  connect(m_tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::makeTab);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
   resize(860, 600);
 }
 
+void AnalysisWindow::makeTab(int index) {
+  switch (index) {
+    case kChart:
+      if (make(m_chart, index)) {
+        m_chart->refresh();
+      }
+      break;
+    case kCalibration:
+      if (make(m_calibration, index)) {
+        m_calibration->refresh();
+      }
+      break;
+    case kSearch:
+      if (make(m_search, index)) {
+        m_search->refresh();
+      }
+      break;
+    case kSetups:
+      make(m_setups, index, SetupStore::defaultPath());
+      break;
+    case kChain:
+      if (make(m_chain, index)) {
+        m_chain->refresh();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+template <typename Tab, typename... Arguments>
+bool AnalysisWindow::make(Tab*& tab, int index, const Arguments&... arguments) {
+  if (tab != nullptr) {
+    return false;
+  }
+  QWidget* page = m_tabs->widget(index);
+  tab = new Tab(m_inputs, arguments..., page);
+  tab->setObjectName(QString::fromUtf8(kTabs[static_cast<std::size_t>(index)].name));
+  page->layout()->addWidget(tab);
+  return true;
+}
+
 void AnalysisWindow::refresh() {
-  m_chart->refresh();
-  m_calibration->refresh();
-  m_search->refresh();
-  m_chain->refresh();
+  // Tabs not made yet answer when they are first shown.
+  if (m_chart != nullptr) {
+    m_chart->refresh();
+  }
+  if (m_calibration != nullptr) {
+    m_calibration->refresh();
+  }
+  if (m_search != nullptr) {
+    m_search->refresh();
+  }
+  if (m_chain != nullptr) {
+    m_chain->refresh();
+  }
 }
 
 void AnalysisWindow::offerImport(const QString& path) {
-  m_tabs->setCurrentWidget(m_setups);
+  m_tabs->setCurrentIndex(kSetups);
+  makeTab(kSetups);
   m_setups->offerImport(path);
 }
 
