@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -36,6 +38,25 @@ QStringList ResultFields() {
   return names;
 }
 
+// What a screen reader finds as the control's description.
+QString AccessibleDescription(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// Whether the field, as Qt lays it out, cannot show its text whole: with the cursor at the end,
+// Qt scrolls the text back when it does not fit, so the cursor stands nearer to where it stands
+// at the start than the text is wide.
+bool ScrollsItsText(QLineEdit* field) {
+  const auto cursorX = [field](Qt::Key key) {
+    QTest::keyClick(field, key);
+    field->repaint();  // the scroll is worked out when the field is painted
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  const int atEnd = cursorX(Qt::Key_End);
+  const int atStart = cursorX(Qt::Key_Home);
+  return atEnd - atStart < qRound(QFontMetricsF(field->font()).horizontalAdvance(field->text()));
+}
+
 // Pairs "name=text" of a table row.
 QList<std::pair<QString, QString>> Pairs(const QStringList& items) {
   QList<std::pair<QString, QString>> pairs;
@@ -63,6 +84,9 @@ class MainWindowTest : public QObject {
   void typedTextIsNotAddedToTheList();
   void typedTextIsNotCompleted();
   void itemPickedFromTheList();
+  void cutResultsShowWhole();
+  void wholeTextFollowsTyping_data();
+  void wholeTextFollowsTyping();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
   void quitEndsTheProgram();
@@ -318,6 +342,57 @@ void MainWindowTest::itemPickedFromTheList() {
   w.click("Command1");
   QCOMPARE(w.shown("Text22"), Localised("0.944048592527"));
   QCOMPARE(w.shown("Text1"), Localised("0.8642521391154"));
+}
+
+void MainWindowTest::cutResultsShowWhole() {
+  Form1Driver w;
+  w.click("Command1");
+  // "4.75847060124714" in a field about six characters wide; "0" fits in the same width.
+  for (const char* name : {"Text5", "Text3", "Text25", "Text67"}) {
+    QLineEdit* field = w.text(name);
+    QVERIFY2(ScrollsItsText(field), name);
+    QCOMPARE(field->toolTip(), field->text());
+    QCOMPARE(AccessibleDescription(field), field->text());
+  }
+  QCOMPARE(w.text("Text5")->toolTip(), Localised("4.75847060124714"));
+  for (const char* name : {"Text44", "Text59", "Text42"}) {
+    QLineEdit* field = w.text(name);
+    QVERIFY2(!ScrollsItsText(field), name);
+    QCOMPARE(field->toolTip(), QString());
+    QCOMPARE(AccessibleDescription(field), QString());
+  }
+  // The text shown is unchanged, from its first character.
+  QCOMPARE(w.text("Text5")->cursorPosition(), 0);
+  QVERIFY(w.text("Text5")->hasFrame());
+}
+
+void MainWindowTest::wholeTextFollowsTyping_data() {
+  QTest::addColumn<QString>("field");
+  QTest::newRow("speed table") << "Text5";
+  QTest::newRow("difference") << "Text62";
+  QTest::newRow("converter speed") << "Text43";
+}
+
+void MainWindowTest::wholeTextFollowsTyping() {
+  QFETCH(QString, field);
+  Form1Driver w;
+  QLineEdit* box = w.text(field);
+  // One character at a time, past the width of the field and back: the tooltip appears exactly
+  // when Qt can no longer show the whole text, and goes when it can again.
+  const QString digits = QStringLiteral("12345678901234567890");
+  bool sawCut = false;
+  for (const QString& typed : {digits, QStringLiteral("1")}) {
+    w.type(field, QString());
+    for (const QChar c : typed) {
+      QTest::keyClicks(box, QString(c));
+      const bool cut = ScrollsItsText(box);
+      sawCut = sawCut || cut;
+      QCOMPARE(box->toolTip(), cut ? box->text() : QString());
+      QCOMPARE(AccessibleDescription(box), box->toolTip());
+    }
+  }
+  QVERIFY(sawCut);
+  QCOMPARE(box->toolTip(), QString());
 }
 
 void MainWindowTest::aboutWindowIsModal() {

@@ -19,6 +19,7 @@
 #include "speed_table_copy.h"
 #include "transmission.h"
 #include "vorlix_version.h"
+#include "whole_text_tip.h"
 
 namespace vorlix::ui {
 namespace {
@@ -70,6 +71,21 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
                     .speed2 = m_form.get<QLineEdit>(column.speed2),
                     .difference = m_form.get<QLineEdit>(column.difference)};
   }
+
+  // A result too long for its field shows whole when hovered, and to a screen reader.
+  for (const ConfigurationFields* configuration : {&m_configuration1, &m_configuration2}) {
+    for (QLineEdit* field : {configuration->circumference, configuration->correctedCircumference,
+                             configuration->ratio}) {
+      ShowWholeTextWhenCut(field);
+    }
+  }
+  for (const ColumnFields& column : m_columns) {
+    for (QLineEdit* field : {column.speed1, column.speed2, column.difference}) {
+      ShowWholeTextWhenCut(field);
+    }
+  }
+  ShowWholeTextWhenCut(text(42));
+  ShowWholeTextWhenCut(text(43));
 
   m_converter = new SpeedConverter({.slider1 = m_form.get<Slider>("Slider1"),
                                     .text42 = text(42),
