@@ -85,6 +85,8 @@ class MainWindowTest : public QObject {
   void typedTextIsNotCompleted();
   void itemPickedFromTheList();
   void cutResultsShowWhole();
+  void inputsSayWhatWasRead_data();
+  void inputsSayWhatWasRead();
   void wholeTextFollowsTyping_data();
   void wholeTextFollowsTyping();
   void aboutWindowIsModal();
@@ -364,6 +366,60 @@ void MainWindowTest::cutResultsShowWhole() {
   // The text shown is unchanged, from its first character.
   QCOMPARE(w.text("Text5")->cursorPosition(), 0);
   QVERIFY(w.text("Text5")->hasFrame());
+}
+
+void MainWindowTest::inputsSayWhatWasRead_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("notePeriod");  // in a period locale
+  QTest::addColumn<QString>("noteComma");   // in a comma locale
+
+  const QString none;
+  const QString noNumber = QStringLiteral("Aucun nombre lu : compté comme 0");
+  // clang-format off
+  QTest::newRow("whole") << "Combo5" << "68" << none << none;
+  QTest::newRow("letter O for a zero") << "Combo4" << "9O"
+      << "Lu comme 9 ; « O » est ignoré" << "Lu comme 9 ; « O » est ignoré";
+  QTest::newRow("words first") << "Combo1" << "env. 4" << noNumber << noNumber;
+  QTest::newRow("letters") << "Combo10" << "abc" << noNumber << noNumber;
+  QTest::newRow("comma") << "Combo3" << "6,5" << "Lu comme 6 ; « ,5 » est ignoré" << none;
+  QTest::newRow("decimal and a unit") << "Text20" << "12.5 tr/min"
+      << "Lu comme 12.5 ; « tr/min » est ignoré" << "Lu comme 12,5 ; « tr/min » est ignoré";
+  QTest::newRow("percent sign") << "Text2" << "-4 %"
+      << "Lu comme -4 ; « % » est ignoré" << "Lu comme -4 ; « % » est ignoré";
+  QTest::newRow("hexadecimal") << "Combo9" << "&H1G"
+      << "Lu comme 1 ; « G » est ignoré" << "Lu comme 1 ; « G » est ignoré";
+  QTest::newRow("blanks inside and after") << "Text23" << "- 4 " << none << none;
+  QTest::newRow("blanks only") << "Combo7" << "  " << none << none;
+  // clang-format on
+}
+
+void MainWindowTest::inputsSayWhatWasRead() {
+  QFETCH(QString, input);
+  QFETCH(QString, typed);
+  QFETCH(QString, notePeriod);
+  QFETCH(QString, noteComma);
+  const QString note = ExpectedSeparator() == ',' ? noteComma : notePeriod;
+  Form1Driver w;
+  w.type(input, typed);
+  QComboBox* combo = w.widget().findChild<QComboBox*>(input);
+  // Where the rider points and what takes the focus.
+  const QList<QWidget*> carriers =
+      combo != nullptr ? QList<QWidget*>{combo, combo->lineEdit()} : QList<QWidget*>{w.text(input)};
+  QCOMPARE(carriers.first()->toolTip(), QString());  // said after "Calculez", not before
+  w.click("Command1");
+  QCOMPARE(w.shown(input), typed);
+  for (QWidget* carrier : carriers) {
+    QCOMPARE(carrier->toolTip(), note);
+    QCOMPARE(AccessibleDescription(carrier), note);
+  }
+  // Once the text reads whole, the note goes.
+  w.type(input, QStringLiteral("7"));
+  w.click("Command1");
+  for (QWidget* carrier : carriers) {
+    QCOMPARE(carrier->toolTip(), QString());
+    QCOMPARE(AccessibleDescription(carrier), QString());
+  }
 }
 
 void MainWindowTest::wholeTextFollowsTyping_data() {

@@ -156,6 +156,10 @@ void MainWindow::calculateCommand() {
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
     m_io.write(m_columns[k].difference, core::SpeedDifference(speeds1[k], speeds2[k]));
   }
+  // An input whose text was not read whole says what was read of it.
+  m_configuration1.noteReadings(m_io);
+  m_configuration2.noteReadings(m_io);
+  m_io.noteReading(text(20));
   emit calculated();
 }
 
