@@ -84,6 +84,8 @@ class MainWindowTest : public QObject {
   void typedTextIsNotAddedToTheList();
   void typedTextIsNotCompleted();
   void itemPickedFromTheList();
+  void listOpensAtTheTypedValue_data();
+  void listOpensAtTheTypedValue();
   void cutResultsShowWhole();
   void inputsSayWhatWasRead_data();
   void inputsSayWhatWasRead();
@@ -344,6 +346,76 @@ void MainWindowTest::itemPickedFromTheList() {
   w.click("Command1");
   QCOMPARE(w.shown("Text22"), Localised("0.944048592527"));
   QCOMPARE(w.shown("Text1"), Localised("0.8642521391154"));
+}
+
+void MainWindowTest::listOpensAtTheTypedValue_data() {
+  QTest::addColumn<QString>("combo");
+  QTest::addColumn<QString>("picked");  // an item picked from the list first, if any
+  QTest::addColumn<QString>("typed");   // the edit text then typed, if any
+  QTest::addColumn<int>("key");         // that opens the list
+  QTest::addColumn<int>("highlighted");
+  // clang-format off
+  QTest::newRow("crown as written") << "Combo5" << "" << "" << int(Qt::Key_F4) << 10;
+  QTest::newRow("crown typed") << "Combo10" << "" << "72" << int(Qt::Key_Down) << 14;
+  QTest::newRow("first item") << "Combo10" << "" << "58" << int(Qt::Key_F4) << 0;
+  QTest::newRow("last item") << "Combo5" << "" << "78" << int(Qt::Key_Down) << 20;
+  QTest::newRow("rim as written") << "Combo3" << "" << "" << int(Qt::Key_F4) << 3;
+  QTest::newRow("not in the list") << "Combo1" << "" << "107" << int(Qt::Key_Down) << -1;
+  QTest::newRow("read alike, written otherwise") << "Combo8" << "" << "6,5" << int(Qt::Key_F4)
+                                                 << -1;
+  QTest::newRow("typed after a pick") << "Combo5" << "75" << "60" << int(Qt::Key_F4) << 2;
+  QTest::newRow("not in the list after a pick") << "Combo5" << "75" << "80" << int(Qt::Key_F4)
+                                                << -1;
+  // clang-format on
+}
+
+void MainWindowTest::listOpensAtTheTypedValue() {
+  QFETCH(QString, combo);
+  QFETCH(QString, picked);
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  QFETCH(int, highlighted);
+  Form1Driver w;
+  QComboBox* box = w.combo(combo);
+  QAbstractItemView* list = box->view();
+  int expectedIndex = -1;
+  if (!picked.isEmpty()) {
+    expectedIndex = box->findText(picked);
+    box->showPopup();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex item = list->model()->index(expectedIndex, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), expectedIndex);
+  }
+  if (!typed.isEmpty()) {
+    w.type(combo, typed);
+  }
+  const QString editText = box->currentText();
+
+  // F4, or Alt+Down, in the edit field, as a rider opens the list.
+  const Qt::KeyboardModifiers modifiers = key == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier;
+  QTest::keyClick(box->lineEdit(), Qt::Key(key), modifiers);
+  QTRY_VERIFY(list->isVisible());
+  QCOMPARE(list->currentIndex().row(), highlighted);
+  if (highlighted >= 0) {
+    const QModelIndex item = list->model()->index(highlighted, 0);
+    QCOMPARE(item.data().toString(), editText);
+    QVERIFY(list->selectionModel()->isSelected(item));
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(item)));
+  } else {
+    QVERIFY(!list->selectionModel()->hasSelection());
+  }
+  QCOMPARE(box->currentText(), editText);
+  QCOMPARE(box->lineEdit()->selectedText(), QString());
+  QCOMPARE(box->currentIndex(), expectedIndex);
+
+  // Closed without a pick, the combo box is as it was.
+  QTest::keyClick(list, Qt::Key_Escape);
+  QTRY_VERIFY(!list->isVisible());
+  QCOMPARE(box->currentText(), editText);
+  QCOMPARE(box->currentIndex(), expectedIndex);
 }
 
 void MainWindowTest::cutResultsShowWhole() {
