@@ -16,7 +16,7 @@
 #include "picture.h"
 #include "site_address.h"
 #include "slider.h"
-#include "speed_table_copy.h"
+#include "speed_table_actions.h"
 #include "transmission.h"
 #include "vorlix_version.h"
 #include "whole_text_tip.h"
@@ -113,7 +113,7 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  InstallSpeedTableCopy(m_form, this);
+  new SpeedTableActions(m_form, this, m_io.decimalSeparator());
 }
 
 void MainWindow::form1Load() {
