@@ -74,7 +74,7 @@ QString Shown(const Form& form, std::string_view name) {
 }
 
 // A label and its unit, as one cell.
-QString Label(const Form& form, std::string_view label, std::string_view unit) {
+QString LabelCell(const Form& form, std::string_view label, std::string_view unit) {
   QString text = Shown(form, label);
   if (!unit.empty()) {
     text += ' ' + Shown(form, unit);
@@ -83,7 +83,7 @@ QString Label(const Form& form, std::string_view label, std::string_view unit) {
 }
 
 QString RowLabel(const Form& form, std::size_t row) {
-  return Label(form, kRowLabels[row][0], kRowLabels[row][1]);
+  return LabelCell(form, kRowLabels[row][0], kRowLabels[row][1]);
 }
 
 // The value of a text that is a number and reads whole; none for any other text.
@@ -192,9 +192,9 @@ QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
   const QString configuration = QString::fromUtf8(analysis::kConfiguration);
   AppendCsvLine(csv, {QString(), configuration.arg(1), configuration.arg(2)}, decimalSeparator);
   for (const ConfigurationRow& row : kConfigurationRows) {
-    AppendCsvLine(csv,
-                  {Label(form, row.label, row.unit), Shown(form, row.one), Shown(form, row.two)},
-                  decimalSeparator);
+    AppendCsvLine(
+        csv, {LabelCell(form, row.label, row.unit), Shown(form, row.one), Shown(form, row.two)},
+        decimalSeparator);
   }
   return csv;
 }
