@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <system_error>
 
 namespace vorlix::core {
@@ -45,6 +44,14 @@ class Cursor {
   }
 
   void advance() { ++m_pos; }
+
+  // Where reading stands: the blanks before the next character count as read.
+  std::size_t position() const { return m_pos; }
+  // The same, once the blanks that follow are stepped over.
+  std::size_t stop() {
+    peek();
+    return m_pos;
+  }
 
  private:
   std::string_view m_text;
@@ -88,21 +95,27 @@ double ReadHexDigits(const NumberChars& digits) {
   return value;
 }
 
-double ParseHex(Cursor& cursor) {
+// `start` is where the text's first character stands, after its leading blanks: without a digit,
+// nothing beyond it was read.
+LeadingNumber ParseHex(Cursor& cursor, std::size_t start) {
   NumberChars digits;
   digits.push('0');
+  bool sawDigit = false;
   while (IsHexDigit(cursor.peek())) {
     digits.push(cursor.peek());
     cursor.advance();
+    sawDigit = true;
   }
-  return ReadHexDigits(digits);
+  return {ReadHexDigits(digits), sawDigit ? cursor.stop() : start};
 }
 
 // Octal digits are regrouped into hexadecimal ones, three bits at a time, so that a whole
 // number of any length is rounded once, correctly, by the hexadecimal reader.
-double ParseOctal(Cursor& cursor) {
+LeadingNumber ParseOctal(Cursor& cursor, std::size_t start) {
+  bool sawDigit = false;
   while (cursor.peek() == '0') {
     cursor.advance();
+    sawDigit = true;
   }
   NumberChars octal;
   std::size_t count = 0;
@@ -111,6 +124,7 @@ double ParseOctal(Cursor& cursor) {
     cursor.advance();
     ++count;
   }
+  sawDigit = sawDigit || count > 0;
   NumberChars hex;
   hex.push('0');
   // Leading zero bits make the total a multiple of four.
@@ -124,10 +138,10 @@ double ParseOctal(Cursor& cursor) {
       hex.push("0123456789abcdef"[(pending >> bits) & 0xF]);
     }
   }
-  return ReadHexDigits(hex);
+  return {ReadHexDigits(hex), sawDigit ? cursor.stop() : start};
 }
 
-double ParseDecimal(Cursor& cursor, char decimalSeparator) {
+LeadingNumber ParseDecimal(Cursor& cursor, char decimalSeparator, std::size_t start) {
   NumberChars chars;
   bool negative = false;
   if (cursor.peek() == '+' || cursor.peek() == '-') {
@@ -174,11 +188,12 @@ double ParseDecimal(Cursor& cursor, char decimalSeparator) {
     }
   }
   if (!sawDigit) {
-    return 0.0;
+    return {0.0, start};
   }
 
   std::int64_t exponent = 0;
   const char marker = Upper(cursor.peek());
+  std::size_t end = cursor.position();
   if (marker == 'E' || marker == 'D') {
     cursor.advance();
     bool negativeExponent = false;
@@ -187,9 +202,14 @@ double ParseDecimal(Cursor& cursor, char decimalSeparator) {
       cursor.advance();
     }
     // Without digits the letter is not an exponent, and reading stops before it.
+    bool sawExponentDigit = false;
     while (IsDigit(cursor.peek())) {
       exponent = std::min(exponent * 10 + (cursor.peek() - '0'), kExponentLimit);
       cursor.advance();
+      sawExponentDigit = true;
+    }
+    if (sawExponentDigit) {
+      end = cursor.stop();
     }
     if (negativeExponent) {
       exponent = -exponent;
@@ -211,16 +231,16 @@ double ParseDecimal(Cursor& cursor, char decimalSeparator) {
     const std::int64_t magnitude =
         (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + exponent;
     value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return negative ? -value : value;
+    return {negative ? -value : value, end};
   }
-  return value;
+  return {value, end};
 }
 
 // Nearly every field text is a plain number: an optional sign, digits with at most one
 // separator, perhaps an exponent of a few digits after E, and no blank. std::from_chars reads
 // such a text as it stands, where the general reader above first copies it. Anything else, or
 // a number beyond the range of a double, gives no value here and goes to the general reader.
-std::optional<double> ParsePlainDecimal(std::string_view text, char decimalSeparator) {
+bool ParsePlainDecimal(std::string_view text, char decimalSeparator, LeadingNumber& number) {
   const char* p = text.data();
   const char* const end = p + text.size();
   // std::from_chars takes a minus sign but no plus sign.
@@ -257,7 +277,7 @@ std::optional<double> ParsePlainDecimal(std::string_view text, char decimalSepar
       ++q;
     }
     if (q != end && IsDigit(*q)) {
-      return std::nullopt;
+      return false;
     }
     // Without digits the letter is not an exponent, and reading stops before it.
     if (q != exponentDigits) {
@@ -265,21 +285,23 @@ std::optional<double> ParsePlainDecimal(std::string_view text, char decimalSepar
     }
     p = q;
   } else if (sawDigit && p != end && (*p == 'd' || *p == 'D')) {
-    return std::nullopt;
+    return false;
   }
   // A blank where reading stops may be followed by more of the number.
   if (p != end && IsBlank(*p)) {
-    return std::nullopt;
+    return false;
   }
   if (!sawDigit) {
-    return 0.0;
+    number = {0.0, 0};
+    return true;
   }
 
+  const auto read = static_cast<std::size_t>(numberEnd - text.data());
   std::array<char, 64> periodText;
   if (separator != nullptr && *separator == ',') {
     const auto length = static_cast<std::size_t>(numberEnd - start);
     if (length > periodText.size()) {
-      return std::nullopt;
+      return false;
     }
     std::copy(start, numberEnd, periodText.data());
     periodText[static_cast<std::size_t>(separator - start)] = '.';
@@ -289,33 +311,44 @@ std::optional<double> ParsePlainDecimal(std::string_view text, char decimalSepar
   double value = 0.0;
   const auto result = std::from_chars(start, numberEnd, value);
   if (result.ec != std::errc() || result.ptr != numberEnd) {
-    return std::nullopt;
+    return false;
   }
-  return value;
+  number = {value, read};
+  return true;
 }
 
-}  // namespace
-
-double ParseNumber(std::string_view text, char decimalSeparator) {
+// Shared by both readers; ParseNumber, which most reads go through, keeps it inline.
+inline LeadingNumber ReadLeadingNumber(std::string_view text, char decimalSeparator) {
   if (!text.empty() && text.front() != '&' && !IsBlank(text.front())) {
-    if (const std::optional<double> value = ParsePlainDecimal(text, decimalSeparator)) {
-      return *value;
+    if (LeadingNumber number; ParsePlainDecimal(text, decimalSeparator, number)) {
+      return number;
     }
   }
   Cursor cursor(text);
+  const std::size_t start = cursor.stop();
   if (cursor.peek() != '&') {
-    return ParseDecimal(cursor, decimalSeparator);
+    return ParseDecimal(cursor, decimalSeparator, start);
   }
   cursor.advance();
   const char base = Upper(cursor.peek());
   cursor.advance();
   if (base == 'H') {
-    return ParseHex(cursor);
+    return ParseHex(cursor, start);
   }
   if (base == 'O') {
-    return ParseOctal(cursor);
+    return ParseOctal(cursor, start);
   }
-  return 0.0;
+  return {0.0, start};
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text, char decimalSeparator) {
+  return ReadLeadingNumber(text, decimalSeparator).value;
+}
+
+LeadingNumber ParseLeadingNumber(std::string_view text, char decimalSeparator) {
+  return ReadLeadingNumber(text, decimalSeparator);
 }
 
 std::string FormatNumber(double value, char decimalSeparator) {

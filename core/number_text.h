@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,18 @@ inline constexpr std::string_view kTooLargeText = "#NOMBRE!";
 // number reads 0. A decimal number beyond the range of a double reads as infinity of its sign,
 // one too small for it as zero.
 double ParseNumber(std::string_view text, char decimalSeparator);
+
+// A number read from the start of a text, and how far reading went.
+struct LeadingNumber {
+  double value;
+  // Bytes of the text read: every blank before the first character left out counts as read, so
+  // a text reads whole (length equal to its size) when only blanks follow its number. When the
+  // text holds no number, only its leading blanks are read and the value is 0.
+  std::size_t length;
+};
+
+// Reads as ParseNumber does, with the same value, and says how much of the text it read.
+LeadingNumber ParseLeadingNumber(std::string_view text, char decimalSeparator);
 
 // Writes a number rounded to 15 significant digits, trailing zeros of the fraction dropped, with
 // the given decimal separator, a leading "-" when negative and no grouping; zero is "0".

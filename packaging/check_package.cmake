@@ -33,10 +33,11 @@ expect_field(Package "^vorlix$")
 expect_field(Version "^${version_pattern}$")
 expect_field(Architecture "^${architecture}$")
 # libqt6widgets6 and libqt6charts6 come from dpkg-shlibdeps reading the program; the platform
-# plugin, which no library names, is listed by hand.
+# plugin and Qt's translations, which no library names, are listed by hand.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
 expect_field(Depends "(^|, )libqt6charts6( |,|$)")
 expect_field(Depends "(^|, )qt6-qpa-plugins( |,|$)")
+expect_field(Depends "(^|, )qt6-translations-l10n( |,|$)")
 
 execute_process(COMMAND dpkg-deb -c ${package}
   OUTPUT_VARIABLE listing OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

@@ -18,6 +18,8 @@ build=(
 run=(
   # The window's texts are measured for Liberation Sans.
   fonts-liberation2
+  # Qt's own texts (a field's context menu, the file dialog, message box buttons) in French.
+  qt6-translations-l10n
   # To start the program on a machine without a display: xvfb-run -a build/app/vorlix
   xvfb
   xauth

@@ -10,7 +10,6 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -26,6 +25,8 @@
 
 using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
+using vorlix::test::kSpeed1;
+using vorlix::test::kSpeed2;
 using vorlix::test::Localised;
 using vorlix::test::ReadNumber;
 
@@ -138,42 +139,6 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
   }
 };
 
-// The fields of the table's rows, column by column, as the window lays them out.
-const QStringList kSpeed1 = {"Text5",  "Text6",  "Text7",  "Text8",  "Text9",  "Text10", "Text11",
-                             "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18",
-                             "Text19", "Text60", "Text63", "Text66", "Text21"};
-const QStringList kSpeed2 = {"Text26", "Text27", "Text28", "Text29", "Text30", "Text31", "Text32",
-                             "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text39",
-                             "Text40", "Text61", "Text64", "Text67", "Text41"};
-const QStringList kDifference = {"Text44", "Text45", "Text46", "Text47", "Text48",
-                                 "Text49", "Text50", "Text51", "Text52", "Text53",
-                                 "Text54", "Text55", "Text56", "Text57", "Text58",
-                                 "Text62", "Text65", "Text68", "Text59"};
-
-// Right-clicks `target` at `at` and returns the entries of the menu that opens, after
-// triggering the one named `trigger`; then closes the menu.
-QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger) {
-  QStringList entries;
-  QTimer::singleShot(0, target, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-      return;
-    }
-    for (QAction* action : menu->actions()) {
-      if (!action->isSeparator()) {
-        entries << action->text();
-      }
-      if (action->text() == trigger) {
-        action->trigger();
-      }
-    }
-    menu->close();
-  });
-  QWindow* window = target->window()->windowHandle();
-  QTest::mouseClick(window, Qt::RightButton, {}, target->mapTo(target->window(), at));
-  return entries;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Typing)
@@ -197,8 +162,6 @@ class AnalysisWindowTest : public QObject {
   void calibrationRefusesBadInput_data();
   void calibrationRefusesBadInput();
   void searchRanksAndApplies();
-  void copyShortcutPutsTheTableOnTheClipboard();
-  void copyFromTheContextMenus();
   void chainAnswers_data();
   void chainAnswers();
   void chainPitchFromTheList_data();
@@ -573,74 +536,6 @@ void AnalysisWindowTest::searchRanksAndApplies() {
   QCOMPARE(w.shown("Combo9"), pinion4);
   QCOMPARE(w.shown("Combo10"), crown4);
   QCOMPARE(w.shown("Combo4"), "6");
-}
-
-void AnalysisWindowTest::copyShortcutPutsTheTableOnTheClipboard() {
-  AnalysisDriver w;
-  w.type("Combo10", "58");
-  w.type("Text20", "15500");
-  w.click("Command1");
-  // A text pasted into the table stays one cell: every control character and every line or
-  // paragraph separator becomes a space, since some spreadsheets break a row at each of them.
-  QString pasted = QStringLiteral("à\tvérifier\r\n\v\f\x1b\u0085\u2028\u2029!");
-  pasted.insert(1, QChar(0));
-  const QString copied = QStringLiteral("à  vérifier") + QString(8, ' ') + '!';
-  QGuiApplication::clipboard()->setText(pasted);
-  QTest::keyClick(w.text("Text30"), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(w.text("Text30"), Qt::Key_V, Qt::ControlModifier);
-  QGuiApplication::clipboard()->clear();
-  QTest::keyClick(w.combo("Combo1")->lineEdit(), Qt::Key_C,
-                  Qt::ControlModifier | Qt::ShiftModifier);
-  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-  QCOMPARE(lines.size(), 5);
-  QCOMPARE(lines[4], QString());  // every line ends with a line break
-  QCOMPARE(lines[0],
-           "Tours moteur\t1000\t2000\t3000\t4000\t5000\t6000\t7000\t8000\t9000\t"
-           "10 000\t11 000\t12 000\t13 000\t14 000\t15 000\t16 000\t17 000\t"
-           "18 000\t15500");
-  const QList<std::pair<QString, QStringList>> rows = {{"Vitesse 1 Km/h", kSpeed1},
-                                                       {"Vitesse 2 Km/h", kSpeed2},
-                                                       {"Différence vitesses", kDifference}};
-  for (qsizetype row = 0; row < rows.size(); ++row) {
-    const QStringList cells = lines[row + 1].split('\t');
-    QCOMPARE(cells.size(), 20);
-    QCOMPARE(cells[0], rows[row].first);
-    for (qsizetype k = 0; k < 19; ++k) {
-      const QString shown = w.shown(rows[row].second[k]);
-      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? copied : shown);
-    }
-  }
-  QCOMPARE(lines[1].split('\t')[1], Localised("4.75847060124714"));
-}
-
-void AnalysisWindowTest::copyFromTheContextMenus() {
-  AnalysisDriver w;
-  w.click("Command1");
-  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  const QString table = QGuiApplication::clipboard()->text();
-  QVERIFY(table.startsWith("Tours moteur\t"));
-
-  // A result field keeps its own edit entries, the table's copy comes last.
-  QGuiApplication::clipboard()->clear();
-  auto* field = w.text("Text33");
-  const QStringList fieldEntries =
-      ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
-  QVERIFY2(fieldEntries.size() > 3, qPrintable(fieldEntries.join('|')));
-  QCOMPARE(fieldEntries.last(), "Copier le tableau");
-  QCOMPARE(QGuiApplication::clipboard()->text(), table);
-
-  // A right click on a row label reaches the table's frame.
-  QGuiApplication::clipboard()->clear();
-  auto* label = w.find<QLabel>("Label13");
-  const QStringList frameEntries =
-      ContextMenuEntries(label, label->rect().center(), "Copier le tableau");
-  QCOMPARE(frameEntries, QStringList{"Copier le tableau"});
-  QCOMPARE(QGuiApplication::clipboard()->text(), table);
-
-  // Elsewhere in the window no such entry appears.
-  auto* correction = w.text("Text2");
-  QVERIFY(!ContextMenuEntries(correction, correction->rect().center(), QString())
-               .contains("Copier le tableau"));
 }
 
 void AnalysisWindowTest::chainAnswers_data() {

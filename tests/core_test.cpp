@@ -31,6 +31,8 @@ class CoreTest : public QObject {
   void differencesAndLimits();
   void parseNumber_data();
   void parseNumber();
+  void parseLeadingNumber_data();
+  void parseLeadingNumber();
   void formatNumber_data();
   void formatNumber();
   void formatInteger_data();
@@ -228,6 +230,72 @@ void CoreTest::parseNumber() {
   const double value = vorlix::test::ReadNumber(text, separator.toLatin1());
   QCOMPARE(value, expected);
   QCOMPARE(std::signbit(value), std::signbit(expected));
+  // Saying how far it read changes nothing in what it reads.
+  const std::string utf8 = text.toStdString();
+  const double leading = ParseLeadingNumber(utf8, separator.toLatin1()).value;
+  QCOMPARE(leading, expected);
+  QCOMPARE(std::signbit(leading), std::signbit(expected));
+}
+
+void CoreTest::parseLeadingNumber_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QString>("leftOut");  // what follows the part read
+
+  const auto both = [](const char* name, const QString& text, const QString& leftOut) {
+    // clang-format off
+    QTest::addRow("%s [.]", name) << text << QChar('.') << leftOut;
+    QTest::addRow("%s [,]", name) << text << QChar(',') << leftOut;
+  };
+  both("whole", "68", "");
+  both("empty", "", "");
+  both("blanks only", " \t ", "");
+  both("blanks around", "  68 \n", "");
+  both("blanks inside", "1 000", "");
+  both("letter O for a zero", "9O", "O");
+  both("blanks before what is left out", "1 000 km", "km");
+  both("no number", "abc", "abc");
+  both("no number after blanks", "  env. 4", "env. 4");
+  both("second period", "1.2.3", ".3");
+  both("trailing period", "5.", "");
+  both("period alone", ".", ".");
+  both("sign alone", "-", "-");
+  both("sign and letters", "-x", "-x");
+  both("blanks between sign and digits", "- 4", "");
+  both("letter without exponent digits", "1e", "e");
+  both("exponent sign without digits", "7e+x", "e+x");
+  both("blank before a letter that is no exponent", "9 E", "E");
+  both("blanks in exponent", "1 e - 2", "");
+  both("after an exponent", "1e3x", "x");
+  both("after an overflow", "1e400x", "x");
+  both("after a long exponent", "1e" + QString(1000, '0') + "5x", "x");
+  both("carriage return", "1\r2", "\r2");
+  both("hex", "&HFF", "");
+  both("hex with blanks around", " &H10 ", "");
+  both("hex stops at non-digit", "&H1G", "G");
+  both("hex without digits", "&H", "&H");
+  both("hex without digits after blanks", " &HZ", "&HZ");
+  both("octal stops at 8", "&O78", "8");
+  both("octal zero", "&O0", "");
+  both("unknown prefix", "&X12", "&X12");
+  both("sign before hex", "-&H10", "-&H10");
+  QTest::newRow("comma ends a number [.]") << "6,5" << QChar('.') << ",5";
+  QTest::newRow("comma separates [,]") << "6,5" << QChar(',') << "";
+  QTest::newRow("French result after blanks [,]") << " 23,79 km/h" << QChar(',') << "km/h";
+  // clang-format on
+}
+
+void CoreTest::parseLeadingNumber() {
+  QFETCH(QString, text);
+  QFETCH(QChar, separator);
+  QFETCH(QString, leftOut);
+  const std::string utf8 = text.toStdString();
+  const LeadingNumber number = ParseLeadingNumber(utf8, separator.toLatin1());
+  QVERIFY(number.length <= utf8.size());
+  QCOMPARE(QString::fromStdString(utf8.substr(number.length)), leftOut);
+  QCOMPARE(number.value, ParseNumber(utf8, separator.toLatin1()));
+  // The part read reads as the same number on its own.
+  QCOMPARE(ParseNumber(utf8.substr(0, number.length), separator.toLatin1()), number.value);
 }
 
 void CoreTest::formatNumber_data() {

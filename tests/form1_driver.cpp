@@ -1,8 +1,34 @@
 #include "form1_driver.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
 
 namespace vorlix::test {
+
+QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger) {
+  QStringList entries;
+  QTimer::singleShot(0, target, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) {
+        entries << action->text();
+      }
+      if (action->text() == trigger) {
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  QWindow* window = target->window()->windowHandle();
+  QTest::mouseClick(window, Qt::RightButton, {}, target->mapTo(target->window(), at));
+  return entries;
+}
 
 AddressRecorder::AddressRecorder() {
   QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");

@@ -128,6 +128,24 @@ inline bool IsOnItsScreen(const QWidget& window) {
          inside(frame.y(), frame.height(), available.y(), available.height());
 }
 
+// The fields of the speed table's rows, column by column, as the window lays them out.
+inline const QStringList kSpeed1 = {"Text5",  "Text6",  "Text7",  "Text8",  "Text9",
+                                    "Text10", "Text11", "Text12", "Text13", "Text14",
+                                    "Text15", "Text16", "Text17", "Text18", "Text19",
+                                    "Text60", "Text63", "Text66", "Text21"};
+inline const QStringList kSpeed2 = {"Text26", "Text27", "Text28", "Text29", "Text30",
+                                    "Text31", "Text32", "Text33", "Text34", "Text35",
+                                    "Text36", "Text37", "Text38", "Text39", "Text40",
+                                    "Text61", "Text64", "Text67", "Text41"};
+inline const QStringList kDifference = {"Text44", "Text45", "Text46", "Text47", "Text48",
+                                        "Text49", "Text50", "Text51", "Text52", "Text53",
+                                        "Text54", "Text55", "Text56", "Text57", "Text58",
+                                        "Text62", "Text65", "Text68", "Text59"};
+
+// Right-clicks `target` at `at` (through the window system, as a rider does) and returns the
+// entries of the menu that opens, after triggering the one named `trigger`; then closes the menu.
+QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger);
+
 // Stands in for the desktop's browser while it lives: notes every web address the program asks
 // the desktop to open.
 class AddressRecorder : public QObject {

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -36,6 +38,25 @@ QStringList ResultFields() {
   return names;
 }
 
+// What a screen reader finds as the control's description.
+QString AccessibleDescription(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// Whether the field, as Qt lays it out, cannot show its text whole: with the cursor at the end,
+// Qt scrolls the text back when it does not fit, so the cursor stands nearer to where it stands
+// at the start than the text is wide.
+bool ScrollsItsText(QLineEdit* field) {
+  const auto cursorX = [field](Qt::Key key) {
+    QTest::keyClick(field, key);
+    field->repaint();  // the scroll is worked out when the field is painted
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  const int atEnd = cursorX(Qt::Key_End);
+  const int atStart = cursorX(Qt::Key_Home);
+  return atEnd - atStart < qRound(QFontMetricsF(field->font()).horizontalAdvance(field->text()));
+}
+
 // Pairs "name=text" of a table row.
 QList<std::pair<QString, QString>> Pairs(const QStringList& items) {
   QList<std::pair<QString, QString>> pairs;
@@ -63,6 +84,13 @@ class MainWindowTest : public QObject {
   void typedTextIsNotAddedToTheList();
   void typedTextIsNotCompleted();
   void itemPickedFromTheList();
+  void listOpensAtTheTypedValue_data();
+  void listOpensAtTheTypedValue();
+  void cutResultsShowWhole();
+  void inputsSayWhatWasRead_data();
+  void inputsSayWhatWasRead();
+  void wholeTextFollowsTyping_data();
+  void wholeTextFollowsTyping();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
   void quitEndsTheProgram();
@@ -321,6 +349,181 @@ void MainWindowTest::itemPickedFromTheList() {
   w.click("Command1");
   QCOMPARE(w.shown("Text22"), Localised("0.944048592527"));
   QCOMPARE(w.shown("Text1"), Localised("0.8642521391154"));
+}
+
+void MainWindowTest::listOpensAtTheTypedValue_data() {
+  QTest::addColumn<QString>("combo");
+  QTest::addColumn<QString>("picked");  // an item picked from the list first, if any
+  QTest::addColumn<QString>("typed");   // the edit text then typed, if any
+  QTest::addColumn<int>("key");         // that opens the list
+  QTest::addColumn<int>("highlighted");
+  // clang-format off
+  QTest::newRow("crown as written") << "Combo5" << "" << "" << int(Qt::Key_F4) << 10;
+  QTest::newRow("crown typed") << "Combo10" << "" << "72" << int(Qt::Key_Down) << 14;
+  QTest::newRow("first item") << "Combo10" << "" << "58" << int(Qt::Key_F4) << 0;
+  QTest::newRow("last item") << "Combo5" << "" << "78" << int(Qt::Key_Down) << 20;
+  QTest::newRow("rim as written") << "Combo3" << "" << "" << int(Qt::Key_F4) << 3;
+  QTest::newRow("not in the list") << "Combo1" << "" << "107" << int(Qt::Key_Down) << -1;
+  QTest::newRow("read alike, written otherwise") << "Combo8" << "" << "6,5" << int(Qt::Key_F4)
+                                                 << -1;
+  QTest::newRow("typed after a pick") << "Combo5" << "75" << "60" << int(Qt::Key_F4) << 2;
+  QTest::newRow("not in the list after a pick") << "Combo5" << "75" << "80" << int(Qt::Key_F4)
+                                                << -1;
+  // clang-format on
+}
+
+void MainWindowTest::listOpensAtTheTypedValue() {
+  QFETCH(QString, combo);
+  QFETCH(QString, picked);
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  QFETCH(int, highlighted);
+  Form1Driver w;
+  QComboBox* box = w.combo(combo);
+  QAbstractItemView* list = box->view();
+  int expectedIndex = -1;
+  if (!picked.isEmpty()) {
+    expectedIndex = box->findText(picked);
+    box->showPopup();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex item = list->model()->index(expectedIndex, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), expectedIndex);
+  }
+  if (!typed.isEmpty()) {
+    w.type(combo, typed);
+  }
+  const QString editText = box->currentText();
+
+  // F4, or Alt+Down, in the edit field, as a rider opens the list.
+  const Qt::KeyboardModifiers modifiers = key == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier;
+  QTest::keyClick(box->lineEdit(), Qt::Key(key), modifiers);
+  QTRY_VERIFY(list->isVisible());
+  QCOMPARE(list->currentIndex().row(), highlighted);
+  if (highlighted >= 0) {
+    const QModelIndex item = list->model()->index(highlighted, 0);
+    QCOMPARE(item.data().toString(), editText);
+    QVERIFY(list->selectionModel()->isSelected(item));
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(item)));
+  } else {
+    QVERIFY(!list->selectionModel()->hasSelection());
+  }
+  QCOMPARE(box->currentText(), editText);
+  QCOMPARE(box->lineEdit()->selectedText(), QString());
+  QCOMPARE(box->currentIndex(), expectedIndex);
+
+  // Closed without a pick, the combo box is as it was.
+  QTest::keyClick(list, Qt::Key_Escape);
+  QTRY_VERIFY(!list->isVisible());
+  QCOMPARE(box->currentText(), editText);
+  QCOMPARE(box->currentIndex(), expectedIndex);
+}
+
+void MainWindowTest::cutResultsShowWhole() {
+  Form1Driver w;
+  w.click("Command1");
+  // "4.75847060124714" in a field about six characters wide; "0" fits in the same width.
+  for (const char* name : {"Text5", "Text3", "Text25", "Text67"}) {
+    QLineEdit* field = w.text(name);
+    QVERIFY2(ScrollsItsText(field), name);
+    QCOMPARE(field->toolTip(), field->text());
+    QCOMPARE(AccessibleDescription(field), field->text());
+  }
+  QCOMPARE(w.text("Text5")->toolTip(), Localised("4.75847060124714"));
+  for (const char* name : {"Text44", "Text59", "Text42"}) {
+    QLineEdit* field = w.text(name);
+    QVERIFY2(!ScrollsItsText(field), name);
+    QCOMPARE(field->toolTip(), QString());
+    QCOMPARE(AccessibleDescription(field), QString());
+  }
+  // The text shown is unchanged, from its first character.
+  QCOMPARE(w.text("Text5")->cursorPosition(), 0);
+  QVERIFY(w.text("Text5")->hasFrame());
+}
+
+void MainWindowTest::inputsSayWhatWasRead_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("notePeriod");  // in a period locale
+  QTest::addColumn<QString>("noteComma");   // in a comma locale
+
+  const QString none;
+  const QString noNumber = QStringLiteral("Aucun nombre lu : compté comme 0");
+  // clang-format off
+  QTest::newRow("whole") << "Combo5" << "68" << none << none;
+  QTest::newRow("letter O for a zero") << "Combo4" << "9O"
+      << "Lu comme 9 ; « O » est ignoré" << "Lu comme 9 ; « O » est ignoré";
+  QTest::newRow("words first") << "Combo1" << "env. 4" << noNumber << noNumber;
+  QTest::newRow("letters") << "Combo10" << "abc" << noNumber << noNumber;
+  QTest::newRow("comma") << "Combo3" << "6,5" << "Lu comme 6 ; « ,5 » est ignoré" << none;
+  QTest::newRow("decimal and a unit") << "Text20" << "12.5 tr/min"
+      << "Lu comme 12.5 ; « tr/min » est ignoré" << "Lu comme 12,5 ; « tr/min » est ignoré";
+  QTest::newRow("percent sign") << "Text2" << "-4 %"
+      << "Lu comme -4 ; « % » est ignoré" << "Lu comme -4 ; « % » est ignoré";
+  QTest::newRow("hexadecimal") << "Combo9" << "&H1G"
+      << "Lu comme 1 ; « G » est ignoré" << "Lu comme 1 ; « G » est ignoré";
+  QTest::newRow("blanks inside and after") << "Text23" << "- 4 " << none << none;
+  QTest::newRow("blanks only") << "Combo7" << "  " << none << none;
+  // clang-format on
+}
+
+void MainWindowTest::inputsSayWhatWasRead() {
+  QFETCH(QString, input);
+  QFETCH(QString, typed);
+  QFETCH(QString, notePeriod);
+  QFETCH(QString, noteComma);
+  const QString note = ExpectedSeparator() == ',' ? noteComma : notePeriod;
+  Form1Driver w;
+  w.type(input, typed);
+  QComboBox* combo = w.widget().findChild<QComboBox*>(input);
+  // Where the rider points and what takes the focus.
+  const QList<QWidget*> carriers =
+      combo != nullptr ? QList<QWidget*>{combo, combo->lineEdit()} : QList<QWidget*>{w.text(input)};
+  QCOMPARE(carriers.first()->toolTip(), QString());  // said after "Calculez", not before
+  w.click("Command1");
+  QCOMPARE(w.shown(input), typed);
+  for (QWidget* carrier : carriers) {
+    QCOMPARE(carrier->toolTip(), note);
+    QCOMPARE(AccessibleDescription(carrier), note);
+  }
+  // Once the text reads whole, the note goes.
+  w.type(input, QStringLiteral("7"));
+  w.click("Command1");
+  for (QWidget* carrier : carriers) {
+    QCOMPARE(carrier->toolTip(), QString());
+    QCOMPARE(AccessibleDescription(carrier), QString());
+  }
+}
+
+void MainWindowTest::wholeTextFollowsTyping_data() {
+  QTest::addColumn<QString>("field");
+  QTest::newRow("speed table") << "Text5";
+  QTest::newRow("difference") << "Text62";
+  QTest::newRow("converter speed") << "Text43";
+}
+
+void MainWindowTest::wholeTextFollowsTyping() {
+  QFETCH(QString, field);
+  Form1Driver w;
+  QLineEdit* box = w.text(field);
+  // One character at a time, past the width of the field and back: the tooltip appears exactly
+  // when Qt can no longer show the whole text, and goes when it can again.
+  const QString digits = QStringLiteral("12345678901234567890");
+  bool sawCut = false;
+  for (const QString& typed : {digits, QStringLiteral("1")}) {
+    w.type(field, QString());
+    for (const QChar c : typed) {
+      QTest::keyClicks(box, QString(c));
+      const bool cut = ScrollsItsText(box);
+      sawCut = sawCut || cut;
+      QCOMPARE(box->toolTip(), cut ? box->text() : QString());
+      QCOMPARE(AccessibleDescription(box), box->toolTip());
+    }
+  }
+  QVERIFY(sawCut);
+  QCOMPARE(box->toolTip(), QString());
 }
 
 void MainWindowTest::aboutWindowIsModal() {

@@ -1,6 +1,8 @@
 // Arbitrary bytes as a field text, read with both decimal separators, written back as a field
 // text and read again. Besides the sanitizers' checks, it aborts when
 // - a blank in front of the text changes what it reads: blanks are ignored wherever they stand;
+// - saying how far it read changes the value, or the part said to be read reads otherwise on its
+//   own, or what is said to be left out starts with a blank;
 // - a finite value written and read back is not the value rounded to 15 significant digits;
 // - a value that is not finite is written as anything but the field's placeholder.
 
@@ -22,6 +24,8 @@ namespace {
 
 using vorlix::core::FormatNumber;
 using vorlix::core::kTooLargeText;
+using vorlix::core::LeadingNumber;
+using vorlix::core::ParseLeadingNumber;
 using vorlix::core::ParseNumber;
 
 // The rounding worked out apart from FormatNumber: the library's scientific form with 14
@@ -60,6 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double withBlank = ParseNumber(blankFirst, separator);
     if (!SameDouble(value, withBlank)) {
       Fail("a leading blank changed the value", separator, value, "", withBlank);
+    }
+    const LeadingNumber leading = ParseLeadingNumber(text, separator);
+    if (!SameDouble(leading.value, value) || leading.length > text.size()) {
+      Fail("the leading reader read otherwise", separator, value, "", leading.value);
+    }
+    const std::string_view read = text.substr(0, leading.length);
+    if (!SameDouble(ParseNumber(read, separator), value)) {
+      Fail("the part read reads otherwise", separator, value, std::string(read),
+           ParseNumber(read, separator));
+    }
+    if (leading.length < text.size() &&
+        (text[leading.length] == ' ' || text[leading.length] == '\t' ||
+         text[leading.length] == '\n')) {
+      Fail("what is left out starts with a blank", separator, value, std::string(read), value);
     }
     const std::string written = FormatNumber(value, separator);
     const double readBack = ParseNumber(written, separator);

@@ -17,9 +17,10 @@
 #include "placement.h"
 #include "site_address.h"
 #include "slider.h"
-#include "speed_table_copy.h"
+#include "speed_table_actions.h"
 #include "transmission.h"
 #include "vorlix_version.h"
+#include "whole_text_tip.h"
 
 namespace vorlix::ui {
 namespace {
@@ -72,6 +73,21 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
                     .difference = m_form.get<QLineEdit>(column.difference)};
   }
 
+  // A result too long for its field shows whole when hovered, and to a screen reader.
+  for (const ConfigurationFields* configuration : {&m_configuration1, &m_configuration2}) {
+    for (QLineEdit* field : {configuration->circumference, configuration->correctedCircumference,
+                             configuration->ratio}) {
+      ShowWholeTextWhenCut(field);
+    }
+  }
+  for (const ColumnFields& column : m_columns) {
+    for (QLineEdit* field : {column.speed1, column.speed2, column.difference}) {
+      ShowWholeTextWhenCut(field);
+    }
+  }
+  ShowWholeTextWhenCut(text(42));
+  ShowWholeTextWhenCut(text(43));
+
   m_converter = new SpeedConverter({.slider1 = m_form.get<Slider>("Slider1"),
                                     .text42 = text(42),
                                     .slider2 = m_form.get<Slider>("Slider2"),
@@ -102,7 +118,7 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  InstallSpeedTableCopy(m_form, this);
+  new SpeedTableActions(m_form, this, m_io.decimalSeparator());
 }
 
 void MainWindow::form1Load() {
@@ -145,6 +161,10 @@ void MainWindow::calculateCommand() {
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
     m_io.write(m_columns[k].difference, core::SpeedDifference(speeds1[k], speeds2[k]));
   }
+  // An input whose text was not read whole says what was read of it.
+  m_configuration1.noteReadings(m_io);
+  m_configuration2.noteReadings(m_io);
+  m_io.noteReading(text(20));
   emit calculated();
 }
 

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-
-class QWidget;
+#include <QStringList>
 
 namespace vorlix::ui {
 
 class Form;
 
-// The speed table of Frame3 as a spreadsheet reads a paste: one line for the engine speeds, one
-// for each speed row and one for the differences, each starting with its row label, cells
-// separated by tabs, every cell the text the window shows.
+// The speed table of Frame3 as cells: one row for the engine speeds, one for each speed row and
+// one for the differences, each starting with its row label. Every cell is the text the window
+// shows, on one line, except the fixed engine speeds, written as plain numbers ("10000" where
+// the header shows "10 000") so that a spreadsheet reads them as numbers too.
+QList<QStringList> SpeedTableRows(const Form& form);
+
+// The table as a spreadsheet reads a paste: each row's cells separated by tabs, each row ended
+// with a line break.
 QString SpeedTableText(const Form& form);
 
-// Puts "Copier le tableau" (Ctrl+Shift+C anywhere in the window) into the context menus of the
-// speed table's frame and of its fields, after the fields' own edit entries.
-void InstallSpeedTableCopy(const Form& form, QWidget* window);
+// The table for a message, as plain text in columns aligned with spaces for a fixed-width font:
+// a line of row labels, then one line for each engine speed, so that the lines stay short enough
+// for a mail. Numbers are rounded to be read at a glance: speeds and differences with two
+// decimals, differences signed, engine speeds whole with the headers' thousands form; a cell
+// that is not a number is written as shown.
+QString SpeedTableAlignedText(const Form& form, char decimalSeparator);
+
+// The table's rows, then both configurations' inputs and results, as a CSV file in UTF-8 that a
+// spreadsheet of the locale opens as a table.
+QByteArray SpeedTableCsv(const Form& form, char decimalSeparator);
 
 }  // namespace vorlix::ui

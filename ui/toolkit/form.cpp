@@ -14,6 +14,7 @@
 #include <array>
 
 #include "frame.h"
+#include "list_combo_box.h"
 #include "picture.h"
 #include "placement.h"
 #include "slider.h"
@@ -90,12 +91,12 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
       break;
     }
     case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new ListComboBox(parent);
       // The lists are fixed: a typed text is used but never added to them, and what the user
       // types is what is read, without completion from the list. The edit field comes with a
       // placeholder completer, so that the combo box does not build its own over the list only
       // to have it removed; the field then drops the placeholder, which all the combo boxes
-      // share. The list popup is built when first opened.
+      // share. The list popup is built when first opened, at the item the edit text names.
       auto* edit = new QLineEdit(combo);
       edit->setCompleter(placeholderCompleter());
       combo->setLineEdit(edit);

@@ -1,0 +1,323 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "application.h"
+#include "form1_driver.h"
+#include "speed_table_actions.h"
+
+using vorlix::test::ContextMenuEntries;
+using vorlix::test::ExpectedSeparator;
+using vorlix::test::Form1Driver;
+using vorlix::test::kDifference;
+using vorlix::test::kSpeed1;
+using vorlix::test::kSpeed2;
+using vorlix::test::Localised;
+
+namespace {
+
+const QStringList kTableEntries = {"Copier le tableau", "Copier en texte",
+                                   "Enregistrer le tableau…"};
+
+// The engine speeds as the copy and the file write them, the custom one typed as 15500.
+const QString kHeaderCells =
+    "Tours moteur\t1000\t2000\t3000\t4000\t5000\t6000\t7000\t8000\t9000\t10000\t11000\t12000\t"
+    "13000\t14000\t15000\t16000\t17000\t18000\t15500";
+
+// The rows of a CSV text as a spreadsheet reads them: cells in double quotes may hold the
+// separator, a line break and doubled quotes; every line ends with CR LF.
+QList<QStringList> ReadCsv(const QString& text, QChar separator) {
+  QList<QStringList> rows;
+  QStringList row;
+  QString cell;
+  bool inQuotes = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (inQuotes) {
+      if (c != '"') {
+        cell += c;
+      } else if (text.mid(i + 1, 1) == "\"") {
+        cell += c;
+        ++i;
+      } else {
+        inQuotes = false;
+      }
+    } else if (c == '"') {
+      inQuotes = true;
+    } else if (c == separator) {
+      row << cell;
+      cell.clear();
+    } else if (c == '\r' && text.mid(i + 1, 1) == "\n") {
+      rows << (row << cell);
+      row.clear();
+      cell.clear();
+      ++i;
+    } else {
+      cell += c;
+    }
+  }
+  if (!row.isEmpty() || !cell.isEmpty()) {
+    rows << (row << cell);  // a last line without its CR LF
+  }
+  return rows;
+}
+
+// A menu entry without its keyboard shortcut.
+QStringList WithoutShortcuts(QStringList entries) {
+  for (QString& entry : entries) {
+    entry = entry.section('\t', 0, 0);
+  }
+  return entries;
+}
+
+// Form1 after "Calculez" on configuration 2 with a crown of 58 and the custom column at 15500.
+class TableDriver : public Form1Driver {
+ public:
+  TableDriver() {
+    type("Combo10", "58");
+    type("Text20", "15500");
+    click("Command1");
+  }
+
+  vorlix::ui::SpeedTableActions* actions() {
+    return find<vorlix::ui::SpeedTableActions>(QString());
+  }
+};
+
+}  // namespace
+
+class SpeedTableTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void copyShortcutPutsTheTableOnTheClipboard();
+  void tableEntriesInTheMenus();
+  void copyAsAlignedText();
+  void saveAsCsv();
+  void saveFailureIsShown();
+};
+
+void SpeedTableTest::initTestCase() {
+  // As the program starts: Qt's own texts in the language of the run's locale.
+  vorlix::ui::SetUpApplication();
+  QCOMPARE(QLocale::system().decimalPoint(), QString(ExpectedSeparator()));
+}
+
+void SpeedTableTest::copyShortcutPutsTheTableOnTheClipboard() {
+  TableDriver w;
+  // A text pasted into the table stays one cell: every control character and every line or
+  // paragraph separator becomes a space, since some spreadsheets break a row at each of them.
+  QString pasted = QStringLiteral("à\tvérifier\r\n\v\f\x1b\u0085\u2028\u2029!");
+  pasted.insert(1, QChar(0));
+  const QString copied = QStringLiteral("à  vérifier") + QString(8, ' ') + '!';
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(w.text("Text30"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.text("Text30"), Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(w.combo("Combo1")->lineEdit(), Qt::Key_C,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), 5);
+  QCOMPARE(lines[4], QString());  // every line ends with a line break
+  // The headers show "10 000"; a spreadsheet reads only plain digits as a number.
+  QCOMPARE(lines[0], kHeaderCells);
+  QCOMPARE(w.find<QLabel>("Label23")->text(), "10 000");
+  const QList<std::pair<QString, QStringList>> rows = {{"Vitesse 1 Km/h", kSpeed1},
+                                                       {"Vitesse 2 Km/h", kSpeed2},
+                                                       {"Différence vitesses", kDifference}};
+  for (qsizetype row = 0; row < rows.size(); ++row) {
+    const QStringList cells = lines[row + 1].split('\t');
+    QCOMPARE(cells.size(), 20);
+    QCOMPARE(cells[0], rows[row].first);
+    for (qsizetype k = 0; k < 19; ++k) {
+      const QString shown = w.shown(rows[row].second[k]);
+      QCOMPARE(cells[k + 1], rows[row].second[k] == "Text30" ? copied : shown);
+    }
+  }
+  QCOMPARE(lines[1].split('\t')[1], Localised("4.75847060124714"));
+}
+
+void SpeedTableTest::tableEntriesInTheMenus() {
+  TableDriver w;
+  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString table = QGuiApplication::clipboard()->text();
+  QVERIFY(table.startsWith("Tours moteur\t"));
+
+  // A field of the table keeps Qt's own edit entries, in the language of the locale, and the
+  // table's entries come last.
+  const QStringList edit =
+      ExpectedSeparator() == ','
+          ? QStringList{"&Annuler", "&Rétablir", "Co&uper",          "Cop&ier",
+                        "Co&ller",  "Supprimer", "Tout sélectionner"}
+          : QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+  QGuiApplication::clipboard()->clear();
+  auto* field = w.text("Text33");
+  const QStringList fieldEntries =
+      ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
+  QCOMPARE(WithoutShortcuts(fieldEntries), edit + kTableEntries);
+  QCOMPARE(QGuiApplication::clipboard()->text(), table);
+
+  // A field outside the table has the same edit entries and none of the table's.
+  auto* correction = w.text("Text2");
+  QCOMPARE(WithoutShortcuts(ContextMenuEntries(correction, correction->rect().center(), {})), edit);
+
+  // A right click on a row label reaches the table's frame.
+  QGuiApplication::clipboard()->clear();
+  auto* label = w.find<QLabel>("Label13");
+  QCOMPARE(ContextMenuEntries(label, label->rect().center(), "Copier le tableau"), kTableEntries);
+  QCOMPARE(QGuiApplication::clipboard()->text(), table);
+}
+
+void SpeedTableTest::copyAsAlignedText() {
+  TableDriver w;
+  w.type("Text30", "pas lu");
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), "Copier en texte");
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), 21);
+  QCOMPARE(lines.last(), QString());  // every line ends with a line break
+
+  // One line for each engine speed, four columns, each cell right-aligned under its label: two
+  // blanks at least between columns, a blank inside "10 000" only.
+  const QString header = lines[0];
+  QCOMPARE(header.simplified(), "Tours moteur Vitesse 1 Km/h Vitesse 2 Km/h Différence vitesses");
+  QList<qsizetype> ends;
+  for (const QString label :
+       {"Tours moteur", "Vitesse 1 Km/h", "Vitesse 2 Km/h", "Différence vitesses"}) {
+    ends << header.indexOf(label) + label.size();
+  }
+  const QRegularExpression cell(QStringLiteral("\\S+( \\S+)?"));
+  QList<QStringList> table;
+  for (const QString& line : lines.mid(1, 19)) {
+    QStringList cells;
+    QList<qsizetype> cellEnds;
+    for (const QRegularExpressionMatch& match : cell.globalMatch(line)) {
+      cells << match.captured();
+      cellEnds << match.capturedEnd();
+    }
+    QCOMPARE(cellEnds, ends);
+    QVERIFY2(line.size() <= 72, qPrintable(line));  // short enough for a mail
+    table << cells;
+  }
+  // clang-format off
+  QCOMPARE(table[0], QStringList({"1000", Localised("4.76"), Localised("5.58"), Localised("+0.82")}));
+  QCOMPARE(table[4], QStringList({"5000", Localised("23.79"), "pas lu", Localised("+4.10")}));
+  QCOMPARE(table[9], QStringList({"10 000", Localised("47.58"), Localised("55.79"), Localised("+8.20")}));
+  QCOMPARE(table[18], QStringList({"15 500", Localised("73.76"), Localised("86.47"), Localised("+12.72")}));
+  // clang-format on
+  // The window's own texts are unchanged.
+  QCOMPARE(w.shown("Text5"), Localised("4.75847060124714"));
+}
+
+void SpeedTableTest::saveAsCsv() {
+  TableDriver w;
+  // Typed texts: one a spreadsheet would run as a formula, one with both separators and quotes.
+  w.type("Text30", "=1+2");
+  w.type("Text31", "a;b,\"c\"");
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QStringList proposed;
+  QString answer = folder.filePath("vitesses");
+  w.actions()->setPathQuestion([&](const QString& path) {
+    proposed << path;
+    return answer;
+  });
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer le tableau…");
+  QCOMPARE(proposed, QStringList{QDir::home().filePath("Tableau des vitesses.csv")});
+
+  QFile file(folder.filePath("vitesses.csv"));  // the suffix was added
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // UTF-8, said in front for the spreadsheet
+  QTextStream stream(bytes);
+  stream.setEncoding(QStringConverter::Utf8);
+  const QString text = stream.readAll();
+  // Semicolons where the comma is the decimal separator, commas where the period is; numbers
+  // as they are, unquoted.
+  const QChar separator = ExpectedSeparator() == ',' ? ';' : ',';
+  QVERIFY2(text.contains(separator + Localised("4.75847060124714") + separator), qPrintable(text));
+  const QList<QStringList> rows = ReadCsv(text, separator);
+  QCOMPARE(rows.size(), 15);
+
+  QCOMPARE(rows[0], kHeaderCells.split('\t'));
+  const QList<std::pair<QString, QStringList>> tableRows = {{"Vitesse 1 Km/h", kSpeed1},
+                                                            {"Vitesse 2 Km/h", kSpeed2},
+                                                            {"Différence vitesses", kDifference}};
+  for (qsizetype row = 0; row < tableRows.size(); ++row) {
+    QStringList expected = {tableRows[row].first};
+    for (const QString& name : tableRows[row].second) {
+      expected << w.shown(name);
+    }
+    if (row == 1) {
+      expected[5] = "'=1+2";  // stays text in the sheet
+    }
+    QCOMPARE(rows[row + 1], expected);
+  }
+
+  QCOMPARE(rows[4], QStringList{QString()});
+  QCOMPARE(rows[5], QStringList({"", "Configuration 1", "Configuration 2"}));
+  // clang-format off
+  const QList<QStringList> configurations = {
+      {"Largeur", "110", "110"},
+      {"Rapport L/ hauteur", "50", "50"},
+      {"Taille", "6.5", "6.5"},
+      {"Bande de Roulement théorique mètres", Localised("0.8642521391154"), Localised("0.8642521391154")},
+      {"Pourcentage de correction %", "-4", "-4"},
+      {"Bande de Roulement corrigée mètres", Localised("0.898822224680016"), Localised("0.898822224680016")},
+      {"Pignon", "6", "6"},
+      {"Couronne", "68", "58"},
+      {"Couple de transmission", Localised("11.3333333333333"), Localised("9.66666666666667")},
+  };
+  // clang-format on
+  QCOMPARE(rows.mid(6), configurations);
+
+  // Cancelled, the dialog leaves everything as it was.
+  QVERIFY(file.remove());
+  answer.clear();
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer le tableau…");
+  QCOMPARE(proposed.size(), 2);
+  QCOMPARE(proposed.last(), folder.filePath("Tableau des vitesses.csv"));  // the last folder used
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void SpeedTableTest::saveFailureIsShown() {
+  TableDriver w;
+  QTemporaryDir folder;
+  const QString path = folder.filePath("absent/vitesses.csv");
+  QString message;
+  w.actions()->setPathQuestion([&](const QString&) {
+    // Answers the message box the failed write opens.
+    QTimer::singleShot(0, &w.widget(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      message = box->text();
+      box->accept();
+    });
+    return path;
+  });
+  // Should the message box not close, the test must not hang.
+  QTimer::singleShot(5000, &w.widget(), [] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      box->close();
+    }
+  });
+  auto* label = w.find<QLabel>("Label40");
+  ContextMenuEntries(label, label->rect().center(), "Enregistrer le tableau…");
+  QVERIFY2(message.startsWith("Le tableau n'a pas pu être enregistré dans " +
+                              QDir::toNativeSeparators(path) + " : l'écriture a échoué ("),
+           qPrintable(message));
+  QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(SpeedTableTest)
+#include "speed_table_test.moc"

@@ -1,0 +1,113 @@
+#include "speed_table_actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "form.h"
+#include "speed_table_copy.h"
+#include "whole_file.h"
+
+namespace vorlix::ui {
+namespace {
+
+struct TableAction {
+  std::string_view name;
+  std::string_view text;
+  QKeyCombination shortcut;  // none when empty; it works anywhere in the window
+  void (SpeedTableActions::*handler)();
+};
+
+// The table's entries, in the order the menus show them.
+// clang-format off
+constexpr auto kTableActions = std::to_array<TableAction>({
+  {"CopySpeedTable",       "Copier le tableau",       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &SpeedTableActions::copyTableClick},
+  {"CopySpeedTableAsText", "Copier en texte",         {},                               &SpeedTableActions::copyTableAsTextClick},
+  {"SaveSpeedTable",       "Enregistrer le tableau…", {},                               &SpeedTableActions::saveTableClick},
+});
+// clang-format on
+
+constexpr std::string_view kSaveTitle = "Enregistrer le tableau";
+constexpr std::string_view kFileFilter = "Tableaux CSV (*.csv)";
+constexpr std::string_view kFileName = "Tableau des vitesses.csv";
+constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu être enregistré dans %1 : %2.";
+
+}  // namespace
+
+SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator)
+    : QObject(window),
+      m_form(form),
+      m_window(window),
+      m_decimalSeparator(decimalSeparator),
+      m_folder(QDir::homePath()) {
+  m_askPath = [this](const QString& proposed) {
+    QFileDialog dialog(m_window, QString::fromUtf8(kSaveTitle), proposed,
+                       QString::fromUtf8(kFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, and asks before replacing a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+
+  for (const TableAction& row : kTableActions) {
+    auto* action = new QAction(QString::fromUtf8(row.text), window);
+    action->setObjectName(QString::fromUtf8(row.name));
+    if (row.shortcut.toCombined() != 0) {
+      action->setShortcut(QKeySequence(row.shortcut));
+    }
+    connect(action, &QAction::triggered, this, row.handler);
+    window->addAction(action);
+    m_actions << action;
+  }
+
+  // The labels and lines of the table pass a right click on to their frame.
+  QWidget* frame = form.widget("Frame3");
+  frame->setContextMenuPolicy(Qt::ActionsContextMenu);
+  frame->addActions(m_actions);
+  for (QLineEdit* field : frame->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, field, [this, field](QPoint position) {
+      const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+      menu->addSeparator();
+      menu->addActions(m_actions);
+      menu->exec(field->mapToGlobal(position));
+    });
+  }
+}
+
+void SpeedTableActions::copyTableClick() {
+  QGuiApplication::clipboard()->setText(SpeedTableText(m_form));
+}
+
+void SpeedTableActions::copyTableAsTextClick() {
+  QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_decimalSeparator));
+}
+
+void SpeedTableActions::saveTableClick() {
+  QString path = m_askPath(QDir(m_folder).filePath(QString::fromUtf8(kFileName)));
+  if (path.isEmpty()) {
+    return;
+  }
+  if (QFileInfo(path).suffix().isEmpty()) {
+    path += QStringLiteral(".csv");
+  }
+  m_folder = QFileInfo(path).absolutePath();
+  const QString problem = WriteWholeFile(path, SpeedTableCsv(m_form, m_decimalSeparator));
+  if (!problem.isEmpty()) {
+    QMessageBox::warning(
+        m_window, QString::fromUtf8(kSaveTitle),
+        QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
+  }
+}
+
+}  // namespace vorlix::ui
