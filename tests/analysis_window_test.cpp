@@ -99,11 +99,16 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
 
   // Moves the pointer over the chart at an engine speed, halfway up the plot.
   void pointAt(double engineSpeed) {
+    // The chart's queued layout, if any, comes first: the plot is where it will be painted.
+    QCoreApplication::sendPostedEvents();
     auto* view = in<QChartView>("Chart");
     QChart* chart = view->chart();
     const QRectF plot = chart->plotArea();
     const double x = chart->mapToPosition(QPointF(engineSpeed, 0), series("Vitesse1")).x();
     const QPoint at = view->mapFromScene(chart->mapToScene(QPointF(x, plot.center().y())));
+    // From the view's corner first: a pointer already at that place would report no move, as
+    // when the chart of the test before laid its plot out alike.
+    QTest::mouseMove(window()->windowHandle(), view->viewport()->mapTo(window(), QPoint(1, 1)));
     QTest::mouseMove(window()->windowHandle(), view->viewport()->mapTo(window(), at));
   }
 
