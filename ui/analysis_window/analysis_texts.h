@@ -115,8 +115,6 @@ inline constexpr std::string_view kNoFolder            = "le dossier %1 ne peut 
 inline constexpr std::string_view kLocked              = "un autre Vorlix garde le fichier verrouillé";
 inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
 inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
-inline constexpr std::string_view kWriteFailed         = "l'écriture a échoué (%1)";
-inline constexpr std::string_view kWriteCut            = "l'écriture s'est arrêtée avant la fin : le disque est peut-être plein";
 
 // What is wrong with a setups file
 inline constexpr std::string_view kFileMissing         = "le fichier n'existe pas";

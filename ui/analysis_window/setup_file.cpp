@@ -6,11 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 
 #include "analysis_texts.h"
+#include "whole_file.h"
 
 namespace vorlix::ui {
 namespace {
@@ -201,26 +201,7 @@ QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
 }
 
 QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups) {
-  const QByteArray json = SetupsJson(setups);
-  QSaveFile file(path);
-  // Unbuffered, so that the write below is the one that reaches the disk. Through the buffer,
-  // the bytes are written when commit() closes the file, and Qt 6.4 then renames a file that a
-  // full disk cut short over the previous one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return QString::fromUtf8(analysis::kWriteFailed).arg(file.errorString());
-  }
-  const qint64 written = file.write(json);
-  if (written < 0) {
-    return QString::fromUtf8(analysis::kWriteFailed).arg(file.errorString());
-  }
-  // QSaveFile removes its unfinished copy; the previous file stays as it was.
-  if (written != json.size()) {
-    return QString::fromUtf8(analysis::kWriteCut);
-  }
-  if (!file.commit()) {
-    return QString::fromUtf8(analysis::kWriteFailed).arg(file.errorString());
-  }
-  return {};
+  return WriteWholeFile(path, SetupsJson(setups));
 }
 
 std::string FoldedName(std::string_view name) {
