@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "analysis_inputs.h"
 #include "quantity.h"
 
-class QCategoryAxis;
 class QChartView;
 class QLabel;
-class QLineSeries;
 
 namespace vorlix::ui {
+
+class SpeedChart;
 
 // "Graphique": road speed against engine speed for both configurations, the table's custom
 // engine speed marked, and under the chart the speeds and their difference at the pointer.
@@ -19,9 +18,6 @@ class ChartTab : public QWidget {
   Q_OBJECT
 
  public:
-  // The curves run over the engine speeds the converter's slider offers, in steps of the table.
-  static constexpr int kMaxEngineSpeed = 20000;
-  static constexpr int kEngineSpeedStep = 1000;
   // The readout's engine speeds, rev/min.
   static constexpr double kPointerStep = 100;
 
@@ -34,13 +30,6 @@ class ChartTab : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Transmission {
-    core::Quantity correctedCircumference;
-    core::Quantity ratio;
-    // Why the configuration has no curve; None when it has one.
-    core::Undefined missing = core::Undefined::None;
-  };
-
   // A configuration's road speed as the chart shows it.
   core::Quantity drawnSpeed(std::size_t configuration, double engineSpeed) const;
 
@@ -49,14 +38,9 @@ class ChartTab : public QWidget {
   void showReadout(const QPoint& viewPosition);
 
   const AnalysisInputs& m_inputs;
+  SpeedChart* m_chart;
   QChartView* m_view;
   QLabel* m_readout;
-  QCategoryAxis* m_engineAxis;
-  QCategoryAxis* m_speedAxis;
-  std::array<QLineSeries*, 2> m_speeds{};
-  QLineSeries* m_customSpeed;
-  // What the curves were drawn from, so that the readout agrees with them until the next refresh.
-  std::array<Transmission, 2> m_drawn{};
 };
 
 }  // namespace vorlix::ui
