@@ -28,6 +28,7 @@
 using vorlix::core::kEngineSpeedDecimals;
 using vorlix::core::kSpeedDecimals;
 using vorlix::core::Sign;
+using vorlix::test::ContextMenuEntries;
 using vorlix::test::Form1Driver;
 using vorlix::test::Localised;
 using vorlix::test::Readable;
@@ -150,30 +151,6 @@ const QStringList kDifference = {"Text44", "Text45", "Text46", "Text47", "Text48
                                  "Text49", "Text50", "Text51", "Text52", "Text53",
                                  "Text54", "Text55", "Text56", "Text57", "Text58",
                                  "Text62", "Text65", "Text68", "Text59"};
-
-// Right-clicks `target` at `at` and returns the entries of the menu that opens, after
-// triggering the one named `trigger`; then closes the menu.
-QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger) {
-  QStringList entries;
-  QTimer::singleShot(0, target, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-      return;
-    }
-    for (QAction* action : menu->actions()) {
-      if (!action->isSeparator()) {
-        entries << action->text();
-      }
-      if (action->text() == trigger) {
-        action->trigger();
-      }
-    }
-    menu->close();
-  });
-  QWindow* window = target->window()->windowHandle();
-  QTest::mouseClick(window, Qt::RightButton, {}, target->mapTo(target->window(), at));
-  return entries;
-}
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -126,6 +128,30 @@ inline bool IsOnItsScreen(const QWidget& window) {
   };
   return inside(frame.x(), frame.width(), available.x(), available.width()) &&
          inside(frame.y(), frame.height(), available.y(), available.height());
+}
+
+// Right-clicks `target` at `at` and returns the entries of the menu that opens, after
+// triggering the one named `trigger`; then closes the menu.
+inline QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger) {
+  QStringList entries;
+  QTimer::singleShot(0, target, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) {
+        entries << action->text();
+      }
+      if (action->text() == trigger) {
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  QWindow* window = target->window()->windowHandle();
+  QTest::mouseClick(window, Qt::RightButton, {}, target->mapTo(target->window(), at));
+  return entries;
 }
 
 // Stands in for the desktop's browser while it lives: notes every web address the program asks

@@ -1,16 +1,25 @@
 #include "chart_tab.h"
 
+#include <QBuffer>
 #include <QChartView>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 #include "analysis_texts.h"
 #include "speed_chart.h"
 #include "transmission.h"
+#include "whole_file.h"
 
 namespace vorlix::ui {
 namespace {
@@ -27,18 +36,24 @@ QString ReadoutText(const AnalysisInputs& inputs, double engineSpeed, core::Quan
                            core::Sign::Always));
 }
 
+bool IsSvgName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
     : QWidget(parent),
       m_inputs(inputs),
-      m_chart(new SpeedChart(m_inputs, SpeedChart::Look::Screen)) {
+      m_chart(new SpeedChart(m_inputs, SpeedChart::Look::Screen)),
+      m_imageFolder(QDir::homePath()) {
   m_view = new QChartView(m_chart, this);
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
   m_view->setMinimumSize(480, 320);
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
+  m_view->setContextMenuPolicy(Qt::CustomContextMenu);
 
   m_readout = new QLabel(QString::fromUtf8(analysis::kReadoutHint), this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
@@ -47,6 +62,21 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_view, 1);
   layout->addWidget(m_readout);
+
+  m_askImagePath = [this](const QString& proposed) {
+    const QString png = QString::fromUtf8(analysis::kPngFilter);
+    const QString svg = QString::fromUtf8(analysis::kSvgFilter);
+    QFileDialog dialog(this, QString::fromUtf8(analysis::kSaveImageTitle), proposed,
+                       png + QStringLiteral(";;") + svg);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension takes the one of the kind chosen in the dialog.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+      dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  connect(m_view, &QWidget::customContextMenuRequested, this, &ChartTab::showChartMenu);
 }
 
 void ChartTab::refresh() {
@@ -81,6 +111,57 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
 
 core::Quantity ChartTab::drawnSpeed(std::size_t configuration, double engineSpeed) const {
   return m_chart->speedAt(configuration, engineSpeed);
+}
+
+void ChartTab::showChartMenu(const QPoint& viewPosition) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ChartMenu"));
+  QAction* saveImage = menu.addAction(QString::fromUtf8(analysis::kSaveImage));
+  saveImage->setObjectName(QStringLiteral("SaveChartImage"));
+  connect(saveImage, &QAction::triggered, this, &ChartTab::saveImageClick);
+  // The view maps a context menu to its viewport's coordinates.
+  menu.exec(m_view->viewport()->mapToGlobal(viewPosition));
+}
+
+void ChartTab::saveImageClick() {
+  QString path = m_askImagePath(
+      QDir(m_imageFolder)
+          .filePath(QString::fromUtf8(analysis::kImageFileName) + QStringLiteral(".png")));
+  if (path.isEmpty()) {
+    return;
+  }
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+    path += QStringLiteral(".png");
+  }
+  m_imageFolder = QFileInfo(path).absolutePath();
+  const QString problem = writeImage(path);
+  if (!problem.isEmpty()) {
+    QMessageBox::warning(
+        this, QString::fromUtf8(analysis::kSaveImageTitle),
+        QString::fromUtf8(analysis::kImageNotSaved).arg(QDir::toNativeSeparators(path), problem));
+  }
+}
+
+QString ChartTab::writeImage(const QString& path) const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (IsSvgName(path)) {
+    QSvgGenerator drawing;
+    drawing.setOutputDevice(&buffer);
+    drawing.setSize(m_view->size());
+    drawing.setViewBox(m_view->rect());
+    // The drawing's printed size is the chart's size on the screen.
+    drawing.setResolution(m_view->logicalDpiX());
+    drawing.setTitle(m_chart->title());
+    QPainter painter(&drawing);
+    m_view->render(&painter);
+  } else {
+    // The view as it is on the screen, pixel for pixel at the screen's own pixel ratio.
+    m_view->grab().save(&buffer, "PNG");
+  }
+  return WriteWholeFile(path, bytes);
 }
 
 }  // namespace vorlix::ui

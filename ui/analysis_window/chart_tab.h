@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "analysis_inputs.h"
 #include "quantity.h"
@@ -13,7 +14,8 @@ namespace vorlix::ui {
 class SpeedChart;
 
 // "Graphique": road speed against engine speed for both configurations, the table's custom
-// engine speed marked, and under the chart the speeds and their difference at the pointer.
+// engine speed marked, and under the chart the speeds and their difference at the pointer. Its
+// context menu saves the chart as a picture.
 class ChartTab : public QWidget {
   Q_OBJECT
 
@@ -21,10 +23,19 @@ class ChartTab : public QWidget {
   // The readout's engine speeds, rev/min.
   static constexpr double kPointerStep = 100;
 
+  // Asks where to save the chart's picture, a proposed path given; empty when the rider
+  // cancels. A name ending in ".svg" gives a drawing, any other a PNG image. The desktop's file
+  // dialog, unless a test answers in its place.
+  using ImagePathQuestion = std::function<QString(const QString& proposed)>;
+
   ChartTab(const AnalysisInputs& inputs, QWidget* parent);
+
+  void setImagePathQuestion(ImagePathQuestion ask) { m_askImagePath = std::move(ask); }
 
   // Redraws the curves from the main window's current inputs.
   void refresh();
+  // Handler of "Enregistrer l'image…".
+  void saveImageClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,11 +47,17 @@ class ChartTab : public QWidget {
   // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
   // point is outside the plot.
   void showReadout(const QPoint& viewPosition);
+  // The chart's context menu, at a point of the view.
+  void showChartMenu(const QPoint& viewPosition);
+  // Writes the chart as shown to `path`; what went wrong, or an empty text.
+  QString writeImage(const QString& path) const;
 
   const AnalysisInputs& m_inputs;
   SpeedChart* m_chart;
   QChartView* m_view;
   QLabel* m_readout;
+  ImagePathQuestion m_askImagePath;
+  QString m_imageFolder;  // where the file dialog opens, the last folder used
 };
 
 }  // namespace vorlix::ui
