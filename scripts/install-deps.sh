@@ -41,6 +41,8 @@ test=(
   appstream
   # The format check of the C++ files.
   clang-format
+  # pdftotext and pdfinfo, which read back the printed sheet saved as PDF.
+  poppler-utils
 )
 
 case "${1:-}" in

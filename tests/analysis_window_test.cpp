@@ -690,13 +690,14 @@ void AnalysisWindowTest::copyFromTheContextMenus() {
   const QString table = QGuiApplication::clipboard()->text();
   QVERIFY(table.startsWith("Tours moteur\t"));
 
-  // A result field keeps its own edit entries, the table's copy comes last.
+  // A result field keeps its own edit entries, the table's come after them.
+  const QStringList tableEntries = {"Copier le tableau", "Imprimer…", "Enregistrer en PDF…"};
   QGuiApplication::clipboard()->clear();
   auto* field = w.text("Text33");
   const QStringList fieldEntries =
       ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
-  QVERIFY2(fieldEntries.size() > 3, qPrintable(fieldEntries.join('|')));
-  QCOMPARE(fieldEntries.last(), "Copier le tableau");
+  QVERIFY2(fieldEntries.size() > 5, qPrintable(fieldEntries.join('|')));
+  QCOMPARE(fieldEntries.mid(fieldEntries.size() - 3), tableEntries);
   QCOMPARE(QGuiApplication::clipboard()->text(), table);
 
   // A right click on a row label reaches the table's frame.
@@ -704,13 +705,16 @@ void AnalysisWindowTest::copyFromTheContextMenus() {
   auto* label = w.find<QLabel>("Label13");
   const QStringList frameEntries =
       ContextMenuEntries(label, label->rect().center(), "Copier le tableau");
-  QCOMPARE(frameEntries, QStringList{"Copier le tableau"});
+  QCOMPARE(frameEntries, tableEntries);
   QCOMPARE(QGuiApplication::clipboard()->text(), table);
 
   // Elsewhere in the window no such entry appears.
   auto* correction = w.text("Text2");
-  QVERIFY(!ContextMenuEntries(correction, correction->rect().center(), QString())
-               .contains("Copier le tableau"));
+  const QStringList elsewhere =
+      ContextMenuEntries(correction, correction->rect().center(), QString());
+  for (const QString& entry : tableEntries) {
+    QVERIFY2(!elsewhere.contains(entry), qPrintable(entry));
+  }
 }
 
 void AnalysisWindowTest::chainAnswers_data() {

@@ -130,6 +130,21 @@ void UseDesktopFont(QChart* chart) {
   }
 }
 
+// On paper the chart's letters stay letters, "fi" as two rather than one ligature, so that a
+// PDF's text holds the words as written and a search finds "Configuration".
+void KeepLettersApart(QChart* chart) {
+  const auto apart = [](QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+  };
+  chart->setTitleFont(apart(chart->titleFont()));
+  chart->legend()->setFont(apart(chart->legend()->font()));
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(apart(axis->labelsFont()));
+    axis->setTitleFont(apart(axis->titleFont()));
+  }
+}
+
 }  // namespace
 
 SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(inputs) {
@@ -166,6 +181,9 @@ SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(input
     series->attachAxis(m_speedAxis);
   }
   UseDesktopFont(this);
+  if (look == Look::Paper) {
+    KeepLettersApart(this);
+  }
 }
 
 void SpeedChart::refresh() {

@@ -17,6 +17,7 @@
 #include "placement.h"
 #include "site_address.h"
 #include "slider.h"
+#include "speed_sheet_actions.h"
 #include "speed_table_copy.h"
 #include "transmission.h"
 #include "vorlix_version.h"
@@ -77,6 +78,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
                                     .slider2 = m_form.get<Slider>("Slider2"),
                                     .text43 = text(43)},
                                    m_configuration1, m_io, this);
+  m_sheet = new SpeedSheetActions(
+      m_form, AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
 
   connectHandlers();
   form1Load();
@@ -102,7 +105,7 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  InstallSpeedTableCopy(m_form, this);
+  InstallSpeedTableCopy(m_form, this, m_sheet->actions());
 }
 
 void MainWindow::form1Load() {
@@ -164,6 +167,8 @@ void MainWindow::analyseClick() {
     m_analysis = new AnalysisWindow(
         AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
     connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
+    // Ctrl+P prints the sheet from there too.
+    m_analysis->addActions(m_sheet->actions());
     placeAnalysis();
   }
   m_analysis->refresh();

@@ -77,25 +77,26 @@ QString SpeedTableText(const Form& form) {
   return text;
 }
 
-void InstallSpeedTableCopy(const Form& form, QWidget* window) {
+void InstallSpeedTableCopy(const Form& form, QWidget* window, const QList<QAction*>& more) {
   auto* copy = new QAction(QString::fromUtf8(kCopyText), window);
   copy->setObjectName(QStringLiteral("CopySpeedTable"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   QObject::connect(copy, &QAction::triggered, window,
                    [&form] { QGuiApplication::clipboard()->setText(SpeedTableText(form)); });
   window->addAction(copy);
+  const QList<QAction*> entries = QList<QAction*>{copy} + more;
 
   // The labels and lines of the table pass a right click on to their frame.
   QWidget* frame = form.widget("Frame3");
   frame->setContextMenuPolicy(Qt::ActionsContextMenu);
-  frame->addAction(copy);
+  frame->addActions(entries);
   for (QLineEdit* field : frame->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(field, &QWidget::customContextMenuRequested, field,
-                     [field, copy](const QPoint& position) {
+                     [field, entries](const QPoint& position) {
                        const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
                        menu->addSeparator();
-                       menu->addAction(copy);
+                       menu->addActions(entries);
                        menu->exec(field->mapToGlobal(position));
                      });
   }

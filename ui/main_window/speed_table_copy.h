@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class QAction;
 class QWidget;
 
 namespace vorlix::ui {
@@ -13,8 +15,9 @@ class Form;
 // separated by tabs, every cell the text the window shows.
 QString SpeedTableText(const Form& form);
 
-// Puts "Copier le tableau" (Ctrl+Shift+C anywhere in the window) into the context menus of the
-// speed table's frame and of its fields, after the fields' own edit entries.
-void InstallSpeedTableCopy(const Form& form, QWidget* window);
+// Puts "Copier le tableau" (Ctrl+Shift+C anywhere in the window), then the entries of `more`,
+// into the context menus of the speed table's frame and of its fields, after the fields' own
+// edit entries.
+void InstallSpeedTableCopy(const Form& form, QWidget* window, const QList<QAction*>& more);
 
 }  // namespace vorlix::ui
