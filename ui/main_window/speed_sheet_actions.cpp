@@ -38,8 +38,10 @@ constexpr auto kSheetActions = std::to_array<SheetAction>({
 constexpr std::string_view kPrintTitle = "Imprimer la feuille";
 constexpr std::string_view kSaveTitle = "Enregistrer la feuille en PDF";
 constexpr std::string_view kFileFilter = "Documents PDF (*.pdf)";
-constexpr std::string_view kFileName = "Feuille des vitesses.pdf";
-constexpr std::string_view kDocumentTitle = "Vorlix : deux configurations comparées";
+// The print dialog's "Print to File" names its file after the document: no character there that
+// a USB stick's file system refuses.
+constexpr std::string_view kDocumentName = "Feuille des vitesses";
+constexpr std::string_view kDocumentTitle = "Vorlix — deux configurations comparées";
 constexpr std::string_view kSaveFailed = "La feuille n'a pas pu être enregistrée dans %1 : %2.";
 
 }  // namespace
@@ -76,7 +78,7 @@ SpeedSheetActions::SpeedSheetActions(const Form& form, const AnalysisInputs& inp
 void SpeedSheetActions::printClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(SpeedSheetLayout());
-  printer.setDocName(QString::fromUtf8(kDocumentTitle));
+  printer.setDocName(QString::fromUtf8(kDocumentName));
   QPrintPreviewDialog preview(&printer, dialogParent());
   preview.setObjectName(QStringLiteral("SheetPreview"));
   preview.setWindowTitle(QString::fromUtf8(kPrintTitle));
@@ -86,7 +88,8 @@ void SpeedSheetActions::printClick() {
 }
 
 void SpeedSheetActions::savePdfClick() {
-  QString path = m_askPath(QDir(m_folder).filePath(QString::fromUtf8(kFileName)));
+  QString path =
+      m_askPath(QDir(m_folder).filePath(QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf")));
   if (path.isEmpty()) {
     return;
   }
