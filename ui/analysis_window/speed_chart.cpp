@@ -31,6 +31,8 @@ constexpr int kSpeedIntervals = 5;
 // Labels every 5000 rev/min stay whole on the narrowest chart, the window at its smallest.
 constexpr int kEngineTickStep = 5000;
 constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
+// Room beside the plot for the half of an axis label that stands past its end, pixels.
+constexpr int kLabelRoom = 12;
 // A label longer than this crowds the plot.
 constexpr qsizetype kLongestLabel = 12;
 // Readable labels have at most this many decimals, "0,0005"; a finer step reads better in
@@ -159,6 +161,11 @@ SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(input
   }
   setTitle(QString::fromUtf8(analysis::kChartTitle));
   legend()->setAlignment(Qt::AlignBottom);
+  // The last engine speed's label, "20 000", is centred on the plot's right end: the margin
+  // leaves room for its right half inside the chart.
+  QMargins room = margins();
+  room.setRight(room.right() + kLabelRoom);
+  setMargins(room);
 
   m_engineAxis = NumberAxis(analysis::kEngineSpeedAxis);
   SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1}, m_inputs);
