@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "analysis_inputs.h"
 #include "colours.h"
