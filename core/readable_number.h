@@ -12,6 +12,13 @@ enum class Sign {
   Always,
 };
 
+// The decimals each kind of result is rounded to where it is written to be read at a glance.
+inline constexpr int kSpeedDecimals = 2;  // km/h, and their differences
+inline constexpr int kPercentDecimals = 2;
+inline constexpr int kRatioDecimals = 3;
+inline constexpr int kCircumferenceDecimals = 4;  // metres
+inline constexpr int kEngineSpeedDecimals = 0;    // rev/min
+
 // Writes a number to be read at a glance, where the fields' full precision would only get in
 // the way: rounded to a fixed number of decimals (0 to 15), with the given decimal separator,
 // and the integer part of 10000 and above grouped by thousands with a space, as the speed

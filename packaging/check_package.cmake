@@ -32,10 +32,13 @@ string(REPLACE "." "\\." version_pattern "${VERSION}")
 expect_field(Package "^vorlix$")
 expect_field(Version "^${version_pattern}$")
 expect_field(Architecture "^${architecture}$")
-# libqt6widgets6 and libqt6charts6 come from dpkg-shlibdeps reading the program; the platform
-# plugin and Qt's translations, which no library names, are listed by hand.
+# libqt6widgets6, libqt6charts6, libqt6printsupport6 and libqt6svg6 come from dpkg-shlibdeps
+# reading the program; the platform plugin and Qt's translations, which no library names, are
+# listed by hand.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
 expect_field(Depends "(^|, )libqt6charts6( |,|$)")
+expect_field(Depends "(^|, )libqt6printsupport6( |,|$)")
+expect_field(Depends "(^|, )libqt6svg6( |,|$)")
 expect_field(Depends "(^|, )qt6-qpa-plugins( |,|$)")
 expect_field(Depends "(^|, )qt6-translations-l10n( |,|$)")
 

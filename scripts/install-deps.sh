@@ -14,6 +14,8 @@ build=(
   qt6-charts-dev
   # Qt Charts' CMake package needs Qt OpenGL's, which qt6-base-dev only recommends.
   libqt6opengl6-dev
+  # The chart saved as an SVG drawing.
+  qt6-svg-dev
 )
 run=(
   # The window's texts are measured for Liberation Sans.
@@ -41,6 +43,8 @@ test=(
   appstream
   # The format check of the C++ files.
   clang-format
+  # pdftotext and pdfinfo, which read back the printed sheet saved as PDF.
+  poppler-utils
 )
 
 case "${1:-}" in

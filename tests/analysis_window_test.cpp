@@ -22,23 +22,24 @@
 
 #include "form1_driver.h"
 #include "number_text.h"
+#include "transmission.h"
 
-using vorlix::test::ExpectedSeparator;
+using vorlix::core::kEngineSpeedDecimals;
+using vorlix::core::kSpeedDecimals;
+using vorlix::core::Sign;
+using vorlix::test::ContextMenuEntries;
 using vorlix::test::Form1Driver;
 using vorlix::test::kSpeed1;
 using vorlix::test::kSpeed2;
 using vorlix::test::Localised;
+using vorlix::test::Readable;
+using vorlix::test::ReadableShown;
 using vorlix::test::ReadNumber;
 
 namespace {
 
 bool SameTo12Digits(double actual, double expected) {
   return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
-}
-
-// A number as the window writes it in this run's locale.
-QString Written(double value) {
-  return QString::fromStdString(vorlix::core::FormatNumber(value, ExpectedSeparator().toLatin1()));
 }
 
 // Texts typed into the main window's fields, in this order: field name, text.
@@ -79,9 +80,11 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
     return std::nan("");
   }
 
-  // The labels of both axes as the chart shows them: the texts without a blank, which the
-  // titles and the legend's entries all have.
+  // The labels of both axes as the chart shows them: the texts that are numbers, which the
+  // titles and the legend's entries are not.
   QStringList axisLabels() {
+    static const QRegularExpression number(
+        QStringLiteral("^-?[0-9][0-9 ]*([.,][0-9]+)?(E[-+][0-9]+)?$"));
     auto* view = in<QChartView>("Chart");
     // The axes are laid out again once the events that a refresh posts are handled.
     QCoreApplication::sendPostedEvents();
@@ -89,8 +92,7 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
     QStringList labels;
     for (QGraphicsItem* item : view->scene()->items()) {
       auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
-      if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty() &&
-          !text->toPlainText().contains(' ')) {
+      if (text != nullptr && text->isVisible() && number.match(text->toPlainText()).hasMatch()) {
         labels << text->toPlainText();
       }
     }
@@ -167,6 +169,7 @@ class AnalysisWindowTest : public QObject {
   void calibrationRefusesBadInput_data();
   void calibrationRefusesBadInput();
   void searchRanksAndApplies();
+  void searchKeepsTheExactOrder();
   void chainAnswers_data();
   void chainAnswers();
   void chainPitchFromTheList_data();
@@ -272,7 +275,9 @@ void AnalysisWindowTest::curvesFollowTheTable() {
   QCOMPARE(marker[0].x(), ReadNumber(w.shown("Text20")));
   QCOMPARE(marker[1].x(), marker[0].x());
   QVERIFY(marker[0].y() <= 0 && marker[1].y() >= points.last().y());
-  QVERIFY(w.series("ToursMoteurTableau")->name().contains(w.shown("Text20")));
+  QCOMPARE(w.series("ToursMoteurTableau")->name(),
+           QStringLiteral("Tours moteur du tableau : %1 tr/min")
+               .arg(ReadableShown(w.shown("Text20"), kEngineSpeedDecimals)));
 }
 
 void AnalysisWindowTest::refreshesOnCalculezAndOnOpening() {
@@ -298,24 +303,35 @@ void AnalysisWindowTest::refreshesOnCalculezAndOnOpening() {
 void AnalysisWindowTest::pointerShowsTheDifference_data() {
   QTest::addColumn<Typing>("typing");
   QTest::addColumn<int>("points2");
+  // At 10 000 rev/min, where the table shows 47.5847060124714 km/h for 6 × 68.
+  QTest::addColumn<QString>("readout");
   // clang-format off
-  QTest::newRow("crown 58") << Typing{{"Combo10", "58"}} << 21;
+  QTest::newRow("same bikes") << Typing{} << 21
+      << "À 10 000 tr/min : vitesse 1 47.58 km/h, vitesse 2 47.58 km/h, différence 0.00 km/h";
+  // 55.789 km/h, 8.204 km/h faster.
+  QTest::newRow("crown 58") << Typing{{"Combo10", "58"}} << 21
+      << "À 10 000 tr/min : vitesse 1 47.58 km/h, vitesse 2 55.79 km/h, différence +8.20 km/h";
+  // 41.484 km/h, 6.101 km/h slower.
+  QTest::newRow("crown 78") << Typing{{"Combo10", "78"}} << 21
+      << "À 10 000 tr/min : vitesse 1 47.58 km/h, vitesse 2 41.48 km/h, différence -6.10 km/h";
   // Configuration 2 divides by zero: no curve, and the readout says why, as the table does.
-  QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << 0;
+  QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << 0
+      << "À 10 000 tr/min : vitesse 1 47.58 km/h, vitesse 2 #DIV/0! km/h, différence #DIV/0! km/h";
   // clang-format on
 }
 
 void AnalysisWindowTest::pointerShowsTheDifference() {
   QFETCH(Typing, typing);
   QFETCH(int, points2);
+  QFETCH(QString, readout);
   AnalysisDriver w;
   w.typeAll(typing);
   w.click("Command1");
   w.open();
   QCOMPARE(w.series("Vitesse2")->count(), points2);
   auto* view = w.in<QChartView>("Chart");
-  auto* readout = w.in<QLabel>("ChartReadout");
-  const QString hint = readout->text();
+  auto* shown = w.in<QLabel>("ChartReadout");
+  const QString hint = shown->text();
   QChart* chart = view->chart();
   const QPointF inChart = chart->mapToPosition(QPointF(10000, 20), w.series("Vitesse1"));
   const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
@@ -323,44 +339,61 @@ void AnalysisWindowTest::pointerShowsTheDifference() {
   // any button pressed.
   QWindow* window = w.window()->windowHandle();
   QTest::mouseMove(window, view->viewport()->mapTo(w.window(), at));
-  // The speeds and the difference of the table's column at 10 000 rev/min.
-  QCOMPARE(readout->text(), QStringLiteral("À 10000 tr/min : vitesse 1 %1 km/h, vitesse 2 %2 "
-                                           "km/h, différence %3 km/h")
-                                .arg(w.shown("Text14"), w.shown("Text35"), w.shown("Text53")));
+  // The speeds and the difference of the table's column at 10 000 rev/min, rounded to be read
+  // at a glance, the difference signed.
+  QCOMPARE(shown->text(), Localised(readout));
   QTest::mouseMove(window, view->viewport()->mapTo(w.window(), QPoint(2, 2)));
-  QCOMPARE(readout->text(), hint);
+  QCOMPARE(shown->text(), hint);
 }
 
 void AnalysisWindowTest::chartOfExtremeSpeeds_data() {
   QTest::addColumn<Typing>("typing");
   QTest::addColumn<bool>("drawn1");
   QTest::addColumn<bool>("drawn2");
+  QTest::addColumn<QStringList>("speedLabels");
+  QTest::addColumn<QString>("customSpeed");  // in the legend
   const QString largest = "1.7976931348623157e308";
+  const QStringList upTo100 = {"0", "20", "40", "60", "80", "100"};
+  const QStringList flat = {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
   // clang-format off
+  // An engine speed is read whole; 15500.5 lies halfway, and goes to the even 15 500.
   QTest::newRow("defaults, a custom speed with decimals")
-      << Typing{{"Text20", Localised("15500.5")}} << true << true;
+      << Typing{{"Text20", Localised("15500.5")}} << true << true << upTo100 << "15 500";
   // Speeds up to 6.5E+303 km/h: labels in exponent form, as the fields write them.
-  QTest::newRow("crown 1e-300") << Typing{{"Combo5", "1e-300"}} << true << true;
+  QTest::newRow("crown 1e-300") << Typing{{"Combo5", "1e-300"}} << true << true
+      << QStringList{"0", "2E+303", "4E+303", "6E+303", "8E+303"} << "19 000";
   // Both curves fit in a double, but an axis holding both would span 2.6E+308.
   QTest::newRow("opposite speeds of 1.3E+308")
-      << Typing{{"Combo5", "5e-305"}, {"Combo10", "-5e-305"}} << false << false;
-  QTest::newRow("speeds too large for a double") << Typing{{"Combo5", "1e-306"}} << false << true;
+      << Typing{{"Combo5", "5e-305"}, {"Combo10", "-5e-305"}} << false << false << flat
+      << "19 000";
+  QTest::newRow("speeds too large for a double") << Typing{{"Combo5", "1e-306"}} << false << true
+      << upTo100 << "19 000";
   // 4E-305 km/h and subnormal speeds: flat at zero.
   QTest::newRow("speeds next to zero")
       << Typing{{"Combo5", largest}, {"Combo10", largest}, {"Combo8", "0"}, {"Combo7", "1e-9"}}
-      << true << true;
-  // The legend writes the table's engine speed as a field would: -1.7E+308.
+      << true << true << flat << "19 000";
+  // Up to 0.065 km/h: as many decimals as the step needs.
+  QTest::newRow("crowns of 100 000 teeth") << Typing{{"Combo5", "1e5"}, {"Combo10", "1e5"}}
+      << true << true << QStringList{"0.00", "0.02", "0.04", "0.06", "0.08"} << "19 000";
+  // Up to 6.5E-05 km/h: a step of 2E-05 would need five decimals, it is written as a field
+  // writes it.
+  QTest::newRow("crowns of 1E+8 teeth") << Typing{{"Combo5", "1e8"}, {"Combo10", "1e8"}}
+      << true << true << QStringList{"0", "2E-05", "4E-05", "6E-05", "8E-05"} << "19 000";
+  // The legend writes the table's engine speed whole, in exponent form: -1.7E+308 is -2E+308.
   QTest::newRow("engine speed of the table far off the axis")
-      << Typing{{"Text20", "-1.7e308"}} << true << true;
+      << Typing{{"Text20", "-1.7e308"}} << true << true << upTo100 << "-2E+308";
   // clang-format on
 }
 
-// Whatever the inputs, the chart draws what a double holds, writes its numbers as the fields
-// do, and says which configuration it cannot draw.
+// Whatever the inputs, the chart draws what a double holds, writes its numbers to be read at a
+// glance, or as the fields do where those would be long, and says which configuration it cannot
+// draw.
 void AnalysisWindowTest::chartOfExtremeSpeeds() {
   QFETCH(Typing, typing);
   QFETCH(bool, drawn1);
   QFETCH(bool, drawn2);
+  QFETCH(QStringList, speedLabels);
+  QFETCH(QString, customSpeed);
   AnalysisDriver w;
   w.typeAll(typing);
   w.click("Command1");
@@ -368,36 +401,35 @@ void AnalysisWindowTest::chartOfExtremeSpeeds() {
   QCOMPARE(w.series("Vitesse1")->count(), drawn1 ? 21 : 0);
   QCOMPARE(w.series("Vitesse2")->count(), drawn2 ? 21 : 0);
 
-  const QStringList labels = w.axisLabels();
-  QStringList engineLabels;
-  for (int engineSpeed = 0; engineSpeed <= 20000; engineSpeed += 5000) {
-    engineLabels << QString::number(engineSpeed);
+  // Every label of both axes, each short enough to leave the plot its room.
+  QStringList expected = {"0", "5000", "10 000", "15 000", "20 000"};
+  for (const QString& label : speedLabels) {
+    expected << Localised(label);
   }
-  for (const QString& label : engineLabels) {
-    QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
-  }
-  // The speed axis has labels of its own, each a number as a field writes it, short enough to
-  // leave the plot its room.
-  QVERIFY2(labels.size() >= engineLabels.size() + 3, qPrintable(labels.join(" | ")));
+  QStringList labels = w.axisLabels();
+  expected.sort();
+  labels.sort();
+  QCOMPARE(labels, expected);
   for (const QString& label : labels) {
-    QVERIFY2(Written(ReadNumber(label)) == label, qPrintable(label));
     QVERIFY2(label.size() <= 12, qPrintable(label));
   }
   QChart* chart = w.in<QChartView>("Chart")->chart();
   QVERIFY(chart->plotArea().width() > chart->size().width() / 2);
   QVERIFY(chart->plotArea().height() > chart->size().height() / 3);
   QCOMPARE(w.series("ToursMoteurTableau")->name(),
-           QStringLiteral("Tours moteur du tableau : %1 tr/min")
-               .arg(Written(ReadNumber(w.shown("Text20")))));
+           QStringLiteral("Tours moteur du tableau : %1 tr/min").arg(customSpeed));
 
   // The readout says which speeds the chart does not hold, as "Calculez" says it of a field.
   w.pointAt(10000);
   const QString tooLarge = QString::fromUtf8(vorlix::core::kTooLargeText.data());
+  const auto speed = [&](bool drawn, const QString& field, Sign sign = Sign::NegativeOnly) {
+    return drawn ? ReadableShown(w.shown(field), kSpeedDecimals, sign) : tooLarge;
+  };
   QCOMPARE(
       w.in<QLabel>("ChartReadout")->text(),
-      QStringLiteral("À 10000 tr/min : vitesse 1 %1 km/h, vitesse 2 %2 km/h, différence %3 km/h")
-          .arg(drawn1 ? w.shown("Text14") : tooLarge, drawn2 ? w.shown("Text35") : tooLarge,
-               drawn1 && drawn2 ? w.shown("Text53") : tooLarge));
+      QStringLiteral("À 10 000 tr/min : vitesse 1 %1 km/h, vitesse 2 %2 km/h, différence %3 km/h")
+          .arg(speed(drawn1, "Text14"), speed(drawn2, "Text35"),
+               speed(drawn1 && drawn2, "Text53", Sign::Always)));
 }
 
 void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed_data() {
@@ -405,22 +437,37 @@ void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed_data() {
   QTest::addColumn<int>("configuration");
   QTest::addColumn<QString>("engineSpeed");
   QTest::addColumn<QString>("measuredSpeed");
+  // The percentage and the corrected circumference found, rounded to 2 and 4 decimals, and the
+  // measured speed as the computed one then reads.
+  QTest::addColumn<QString>("percent");
+  QTest::addColumn<QString>("circumference");
+  QTest::addColumn<QString>("computed");
   // clang-format off
-  QTest::newRow("GPS faster, bike 1") << Typing{} << 1 << "10000" << Localised("52.3");
+  // -14.3056342215174 %, 0.987888888888889 m
+  QTest::newRow("GPS faster, bike 1") << Typing{} << 1 << "10000" << "52.3"
+      << "-14.31" << "0.9879" << "52.30";
+  // 11.1761898219624 %, 0.795566502463054 m
   QTest::newRow("GPS slower, bike 2")
-      << Typing{{"Combo6", "120"}, {"Combo9", "7"}, {"Text23", "1.5"}} << 2 << "14500"
-      << Localised("71.25");
+      << Typing{{"Combo6", "120"}, {"Combo9", "7"}, {"Text23", "1.5"}} << 2 << "14500" << "71.25"
+      << "11.18" << "0.7956" << "71.25";
+  // -15.4811193785371 %, 0.964126746007946 m
   QTest::newRow("odd speeds, typed tyre")
-      << Typing{{"Combo1", "107"}, {"Combo3", "6.25"}} << 1 << "3333" << Localised("17.0123");
+      << Typing{{"Combo1", "107"}, {"Combo3", "6.25"}} << 1 << "3333" << "17.0123"
+      << "-15.48" << "0.9641" << "17.01";
   // clang-format on
 }
 
-// Calibrate, apply, then "Calculez" shows the measured speed at that engine speed.
+// Calibrate, apply, then "Calculez" shows the measured speed at that engine speed: the tab shows
+// the percentage rounded, and writes it whole.
 void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed() {
   QFETCH(Typing, typing);
   QFETCH(int, configuration);
   QFETCH(QString, engineSpeed);
   QFETCH(QString, measuredSpeed);
+  QFETCH(QString, percent);
+  QFETCH(QString, circumference);
+  QFETCH(QString, computed);
+  measuredSpeed = Localised(measuredSpeed);
   AnalysisDriver w;
   w.typeAll(typing);
   const QString otherCorrection = w.shown(configuration == 1 ? "Text23" : "Text2");
@@ -429,10 +476,16 @@ void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed() {
   w.clickIn(QStringLiteral("CalibrationConfiguration%1").arg(configuration));
   w.typeIn("CalibrationEngineSpeed", engineSpeed);
   w.typeIn("CalibrationMeasuredSpeed", measuredSpeed);
+  const QString result = Localised(QStringLiteral("Pourcentage de correction : %1 %\n"
+                                                  "Bande de roulement corrigée : %2 mètres")
+                                       .arg(percent, circumference));
+  QCOMPARE(w.in<QLabel>("CalibrationResult")->text(), result);
   w.clickIn("CalibrationApply");
 
   const QString correction = configuration == 1 ? "Text2" : "Text23";
-  QVERIFY(w.in<QLabel>("CalibrationResult")->text().contains(w.shown(correction)));
+  QVERIFY2(w.shown(correction).size() > percent.size(), qPrintable(w.shown(correction)));
+  QCOMPARE(ReadableShown(w.shown(correction), vorlix::core::kPercentDecimals), Localised(percent));
+  QVERIFY(w.in<QLabel>("CalibrationResult")->text().startsWith(result + '\n'));
   w.type("Text20", engineSpeed);
   w.click("Command1");
   const QString speed = configuration == 1 ? "Text21" : "Text41";
@@ -440,8 +493,9 @@ void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed() {
            qPrintable(w.shown(speed)));
   QCOMPARE(w.shown(configuration == 1 ? "Text23" : "Text2"), otherCorrection);
   // Asked again, the tab now finds the model agreeing with the measure.
-  QVERIFY2(w.in<QLabel>("CalibrationComputed")->text().contains(w.shown(speed)),
-           qPrintable(w.in<QLabel>("CalibrationComputed")->text()));
+  QCOMPARE(w.in<QLabel>("CalibrationComputed")->text(),
+           QStringLiteral("Vitesse calculée avec la correction actuelle : %1 km/h")
+               .arg(Localised(computed)));
 }
 
 void AnalysisWindowTest::calibrationRefusesBadInput_data() {
@@ -516,6 +570,15 @@ void AnalysisWindowTest::searchRanksAndApplies() {
     previous = difference;
   }
   QVERIFY(pinions.contains("11"));
+  // Tooth counts as typed, the results rounded: 73/7 = 10.4285714285714 gives 75.0299911656973
+  // km/h, then 63/6 gives 74.5195830625293 km/h.
+  const QList<QStringList> closest = {{"7", "73", "10.429", "75.03", "+0.03", "+0.04"},
+                                      {"6", "63", "10.500", "74.52", "-0.48", "-0.64"}};
+  for (int row = 0; row < closest.size(); ++row) {
+    for (int column = 0; column < 6; ++column) {
+      QCOMPARE(w.cell(row, column), Localised(closest[row][column]));
+    }
+  }
 
   // The best pair, double-clicked, goes into transmission 2, and the table then shows its speed.
   const QString pinion = w.cell(0, 0);
@@ -529,7 +592,7 @@ void AnalysisWindowTest::searchRanksAndApplies() {
   QCOMPARE(w.shown("Combo5"), "68");
   w.type("Text20", "14000");
   w.click("Command1");
-  QVERIFY(SameTo12Digits(ReadNumber(w.shown("Text41")), ReadNumber(w.cell(0, 3))));
+  QCOMPARE(ReadableShown(w.shown("Text41"), kSpeedDecimals), w.cell(0, 3));
   QVERIFY(std::fabs(ReadNumber(w.shown("Text41")) - 75) < 1);
 
   // Another row picked with the mouse, then "Appliquer".
@@ -541,6 +604,37 @@ void AnalysisWindowTest::searchRanksAndApplies() {
   QCOMPARE(w.shown("Combo9"), pinion4);
   QCOMPARE(w.shown("Combo10"), crown4);
   QCOMPARE(w.shown("Combo4"), "6");
+}
+
+// At 100 rev/min the pairs' speeds lie thousandths of a km/h apart, and many round to the same
+// difference: the rows still go by the exact difference, which the list's order of the pairs
+// would not give.
+void AnalysisWindowTest::searchKeepsTheExactOrder() {
+  AnalysisDriver w;
+  w.open();
+  w.showTab(2);
+  w.typeIn("SearchTargetSpeed", Localised("0.5"));
+  w.typeIn("SearchEngineSpeed", "100");
+  const vorlix::core::Quantity circumference = vorlix::core::CorrectedCircumference(
+      {.Width = 110, .AspectRatio = 50, .RimSize = 6.5, .CorrectionPercent = -4});
+  const int rows = w.in<QTableWidget>("SearchResults")->rowCount();
+  QCOMPARE(rows, 6 * 21);
+  double previous = 0;
+  int roundedAlike = 0;
+  for (int row = 0; row < rows; ++row) {
+    const vorlix::core::GearSpec gear{.Pinion = ReadNumber(w.cell(row, 0)),
+                                      .Crown = ReadNumber(w.cell(row, 1))};
+    const double difference = std::fabs(
+        vorlix::core::RoadSpeed(circumference, vorlix::core::GearRatio(gear), 100).value() - 0.5);
+    QVERIFY2(difference >= previous, qPrintable(QString::number(row)));
+    if (row > 0 && w.cell(row, 4) == w.cell(row - 1, 4) && difference != previous) {
+      ++roundedAlike;
+    }
+    previous = difference;
+  }
+  QVERIFY(roundedAlike > 10);
+  // -0.004 km/h: no sign before a difference that rounds to zero.
+  QCOMPARE(w.cell(0, 4), Localised("0.00"));
 }
 
 void AnalysisWindowTest::chainAnswers_data() {

@@ -3,8 +3,10 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -141,6 +143,11 @@ inline const QStringList kDifference = {"Text44", "Text45", "Text46", "Text47", 
                                         "Text49", "Text50", "Text51", "Text52", "Text53",
                                         "Text54", "Text55", "Text56", "Text57", "Text58",
                                         "Text62", "Text65", "Text68", "Text59"};
+
+// What the speed table offers in its context menus, in order, after a field's own entries.
+inline const QStringList kTableMenuEntries = {"Copier le tableau", "Copier en texte",
+                                              "Enregistrer le tableau…", "Imprimer…",
+                                              "Enregistrer en PDF…"};
 
 // Right-clicks `target` at `at` (through the window system, as a rider does) and returns the
 // entries of the menu that opens, after triggering the one named `trigger`; then closes the menu.

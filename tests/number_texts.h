@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "number_text.h"
+#include "readable_number.h"
 
 namespace vorlix::test {
 
@@ -30,6 +31,19 @@ inline double ReadNumber(const QString& text, char decimalSeparator) {
 // A field's text read as the window reads it in this run's locale.
 inline double ReadNumber(const QString& text) {
   return ReadNumber(text, ExpectedSeparator().toLatin1());
+}
+
+// A number rounded to be read at a glance, as the analysis window writes it in this run's locale.
+inline QString Readable(double value, int decimals, core::Sign sign = core::Sign::NegativeOnly) {
+  return QString::fromStdString(
+      core::FormatReadable(value, decimals, ExpectedSeparator().toLatin1(), sign));
+}
+
+// A field's text in readable form: its number rounded, or a text that is not a number
+// ("#DIV/0!") as it is.
+inline QString ReadableShown(const QString& shown, int decimals,
+                             core::Sign sign = core::Sign::NegativeOnly) {
+  return shown.startsWith('#') ? shown : Readable(ReadNumber(shown), decimals, sign);
 }
 
 }  // namespace vorlix::test

@@ -24,9 +24,6 @@ using vorlix::test::Localised;
 
 namespace {
 
-const QStringList kTableEntries = {"Copier le tableau", "Copier en texte",
-                                   "Enregistrer le tableau…"};
-
 // The engine speeds as the copy and the file write them, the custom one typed as 15500.
 const QString kHeaderCells =
     "Tours moteur\t1000\t2000\t3000\t4000\t5000\t6000\t7000\t8000\t9000\t10000\t11000\t12000\t"
@@ -163,7 +160,7 @@ void SpeedTableTest::tableEntriesInTheMenus() {
   auto* field = w.text("Text33");
   const QStringList fieldEntries =
       ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
-  QCOMPARE(WithoutShortcuts(fieldEntries), edit + kTableEntries);
+  QCOMPARE(WithoutShortcuts(fieldEntries), edit + vorlix::test::kTableMenuEntries);
   QCOMPARE(QGuiApplication::clipboard()->text(), table);
 
   // A field outside the table has the same edit entries and none of the table's.
@@ -173,7 +170,8 @@ void SpeedTableTest::tableEntriesInTheMenus() {
   // A right click on a row label reaches the table's frame.
   QGuiApplication::clipboard()->clear();
   auto* label = w.find<QLabel>("Label13");
-  QCOMPARE(ContextMenuEntries(label, label->rect().center(), "Copier le tableau"), kTableEntries);
+  QCOMPARE(ContextMenuEntries(label, label->rect().center(), "Copier le tableau"),
+           vorlix::test::kTableMenuEntries);
   QCOMPARE(QGuiApplication::clipboard()->text(), table);
 }
 

@@ -59,4 +59,9 @@ QString AnalysisInputs::format(core::Quantity value) const {
   return QString::fromStdString(core::FormatNumber(value, m_io.decimalSeparator()));
 }
 
+QString AnalysisInputs::readable(core::Quantity value, int decimals, core::Sign sign) const {
+  return QString::fromStdString(
+      core::FormatReadable(value, decimals, m_io.decimalSeparator(), sign));
+}
+
 }  // namespace vorlix::ui

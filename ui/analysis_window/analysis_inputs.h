@@ -5,6 +5,7 @@
 
 #include "field_text.h"
 #include "quantity.h"
+#include "readable_number.h"
 #include "transmission.h"
 
 class QLineEdit;
@@ -34,6 +35,10 @@ class AnalysisInputs {
   double read(const QLineEdit* field) const;
   // A number as the main window writes it.
   QString format(core::Quantity value) const;
+  // A number to be read at a glance, with the decimals of its kind (core::kSpeedDecimals...)
+  // and a sign before a positive difference; the main window's text for an undefined one.
+  QString readable(core::Quantity value, int decimals,
+                   core::Sign sign = core::Sign::NegativeOnly) const;
   const FieldText& io() const { return m_io; }
 
  private:

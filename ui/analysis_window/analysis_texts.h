@@ -24,6 +24,12 @@ inline constexpr std::string_view kRoadSpeedAxis       = "Vitesse (km/h)";
 inline constexpr std::string_view kCustomSpeedSeries   = "Tours moteur du tableau : %1 tr/min";
 inline constexpr std::string_view kReadoutHint         = "Passez la souris sur le graphique pour lire l'écart de vitesse entre les deux configurations.";
 inline constexpr std::string_view kReadout             = "À %1 tr/min : vitesse 1 %2 km/h, vitesse 2 %3 km/h, différence %4 km/h";
+inline constexpr std::string_view kSaveImage           = "Enregistrer l'image…";
+inline constexpr std::string_view kSaveImageTitle      = "Enregistrer l'image du graphique";
+inline constexpr std::string_view kPngFilter           = "Image PNG (*.png)";
+inline constexpr std::string_view kSvgFilter           = "Dessin SVG (*.svg)";
+inline constexpr std::string_view kImageFileName       = "Graphique";
+inline constexpr std::string_view kImageNotSaved       = "L'image n'a pas pu être enregistrée dans %1 : %2.";
 
 // Étalonnage
 inline constexpr std::string_view kCalibrationHelp     = "Relevez, à tours moteur stables, la vitesse que donne un GPS ou un compteur fiable. Le pourcentage de correction qui fait correspondre le calcul à cette mesure remplace celui du pneumatique choisi.";

@@ -48,17 +48,20 @@ void CalibrationTab::refresh() {
   const core::Quantity computed =
       core::RoadSpeed(core::CorrectedCircumference(bike.Tyre), core::GearRatio(bike.Gear),
                       m_inputs.read(m_engineSpeed));
-  m_computed->setText(QString::fromUtf8(analysis::kComputedNow).arg(m_inputs.format(computed)));
+  m_computed->setText(QString::fromUtf8(analysis::kComputedNow)
+                          .arg(m_inputs.readable(computed, core::kSpeedDecimals)));
 
   const core::Calibration calibration = calibrate(configuration);
   const bool answered = calibration.problem == core::AnalysisProblem::None;
   m_result->setText(
-      answered ? QString::fromUtf8(analysis::kCalibratedPercent)
-                         .arg(m_inputs.format(calibration.correctionPercent)) +
-                     QLatin1Char('\n') +
-                     QString::fromUtf8(analysis::kCalibratedCircumference)
-                         .arg(m_inputs.format(calibration.correctedCircumference))
-               : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive));
+      answered
+          ? QString::fromUtf8(analysis::kCalibratedPercent)
+                    .arg(m_inputs.readable(calibration.correctionPercent, core::kPercentDecimals)) +
+                QLatin1Char('\n') +
+                QString::fromUtf8(analysis::kCalibratedCircumference)
+                    .arg(m_inputs.readable(calibration.correctedCircumference,
+                                           core::kCircumferenceDecimals))
+          : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive));
   m_apply->setEnabled(answered);
 }
 
@@ -70,6 +73,8 @@ void CalibrationTab::applyClick() {
     refresh();
     return;
   }
+  // Written whole, as the field writes numbers: "Calculez" then gives the measured speed, which
+  // the rounded percentage shown would miss.
   m_inputs.io().write(m_inputs.fields(configuration).correctionPercent,
                       calibration.correctionPercent);
   refresh();

@@ -1,63 +1,41 @@
 #include "chart_tab.h"
 
-#include <QApplication>
-#include <QCategoryAxis>
-#include <QChart>
+#include <QBuffer>
 #include <QChartView>
-#include <QFontDatabase>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
-#include <QLegend>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPen>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QSvgGenerator>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
-#include <string_view>
+#include <memory>
 
 #include "analysis_texts.h"
-#include "axis_ticks.h"
-#include "colours.h"
-#include "form.h"
+#include "speed_chart.h"
 #include "transmission.h"
+#include "whole_file.h"
 
 namespace vorlix::ui {
 namespace {
 
-// The curves of both configurations share one axis with zero, rounded out to its ticks. Speeds
-// up to 1E+307 km/h either way keep that axis in the range of a double; a configuration whose
-// speeds go beyond has no curve.
-constexpr double kLargestDrawnSpeed = 1e307;
-// Qt places a point by the plot's height over the axis's span, which a span below 1E-300 would
-// carry beyond a double; speeds all that close to zero are drawn flat on an axis from 0 to 1.
-constexpr double kSmallestSpan = 1e-300;
-constexpr int kSpeedIntervals = 5;
-// Labels every 5000 rev/min stay whole on the narrowest chart, the window at its smallest.
-constexpr int kEngineTickStep = 5000;
-constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
-
-// Labels an axis at its ticks in the fields' own number form. Qt would write them in the
-// desktop's locale, with its grouping and digits ("2,000" reads 2 in a field), and a huge
-// value digit by digit.
-void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const AnalysisInputs& inputs) {
-  for (const QString& label : axis->categoriesLabels()) {
-    axis->remove(label);
-  }
-  // Each label marks the upper end of its category; the first category is the lowest tick alone.
-  axis->setStartValue(ticks.at(0));
-  for (int i = 0; i < ticks.count; ++i) {
-    axis->append(inputs.format(ticks.at(i)), ticks.at(i));
-  }
-  axis->setRange(ticks.at(0), ticks.at(ticks.count - 1));
-}
-
-// A value axis whose labels are written by SetTicks.
-QCategoryAxis* NumberAxis(std::string_view title) {
-  auto* axis = new QCategoryAxis;
-  axis->setTitleText(QString::fromUtf8(title));
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  return axis;
+// The readout's numbers as the rider reads them at a glance, the difference signed; for a speed
+// the chart does not hold, the text a field shows for it.
+QString ReadoutText(const AnalysisInputs& inputs, double engineSpeed, core::Quantity speed1,
+                    core::Quantity speed2) {
+  return QString::fromUtf8(analysis::kReadout)
+      .arg(inputs.readable(engineSpeed, core::kEngineSpeedDecimals),
+           inputs.readable(speed1, core::kSpeedDecimals),
+           inputs.readable(speed2, core::kSpeedDecimals),
+           inputs.readable(core::SpeedDifference(speed1, speed2), core::kSpeedDecimals,
+                           core::Sign::Always));
 }
 
 // The chart's view. Qt's view lays its chart out at each size it is given, and a layout measures
@@ -109,78 +87,24 @@ class ChartView : public QChartView {
   bool m_laidOut = false;
 };
 
-QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
-  auto* series = new QLineSeries;
-  series->setObjectName(objectName);
-  series->setName(name);
-  series->setPen(pen);
-  return series;
-}
-
-// The chart's theme takes its texts' font from the application's, which the program sets to the
-// controls' small one; the chart keeps the desktop's font, which reads better on a plot.
-void UseDesktopFont(QChart* chart) {
-  const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  const QFont application = QApplication::font();
-  if (desktop == application || desktop.pointSizeF() <= 0 || application.pointSizeF() <= 0) {
-    return;
-  }
-  const auto moved = [&](const QFont& font) {
-    QFont result = desktop;
-    result.setWeight(font.weight());
-    result.setItalic(font.italic());
-    if (font.pointSizeF() > 0) {
-      result.setPointSizeF(font.pointSizeF() * desktop.pointSizeF() / application.pointSizeF());
-    }
-    return result;
-  };
-  chart->setTitleFont(moved(chart->titleFont()));
-  chart->legend()->setFont(moved(chart->legend()->font()));
-  for (QAbstractAxis* axis : chart->axes()) {
-    axis->setLabelsFont(moved(axis->labelsFont()));
-    axis->setTitleFont(moved(axis->titleFont()));
-  }
+bool IsSvgName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
 ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
-    : QWidget(parent), m_inputs(inputs) {
-  auto* chart = new QChart;
-  // On the main window's dark grey the configurations keep the exact colours of their frames.
-  chart->setTheme(QChart::ChartThemeDark);
-  chart->setBackgroundBrush(ToQColor(kDarkGrey));
-  chart->setTitle(QString::fromUtf8(analysis::kChartTitle));
-  chart->legend()->setAlignment(Qt::AlignBottom);
-
-  m_engineAxis = NumberAxis(analysis::kEngineSpeedAxis);
-  SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1}, m_inputs);
-  m_speedAxis = NumberAxis(analysis::kRoadSpeedAxis);
-  chart->addAxis(m_engineAxis, Qt::AlignBottom);
-  chart->addAxis(m_speedAxis, Qt::AlignLeft);
-
-  const std::array<Rgb, 2> colours = {kLightYellow, kLightOrange};
-  for (std::size_t i = 0; i < m_speeds.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    m_speeds[i] = SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
-                              QString::fromUtf8(analysis::kConfiguration).arg(number),
-                              QPen(ToQColor(colours[i]), 2));
-  }
-  m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
-                              QPen(Qt::white, 1, Qt::DashLine));
-  for (QLineSeries* series : {m_speeds[0], m_speeds[1], m_customSpeed}) {
-    chart->addSeries(series);
-    series->attachAxis(m_engineAxis);
-    series->attachAxis(m_speedAxis);
-  }
-  UseDesktopFont(chart);
-
-  m_view = new ChartView(chart, this);
+    : QWidget(parent),
+      m_inputs(inputs),
+      m_chart(new SpeedChart(m_inputs, SpeedChart::Look::Screen)),
+      m_imageFolder(QDir::homePath()) {
+  m_view = new ChartView(m_chart, this);
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
   m_view->setMinimumSize(480, 320);
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
+  m_view->setContextMenuPolicy(Qt::CustomContextMenu);
 
   m_readout = new QLabel(QString::fromUtf8(analysis::kReadoutHint), this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
@@ -189,47 +113,25 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_view, 1);
   layout->addWidget(m_readout);
+
+  m_askImagePath = [this](const QString& proposed) {
+    const QString png = QString::fromUtf8(analysis::kPngFilter);
+    const QString svg = QString::fromUtf8(analysis::kSvgFilter);
+    QFileDialog dialog(this, QString::fromUtf8(analysis::kSaveImageTitle), proposed,
+                       png + QStringLiteral(";;") + svg);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension takes the one of the kind chosen in the dialog.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+      dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  connect(m_view, &QWidget::customContextMenuRequested, this, &ChartTab::showChartMenu);
 }
 
 void ChartTab::refresh() {
-  double lowest = 0;
-  double highest = 0;
-  for (std::size_t i = 0; i < m_speeds.size(); ++i) {
-    const core::Configuration configuration = m_inputs.read(static_cast<int>(i) + 1);
-    m_drawn[i] = {core::CorrectedCircumference(configuration.Tyre),
-                  core::GearRatio(configuration.Gear)};
-    QList<QPointF> points;
-    for (int engineSpeed = 0; engineSpeed <= kMaxEngineSpeed; engineSpeed += kEngineSpeedStep) {
-      const core::Quantity speed = drawnSpeed(i, engineSpeed);
-      // A configuration that divides by zero has no curve, nor one whose speeds the axis cannot
-      // hold; the readout says why.
-      if (!speed.isDefined() || !(std::fabs(speed.value()) <= kLargestDrawnSpeed)) {
-        m_drawn[i].missing = speed.isDefined() ? core::Undefined::TooLarge : speed.undefined();
-        points.clear();
-        break;
-      }
-      points.append({static_cast<double>(engineSpeed), speed.value()});
-    }
-    for (const QPointF& point : points) {
-      lowest = std::min(lowest, point.y());
-      highest = std::max(highest, point.y());
-    }
-    m_speeds[i]->replace(points);
-  }
-  const bool flat = !(highest - lowest >= kSmallestSpan);
-  SetTicks(
-      m_speedAxis,
-      core::RoundTicks(flat ? 0 : lowest, flat ? 1 : highest, kSpeedIntervals).value_or(kFlatTicks),
-      m_inputs);
-
-  const double customSpeed = m_inputs.customEngineSpeed();
-  m_customSpeed->setName(
-      QString::fromUtf8(analysis::kCustomSpeedSeries).arg(m_inputs.format(customSpeed)));
-  if (core::Quantity(customSpeed).isDefined()) {
-    m_customSpeed->replace({{customSpeed, m_speedAxis->min()}, {customSpeed, m_speedAxis->max()}});
-  } else {
-    m_customSpeed->clear();
-  }
+  m_chart->refresh();
   m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
 }
 
@@ -245,31 +147,72 @@ bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartTab::showReadout(const QPoint& viewPosition) {
-  QChart* chart = m_view->chart();
-  const QPointF inChart = chart->mapFromScene(m_view->mapToScene(viewPosition));
-  if (!chart->plotArea().contains(inChart)) {
+  const QPointF inChart = m_chart->mapFromScene(m_view->mapToScene(viewPosition));
+  if (!m_chart->plotArea().contains(inChart)) {
     m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
     return;
   }
   // A pixel is some 30 rev/min; the readout keeps to round engine speeds the rider can find
   // again.
   const double engineSpeed =
-      std::round(chart->mapToValue(inChart, m_speeds[0]).x() / kPointerStep) * kPointerStep;
-  const core::Quantity speed1 = drawnSpeed(0, engineSpeed);
-  const core::Quantity speed2 = drawnSpeed(1, engineSpeed);
-  m_readout->setText(QString::fromUtf8(analysis::kReadout)
-                         .arg(m_inputs.format(engineSpeed), m_inputs.format(speed1),
-                              m_inputs.format(speed2),
-                              m_inputs.format(core::SpeedDifference(speed1, speed2))));
+      std::round(m_chart->mapToValue(inChart, m_chart->curve(0)).x() / kPointerStep) * kPointerStep;
+  m_readout->setText(
+      ReadoutText(m_inputs, engineSpeed, drawnSpeed(0, engineSpeed), drawnSpeed(1, engineSpeed)));
 }
 
 core::Quantity ChartTab::drawnSpeed(std::size_t configuration, double engineSpeed) const {
-  const Transmission& drawn = m_drawn[configuration];
-  // A curve left out stands for every speed of its configuration.
-  if (drawn.missing != core::Undefined::None) {
-    return core::Quantity::undefinedBy(drawn.missing);
+  return m_chart->speedAt(configuration, engineSpeed);
+}
+
+void ChartTab::showChartMenu(const QPoint& viewPosition) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ChartMenu"));
+  QAction* saveImage = menu.addAction(QString::fromUtf8(analysis::kSaveImage));
+  saveImage->setObjectName(QStringLiteral("SaveChartImage"));
+  connect(saveImage, &QAction::triggered, this, &ChartTab::saveImageClick);
+  // The view maps a context menu to its viewport's coordinates.
+  menu.exec(m_view->viewport()->mapToGlobal(viewPosition));
+}
+
+void ChartTab::saveImageClick() {
+  QString path = m_askImagePath(
+      QDir(m_imageFolder)
+          .filePath(QString::fromUtf8(analysis::kImageFileName) + QStringLiteral(".png")));
+  if (path.isEmpty()) {
+    return;
   }
-  return core::RoadSpeed(drawn.correctedCircumference, drawn.ratio, engineSpeed);
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+    path += QStringLiteral(".png");
+  }
+  m_imageFolder = QFileInfo(path).absolutePath();
+  const QString problem = writeImage(path);
+  if (!problem.isEmpty()) {
+    QMessageBox::warning(
+        this, QString::fromUtf8(analysis::kSaveImageTitle),
+        QString::fromUtf8(analysis::kImageNotSaved).arg(QDir::toNativeSeparators(path), problem));
+  }
+}
+
+QString ChartTab::writeImage(const QString& path) const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (IsSvgName(path)) {
+    QSvgGenerator drawing;
+    drawing.setOutputDevice(&buffer);
+    drawing.setSize(m_view->size());
+    drawing.setViewBox(m_view->rect());
+    // The drawing's printed size is the chart's size on the screen.
+    drawing.setResolution(m_view->logicalDpiX());
+    drawing.setTitle(m_chart->title());
+    QPainter painter(&drawing);
+    m_view->render(&painter);
+  } else {
+    // The view as it is on the screen, pixel for pixel at the screen's own pixel ratio.
+    m_view->grab().save(&buffer, "PNG");
+  }
+  return WriteWholeFile(path, bytes);
 }
 
 }  // namespace vorlix::ui

@@ -1,62 +1,63 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <functional>
 
 #include "analysis_inputs.h"
 #include "quantity.h"
 
-class QCategoryAxis;
 class QChartView;
 class QLabel;
-class QLineSeries;
 
 namespace vorlix::ui {
 
+class SpeedChart;
+
 // "Graphique": road speed against engine speed for both configurations, the table's custom
-// engine speed marked, and under the chart the speeds and their difference at the pointer.
+// engine speed marked, and under the chart the speeds and their difference at the pointer. Its
+// context menu saves the chart as a picture.
 class ChartTab : public QWidget {
   Q_OBJECT
 
  public:
-  // The curves run over the engine speeds the converter's slider offers, in steps of the table.
-  static constexpr int kMaxEngineSpeed = 20000;
-  static constexpr int kEngineSpeedStep = 1000;
   // The readout's engine speeds, rev/min.
   static constexpr double kPointerStep = 100;
 
+  // Asks where to save the chart's picture, a proposed path given; empty when the rider
+  // cancels. A name ending in ".svg" gives a drawing, any other a PNG image. The desktop's file
+  // dialog, unless a test answers in its place.
+  using ImagePathQuestion = std::function<QString(const QString& proposed)>;
+
   ChartTab(const AnalysisInputs& inputs, QWidget* parent);
+
+  void setImagePathQuestion(ImagePathQuestion ask) { m_askImagePath = std::move(ask); }
 
   // Redraws the curves from the main window's current inputs.
   void refresh();
+  // Handler of "Enregistrer l'image…".
+  void saveImageClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Transmission {
-    core::Quantity correctedCircumference;
-    core::Quantity ratio;
-    // Why the configuration has no curve; None when it has one.
-    core::Undefined missing = core::Undefined::None;
-  };
-
   // A configuration's road speed as the chart shows it.
   core::Quantity drawnSpeed(std::size_t configuration, double engineSpeed) const;
 
   // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
   // point is outside the plot.
   void showReadout(const QPoint& viewPosition);
+  // The chart's context menu, at a point of the view.
+  void showChartMenu(const QPoint& viewPosition);
+  // Writes the chart as shown to `path`; what went wrong, or an empty text.
+  QString writeImage(const QString& path) const;
 
   const AnalysisInputs& m_inputs;
+  SpeedChart* m_chart;
   QChartView* m_view;
   QLabel* m_readout;
-  QCategoryAxis* m_engineAxis;
-  QCategoryAxis* m_speedAxis;
-  std::array<QLineSeries*, 2> m_speeds{};
-  QLineSeries* m_customSpeed;
-  // What the curves were drawn from, so that the readout agrees with them until the next refresh.
-  std::array<Transmission, 2> m_drawn{};
+  ImagePathQuestion m_askImagePath;
+  QString m_imageFolder;  // where the file dialog opens, the last folder used
 };
 
 }  // namespace vorlix::ui

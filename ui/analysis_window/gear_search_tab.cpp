@@ -85,10 +85,17 @@ void GearSearchTab::refresh() {
     const core::GearCandidate& candidate = m_candidates[static_cast<std::size_t>(row)];
     m_results->setItem(row, 0, Cell(m_inputs.format(candidate.gear.Pinion)));
     m_results->setItem(row, 1, Cell(m_inputs.format(candidate.gear.Crown)));
-    m_results->setItem(row, 2, Cell(m_inputs.format(core::GearRatio(candidate.gear))));
-    m_results->setItem(row, 3, Cell(m_inputs.format(candidate.speed)));
-    m_results->setItem(row, 4, Cell(m_inputs.format(candidate.difference)));
-    m_results->setItem(row, 5, Cell(m_inputs.format(candidate.differencePercent)));
+    // The tooth counts as the transmissions write them, the results rounded to be compared at a
+    // glance; the rows stay in the order of the exact values.
+    m_results->setItem(
+        row, 2, Cell(m_inputs.readable(core::GearRatio(candidate.gear), core::kRatioDecimals)));
+    m_results->setItem(row, 3, Cell(m_inputs.readable(candidate.speed, core::kSpeedDecimals)));
+    m_results->setItem(
+        row, 4,
+        Cell(m_inputs.readable(candidate.difference, core::kSpeedDecimals, core::Sign::Always)));
+    m_results->setItem(row, 5,
+                       Cell(m_inputs.readable(candidate.differencePercent, core::kPercentDecimals,
+                                              core::Sign::Always)));
   }
   m_results->resizeColumnsToContents();
   m_results->setUpdatesEnabled(true);

@@ -17,6 +17,7 @@
 #include "placement.h"
 #include "site_address.h"
 #include "slider.h"
+#include "speed_sheet_actions.h"
 #include "speed_table_actions.h"
 #include "transmission.h"
 #include "vorlix_version.h"
@@ -93,6 +94,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
                                     .slider2 = m_form.get<Slider>("Slider2"),
                                     .text43 = text(43)},
                                    m_configuration1, m_io, this);
+  m_sheet = new SpeedSheetActions(
+      m_form, AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
 
   connectHandlers();
   form1Load();
@@ -118,7 +121,7 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  new SpeedTableActions(m_form, this, m_io.decimalSeparator());
+  new SpeedTableActions(m_form, this, m_io.decimalSeparator(), m_sheet->actions());
 }
 
 void MainWindow::form1Load() {
@@ -184,6 +187,8 @@ void MainWindow::analyseClick() {
     m_analysis = new AnalysisWindow(
         AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
     connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
+    // Ctrl+P prints the sheet from there too.
+    m_analysis->addActions(m_sheet->actions());
     placeAnalysis();
   }
   m_analysis->refresh();

@@ -14,6 +14,7 @@ class QPushButton;
 namespace vorlix::ui {
 
 class AnalysisWindow;
+class SpeedSheetActions;
 
 // Form1, the program's window: two configurations, the speed table and the converter.
 class MainWindow : public QWidget {
@@ -60,6 +61,7 @@ class MainWindow : public QWidget {
   ConfigurationFields m_configuration2;
   std::array<ColumnFields, 19> m_columns;
   SpeedConverter* m_converter = nullptr;
+  SpeedSheetActions* m_sheet = nullptr;
   AnalysisWindow* m_analysis = nullptr;  // made when first opened, then kept
 };
 

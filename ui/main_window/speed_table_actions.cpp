@@ -44,7 +44,8 @@ constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu Ãªtre enregistrÃ
 
 }  // namespace
 
-SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator)
+SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator,
+                                     const QList<QAction*>& more)
     : QObject(window),
       m_form(form),
       m_window(window),
@@ -69,6 +70,7 @@ SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char dec
     window->addAction(action);
     m_actions << action;
   }
+  m_actions << more;
 
   // The labels and lines of the table pass a right click on to their frame.
   QWidget* frame = form.widget("Frame3");

@@ -14,7 +14,7 @@ class Form;
 
 // What the speed table offers in the context menus of its frame and of its fields, after the
 // fields' own edit entries: "Copier le tableau" (also Ctrl+Shift+C anywhere in the window),
-// "Copier en texte" and "Enregistrer le tableau…".
+// "Copier en texte" and "Enregistrer le tableau…", then the entries of others given as `more`.
 class SpeedTableActions : public QObject {
   Q_OBJECT
 
@@ -23,7 +23,8 @@ class SpeedTableActions : public QObject {
   // desktop's file dialog, unless a test answers in its place.
   using PathQuestion = std::function<QString(const QString& proposed)>;
 
-  SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator);
+  SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator,
+                    const QList<QAction*>& more);
 
   void setPathQuestion(PathQuestion ask) { m_askPath = std::move(ask); }
 

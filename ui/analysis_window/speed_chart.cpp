@@ -1,0 +1,246 @@
+#include "speed_chart.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QFontDatabase>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "analysis_texts.h"
+#include "axis_ticks.h"
+#include "colours.h"
+#include "form.h"
+#include "number_text.h"
+#include "transmission.h"
+
+namespace vorlix::ui {
+namespace {
+
+// The curves of both configurations share one axis with zero, rounded out to its ticks. Speeds
+// up to 1E+307 km/h either way keep that axis in the range of a double; a configuration whose
+// speeds go beyond has no curve.
+constexpr double kLargestDrawnSpeed = 1e307;
+// Qt places a point by the plot's height over the axis's span, which a span below 1E-300 would
+// carry beyond a double; speeds all that close to zero are drawn flat on an axis from 0 to 1.
+constexpr double kSmallestSpan = 1e-300;
+constexpr int kSpeedIntervals = 5;
+// Labels every 5000 rev/min stay whole on the narrowest chart, the window at its smallest.
+constexpr int kEngineTickStep = 5000;
+constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
+// Room beside the plot for the half of an axis label that stands past its end, pixels.
+constexpr int kLabelRoom = 12;
+// A label longer than this crowds the plot.
+constexpr qsizetype kLongestLabel = 12;
+// Readable labels have at most this many decimals, "0,0005"; a finer step reads better in
+// exponent form.
+constexpr int kMostLabelDecimals = 4;
+// From here up, readable numbers are written in exponent form, with a mantissa rounded to the
+// step's decimals.
+constexpr double kFixedBelow = 1e15;
+
+// The decimals that tell ticks of this step apart: none for a step of 1 and above, one for 0.2
+// or 0.5, two for 0.05.
+int StepDecimals(double step) {
+  // The step is 1, 2 or 5 times a power of ten; the margin keeps 0.001, whose logarithm may come
+  // out a hair below -3, at three decimals.
+  return std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+}
+
+// The labels of an axis's ticks: readable numbers with the decimals the step needs ("10 000",
+// "0,2"). Where those would not make short labels that tell the ticks apart (ticks from 1E+15
+// up, whose mantissa would be rounded, a step finer than kMostLabelDecimals, a label longer than
+// kLongestLabel) the axis is labelled as the fields write numbers, which is the exponent form
+// for such values. Qt would write them in the desktop's locale, with its grouping and digits
+// ("2,000" reads 2 in a field), and a huge value digit by digit.
+QStringList TickLabels(const core::AxisTicks& ticks, const AnalysisInputs& inputs) {
+  const int decimals = StepDecimals(ticks.step);
+  QStringList readable;
+  QStringList written;
+  bool readableFits = decimals <= kMostLabelDecimals;
+  for (int i = 0; i < ticks.count; ++i) {
+    const double tick = ticks.at(i);
+    readable << inputs.readable(tick, decimals);
+    written << inputs.format(tick);
+    readableFits =
+        readableFits && std::fabs(tick) < kFixedBelow && readable.last().size() <= kLongestLabel;
+  }
+  return readableFits ? readable : written;
+}
+
+void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const AnalysisInputs& inputs) {
+  for (const QString& label : axis->categoriesLabels()) {
+    axis->remove(label);
+  }
+  // Each label marks the upper end of its category; the first category is the lowest tick alone.
+  axis->setStartValue(ticks.at(0));
+  const QStringList labels = TickLabels(ticks, inputs);
+  for (int i = 0; i < ticks.count; ++i) {
+    axis->append(labels[i], ticks.at(i));
+  }
+  axis->setRange(ticks.at(0), ticks.at(ticks.count - 1));
+}
+
+// A value axis whose labels are written by SetTicks.
+QCategoryAxis* NumberAxis(std::string_view title) {
+  auto* axis = new QCategoryAxis;
+  axis->setTitleText(QString::fromUtf8(title));
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  return axis;
+}
+
+QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
+  auto* series = new QLineSeries;
+  series->setObjectName(objectName);
+  series->setName(name);
+  series->setPen(pen);
+  return series;
+}
+
+// A configuration's colour as the curve shows it.
+QColor CurveColour(Rgb frame, SpeedChart::Look look) {
+  const QColor colour = ToQColor(frame);
+  // On white, the light frame colours would hardly show: the same hue, full and deeper.
+  return look == SpeedChart::Look::Screen ? colour : QColor::fromHsv(colour.hue(), 255, 190);
+}
+
+// The chart's theme takes its texts' font from the application's, which the program sets to the
+// controls' small one; the chart keeps the desktop's font, which reads better on a plot.
+void UseDesktopFont(QChart* chart) {
+  const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  const QFont application = QApplication::font();
+  if (desktop == application || desktop.pointSizeF() <= 0 || application.pointSizeF() <= 0) {
+    return;
+  }
+  const auto moved = [&](const QFont& font) {
+    QFont result = desktop;
+    result.setWeight(font.weight());
+    result.setItalic(font.italic());
+    if (font.pointSizeF() > 0) {
+      result.setPointSizeF(font.pointSizeF() * desktop.pointSizeF() / application.pointSizeF());
+    }
+    return result;
+  };
+  chart->setTitleFont(moved(chart->titleFont()));
+  chart->legend()->setFont(moved(chart->legend()->font()));
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(moved(axis->labelsFont()));
+    axis->setTitleFont(moved(axis->titleFont()));
+  }
+}
+
+// On paper the chart's letters stay letters, "fi" as two rather than one ligature, so that a
+// PDF's text holds the words as written and a search finds "Configuration".
+void KeepLettersApart(QChart* chart) {
+  const auto apart = [](QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+  };
+  chart->setTitleFont(apart(chart->titleFont()));
+  chart->legend()->setFont(apart(chart->legend()->font()));
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(apart(axis->labelsFont()));
+    axis->setTitleFont(apart(axis->titleFont()));
+  }
+}
+
+}  // namespace
+
+SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(inputs) {
+  if (look == Look::Screen) {
+    // On the main window's dark grey the configurations keep the exact colours of their frames.
+    setTheme(QChart::ChartThemeDark);
+    setBackgroundBrush(ToQColor(kDarkGrey));
+  } else {
+    setTheme(QChart::ChartThemeLight);
+    setBackgroundBrush(Qt::white);
+    setBackgroundRoundness(0);
+  }
+  setTitle(QString::fromUtf8(analysis::kChartTitle));
+  legend()->setAlignment(Qt::AlignBottom);
+  // The last engine speed's label, "20 000", is centred on the plot's right end: the margin
+  // leaves room for its right half inside the chart.
+  QMargins room = margins();
+  room.setRight(room.right() + kLabelRoom);
+  setMargins(room);
+
+  m_engineAxis = NumberAxis(analysis::kEngineSpeedAxis);
+  SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1}, m_inputs);
+  m_speedAxis = NumberAxis(analysis::kRoadSpeedAxis);
+  addAxis(m_engineAxis, Qt::AlignBottom);
+  addAxis(m_speedAxis, Qt::AlignLeft);
+
+  const std::array<Rgb, 2> colours = {kLightYellow, kLightOrange};
+  for (std::size_t i = 0; i < m_speeds.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    m_speeds[i] = SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
+                              QString::fromUtf8(analysis::kConfiguration).arg(number),
+                              QPen(CurveColour(colours[i], look), 2));
+  }
+  m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
+                              QPen(look == Look::Screen ? Qt::white : Qt::black, 1, Qt::DashLine));
+  for (QLineSeries* series : {m_speeds[0], m_speeds[1], m_customSpeed}) {
+    addSeries(series);
+    series->attachAxis(m_engineAxis);
+    series->attachAxis(m_speedAxis);
+  }
+  UseDesktopFont(this);
+  if (look == Look::Paper) {
+    KeepLettersApart(this);
+  }
+}
+
+void SpeedChart::refresh() {
+  double lowest = 0;
+  double highest = 0;
+  for (std::size_t i = 0; i < m_speeds.size(); ++i) {
+    const core::Configuration configuration = m_inputs.read(static_cast<int>(i) + 1);
+    m_drawn[i] = {core::CorrectedCircumference(configuration.Tyre),
+                  core::GearRatio(configuration.Gear)};
+    QList<QPointF> points;
+    for (int engineSpeed = 0; engineSpeed <= kMaxEngineSpeed; engineSpeed += kEngineSpeedStep) {
+      const core::Quantity speed = speedAt(i, engineSpeed);
+      // A configuration that divides by zero has no curve, nor one whose speeds the axis cannot
+      // hold; the readout says why.
+      if (!speed.isDefined() || !(std::fabs(speed.value()) <= kLargestDrawnSpeed)) {
+        m_drawn[i].missing = speed.isDefined() ? core::Undefined::TooLarge : speed.undefined();
+        points.clear();
+        break;
+      }
+      points.append({static_cast<double>(engineSpeed), speed.value()});
+    }
+    for (const QPointF& point : points) {
+      lowest = std::min(lowest, point.y());
+      highest = std::max(highest, point.y());
+    }
+    m_speeds[i]->replace(points);
+  }
+  const bool flat = !(highest - lowest >= kSmallestSpan);
+  SetTicks(
+      m_speedAxis,
+      core::RoundTicks(flat ? 0 : lowest, flat ? 1 : highest, kSpeedIntervals).value_or(kFlatTicks),
+      m_inputs);
+
+  const double customSpeed = m_inputs.customEngineSpeed();
+  m_customSpeed->setName(QString::fromUtf8(analysis::kCustomSpeedSeries)
+                             .arg(m_inputs.readable(customSpeed, core::kEngineSpeedDecimals)));
+  if (core::Quantity(customSpeed).isDefined()) {
+    m_customSpeed->replace({{customSpeed, m_speedAxis->min()}, {customSpeed, m_speedAxis->max()}});
+  } else {
+    m_customSpeed->clear();
+  }
+}
+
+core::Quantity SpeedChart::speedAt(std::size_t configuration, double engineSpeed) const {
+  const Transmission& drawn = m_drawn[configuration];
+  // A curve left out stands for every speed of its configuration.
+  if (drawn.missing != core::Undefined::None) {
+    return core::Quantity::undefinedBy(drawn.missing);
+  }
+  return core::RoadSpeed(drawn.correctedCircumference, drawn.ratio, engineSpeed);
+}
+
+}  // namespace vorlix::ui

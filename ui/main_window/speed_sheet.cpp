@@ -1,0 +1,232 @@
+#include "speed_sheet.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "analysis_inputs.h"
+#include "colours.h"
+#include "form.h"
+#include "form1_layout.h"
+#include "speed_chart.h"
+#include "vorlix_version.h"
+
+namespace vorlix::ui {
+namespace {
+
+constexpr std::string_view kHeading = "Vorlix V%1 — comparaison de deux configurations";
+constexpr std::string_view kConfigurationHeading = "Configuration %1";
+
+// A row of the configurations' table: what configuration 1's frame calls it, with its unit
+// when the frame writes one after the field, and the field of each configuration.
+struct ConfigurationRow {
+  std::string_view caption;
+  std::string_view unit;
+  std::string_view field1;
+  std::string_view field2;
+};
+
+// clang-format off
+constexpr std::array<ConfigurationRow, 9> kConfigurationRows{{
+    {"Label1",  "",        "Combo1", "Combo6"},   // Largeur
+    {"Label3",  "",        "Combo2", "Combo7"},   // Rapport L/ hauteur
+    {"Label4",  "",        "Combo3", "Combo8"},   // Taille
+    {"Label6",  "Label44", "Text2",  "Text23"},   // Pourcentage de correction, %
+    {"Label5",  "Label46", "Text1",  "Text22"},   // Bande de Roulement théorique, mètres
+    {"Label7",  "Label45", "Text3",  "Text24"},   // Bande de Roulement corrigée, mètres
+    {"Label8",  "",        "Combo4", "Combo9"},   // Pignon
+    {"Label10", "",        "Combo5", "Combo10"},  // Couronne
+    {"Label11", "",        "Text4",  "Text25"},   // Couple de transmission
+}};
+// clang-format on
+
+// A column of the speed table on the sheet, which stands the window's rows upright so that the
+// fields' full texts fit: the labels that head the window's row, and its colour.
+struct TableColumn {
+  std::string_view label;
+  std::string_view unit;
+  Rgb colour;
+};
+
+// clang-format off
+constexpr std::array<TableColumn, 4> kTableColumns{{
+    {"Label12", "",        {255, 255, 255}},  // Tours moteur
+    {"Label13", "Label50", kLightYellow},     // Vitesse 1 Km/h
+    {"Label40", "Label51", kLightOrange},     // Vitesse 2 Km/h
+    {"Label43", "",        kSalmon},          // Différence vitesses
+}};
+// clang-format on
+
+// The text a label, a text box or a combo box shows.
+QString Shown(const Form& form, std::string_view name) {
+  QWidget* control = form.widget(name);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    return combo->currentText();
+  }
+  if (auto* field = qobject_cast<QLineEdit*>(control)) {
+    return field->text();
+  }
+  return form.get<QLabel>(name)->text();
+}
+
+QString Captioned(const Form& form, std::string_view label, std::string_view unit) {
+  QString caption = Shown(form, label);
+  if (!unit.empty()) {
+    caption += QStringLiteral(" (%1)").arg(Shown(form, unit));
+  }
+  return caption;
+}
+
+// Rows of cells with thin rules between them, filled from the top left of the sheet down.
+class Grid {
+ public:
+  Grid(QPainter& painter, double rowHeight, double dotsPerMm)
+      : m_painter(painter), m_rowHeight(rowHeight), m_padding(dotsPerMm), m_rule(Qt::gray) {
+    m_rule.setWidthF(0.2 * dotsPerMm);
+  }
+
+  // One row of cells at `top`, each `widths` wide from `left`; a cell's text is cut short with
+  // "…" where it does not fit. The first cell reads from the left, the others from the right,
+  // as numbers do.
+  void row(double left, double top, const std::vector<double>& widths, const QStringList& texts,
+           const std::vector<QColor>& backs = {}) {
+    double x = left;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      const QRectF cell(x, top, widths[i], m_rowHeight);
+      if (i < backs.size() && backs[i].isValid()) {
+        m_painter.fillRect(cell, backs[i]);
+      }
+      m_painter.setPen(m_rule);
+      m_painter.drawRect(cell);
+      m_painter.setPen(Qt::black);
+      const QRectF inside = cell.adjusted(m_padding, 0, -m_padding, 0);
+      const QString text = m_painter.fontMetrics().elidedText(
+          texts.value(static_cast<qsizetype>(i)), Qt::ElideRight, static_cast<int>(inside.width()));
+      m_painter.drawText(
+          inside, Qt::TextSingleLine | Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
+          text);
+      x += widths[i];
+    }
+  }
+
+  double rowHeight() const { return m_rowHeight; }
+
+ private:
+  QPainter& m_painter;
+  double m_rowHeight;
+  double m_padding;
+  QPen m_rule;
+};
+
+std::vector<double> Widths(double total, std::initializer_list<double> shares) {
+  std::vector<double> widths;
+  for (double share : shares) {
+    widths.push_back(total * share);
+  }
+  return widths;
+}
+
+// The chart of both curves, drawn by the chart of "Graphique" in its paper look, as large as
+// `target` on a device of `dotsPerMm`.
+void DrawChart(QPainter& painter, const QRectF& target, double dotsPerMm,
+               const AnalysisInputs& inputs) {
+  QGraphicsScene scene;
+  auto* chart = new SpeedChart(inputs, SpeedChart::Look::Paper);
+  scene.addItem(chart);
+  // Laid out at the size it would have on a screen of 120 dots per inch, where its texts are a
+  // little smaller against the plot than on the usual 96 and the legend fits on one line; the
+  // painter scales it to the page.
+  const QSizeF onScreen = target.size() / dotsPerMm * (120 / 25.4);
+  chart->resize(onScreen);
+  chart->refresh();
+  // The axes and the legend find their places when the chart handles its layout requests.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  scene.render(&painter, target, QRectF(QPointF(0, 0), onScreen));
+}
+
+}  // namespace
+
+QPageLayout SpeedSheetLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Millimeter);
+}
+
+void DrawSpeedSheet(QPaintDevice& device, const Form& form, const AnalysisInputs& inputs) {
+  QPainter painter(&device);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double mm = device.logicalDpiX() / 25.4;
+  const double width = device.width();
+  const double height = device.height();
+  const double gap = 4 * mm;
+
+  // The left column holds the heading (two rows high), the configurations (ten rows) and the
+  // table (twenty rows); the chart takes the right.
+  const double rowHeight = std::min(6 * mm, (height - 2 * gap) / 32);
+  const double left = 0.5 * width;
+  QFont font = QApplication::font();
+  // Letters as they are, "fi" as two: a ligature would be one character in the PDF's text, which
+  // a search for "Configuration" then misses.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  font.setPixelSize(std::max(1, static_cast<int>(rowHeight * 0.5)));
+  QFont heading = font;
+  heading.setBold(true);
+  heading.setPixelSize(std::max(1, static_cast<int>(rowHeight * 0.8)));
+
+  painter.setFont(heading);
+  const QRectF headingRow(0, 0, width, 2 * rowHeight);
+  painter.drawText(headingRow, Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(kHeading).arg(QLatin1String(kVersionText)));
+  painter.setFont(font);
+  painter.drawText(headingRow, Qt::AlignRight | Qt::AlignVCenter,
+                   QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+
+  Grid grid(painter, rowHeight, mm);
+  double top = headingRow.bottom() + gap;
+  const std::vector<double> configurationWidths = Widths(left, {0.44, 0.28, 0.28});
+  grid.row(0, top, configurationWidths,
+           {QString(), QString::fromUtf8(kConfigurationHeading).arg(1),
+            QString::fromUtf8(kConfigurationHeading).arg(2)},
+           {QColor(), ToQColor(kLightYellow), ToQColor(kLightOrange)});
+  for (const ConfigurationRow& row : kConfigurationRows) {
+    top += rowHeight;
+    grid.row(
+        0, top, configurationWidths,
+        {Captioned(form, row.caption, row.unit), Shown(form, row.field1), Shown(form, row.field2)});
+  }
+
+  top += rowHeight + gap;
+  const std::vector<double> tableWidths = Widths(left, {0.19, 0.27, 0.27, 0.27});
+  QStringList titles;
+  std::vector<QColor> colours;
+  for (const TableColumn& column : kTableColumns) {
+    titles << (column.unit.empty() ? Shown(form, column.label)
+                                   : Shown(form, column.label) + ' ' + Shown(form, column.unit));
+    colours.push_back(ToQColor(column.colour));
+  }
+  grid.row(0, top, tableWidths, titles, colours);
+  for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
+    top += rowHeight;
+    grid.row(0, top, tableWidths,
+             {Shown(form, column.header), Shown(form, column.speed1), Shown(form, column.speed2),
+              Shown(form, column.difference)});
+  }
+
+  const QRectF chart(left + gap, headingRow.bottom() + gap, width - left - gap,
+                     height - headingRow.bottom() - gap);
+  DrawChart(painter, chart, mm, inputs);
+}
+
+}  // namespace vorlix::ui

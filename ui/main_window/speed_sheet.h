@@ -1,0 +1,20 @@
+#pragma once
+
+class QPageLayout;
+class QPaintDevice;
+
+namespace vorlix::ui {
+
+class AnalysisInputs;
+class Form;
+
+// The sheet's page: A4 landscape with margins of 10 mm.
+QPageLayout SpeedSheetLayout();
+
+// Draws the sheet of both configurations on one page of `device`, a printer or a PDF writer
+// laid out as SpeedSheetLayout: the date, both configurations' inputs as typed and results as
+// the fields show them, the speed table with the differences as the fields show it, and the
+// chart of both curves from the current inputs.
+void DrawSpeedSheet(QPaintDevice& device, const Form& form, const AnalysisInputs& inputs);
+
+}  // namespace vorlix::ui

@@ -1,0 +1,126 @@
+#include "speed_sheet_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <array>
+#include <string_view>
+
+#include "speed_sheet.h"
+#include "vorlix_version.h"
+#include "whole_file.h"
+
+namespace vorlix::ui {
+namespace {
+
+struct SheetAction {
+  std::string_view name;
+  std::string_view text;
+  QKeyCombination shortcut;  // none when empty; it works anywhere in the windows
+  void (SpeedSheetActions::*handler)();
+};
+
+// clang-format off
+constexpr auto kSheetActions = std::to_array<SheetAction>({
+  {"PrintSheet",   "Imprimer…",           Qt::CTRL | Qt::Key_P, &SpeedSheetActions::printClick},
+  {"SaveSheetPdf", "Enregistrer en PDF…", {},                   &SpeedSheetActions::savePdfClick},
+});
+// clang-format on
+
+constexpr std::string_view kPrintTitle = "Imprimer la feuille";
+constexpr std::string_view kSaveTitle = "Enregistrer la feuille en PDF";
+constexpr std::string_view kFileFilter = "Documents PDF (*.pdf)";
+// The print dialog's "Print to File" names its file after the document: no character there that
+// a USB stick's file system refuses.
+constexpr std::string_view kDocumentName = "Feuille des vitesses";
+constexpr std::string_view kDocumentTitle = "Vorlix — deux configurations comparées";
+constexpr std::string_view kSaveFailed = "La feuille n'a pas pu être enregistrée dans %1 : %2.";
+
+}  // namespace
+
+SpeedSheetActions::SpeedSheetActions(const Form& form, const AnalysisInputs& inputs,
+                                     QWidget* window)
+    : QObject(window),
+      m_form(form),
+      m_inputs(inputs),
+      m_window(window),
+      m_folder(QDir::homePath()) {
+  setObjectName(QStringLiteral("SpeedSheet"));
+  m_askPath = [this](const QString& proposed) {
+    QFileDialog dialog(dialogParent(), QString::fromUtf8(kSaveTitle), proposed,
+                       QString::fromUtf8(kFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, and asks before replacing a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+
+  for (const SheetAction& row : kSheetActions) {
+    auto* action = new QAction(QString::fromUtf8(row.text), window);
+    action->setObjectName(QString::fromUtf8(row.name));
+    if (row.shortcut.toCombined() != 0) {
+      action->setShortcut(QKeySequence(row.shortcut));
+    }
+    connect(action, &QAction::triggered, this, row.handler);
+    window->addAction(action);
+    m_actions << action;
+  }
+}
+
+void SpeedSheetActions::printClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(SpeedSheetLayout());
+  printer.setDocName(QString::fromUtf8(kDocumentName));
+  QPrintPreviewDialog preview(&printer, dialogParent());
+  preview.setObjectName(QStringLiteral("SheetPreview"));
+  preview.setWindowTitle(QString::fromUtf8(kPrintTitle));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* target) { DrawSpeedSheet(*target, m_form, m_inputs); });
+  preview.exec();
+}
+
+void SpeedSheetActions::savePdfClick() {
+  QString path =
+      m_askPath(QDir(m_folder).filePath(QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf")));
+  if (path.isEmpty()) {
+    return;
+  }
+  if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+    path += QStringLiteral(".pdf");
+  }
+  m_folder = QFileInfo(path).absolutePath();
+
+  // Written in memory, then replacing the file whole: a failure leaves a file already there as
+  // it was, and no half sheet.
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(SpeedSheetLayout());
+    writer.setTitle(QString::fromUtf8(kDocumentTitle));
+    writer.setCreator(QStringLiteral("Vorlix V") + QLatin1String(kVersionText));
+    DrawSpeedSheet(writer, m_form, m_inputs);
+  }
+  const QString problem = WriteWholeFile(path, pdf);
+  if (!problem.isEmpty()) {
+    QMessageBox::warning(
+        dialogParent(), QString::fromUtf8(kSaveTitle),
+        QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
+  }
+}
+
+QWidget* SpeedSheetActions::dialogParent() const {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active : m_window;
+}
+
+}  // namespace vorlix::ui
