@@ -97,9 +97,14 @@ void GearSearchTab::refresh() {
   }
   m_results->resizeColumnsToContents();
   m_results->setUpdatesEnabled(true);
-  // The closest pair is the one "Appliquer" takes unless the rider picks another.
+  // The closest pair is the one "Appliquer" takes unless the rider picks another. It is
+  // selected, not made current: a current cell is where a screen reader goes, and the rider is
+  // typing elsewhere. Tab into the table starts on the first cell.
+  m_results->selectionModel()->clearCurrentIndex();
   if (m_results->rowCount() > 0) {
-    m_results->selectRow(0);
+    m_results->selectionModel()->select(
+        m_results->model()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
   m_apply->setEnabled(m_results->rowCount() > 0);
 }
