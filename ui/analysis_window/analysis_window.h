@@ -31,12 +31,14 @@ class AnalysisWindow : public QWidget {
 
  private:
   AnalysisInputs m_inputs;
+  // Made before the tabs' controls, so that Tab reaches the tabs first, then the page's controls
+  // in their reading order.
+  QTabWidget* m_tabs;
   ChartTab* m_chart;
   CalibrationTab* m_calibration;
   GearSearchTab* m_search;
   ChainTab* m_chain;
   SetupsTab* m_setups;
-  QTabWidget* m_tabs;
 };
 
 }  // namespace vorlix::ui
