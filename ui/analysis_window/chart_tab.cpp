@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -19,6 +20,7 @@
 #include "axis_ticks.h"
 #include "colours.h"
 #include "form.h"
+#include "readable_number.h"
 #include "transmission.h"
 
 namespace vorlix::ui {
@@ -92,6 +94,11 @@ void UseDesktopFont(QChart* chart) {
   }
 }
 
+// A number as the chart's text alternative writes it, to be heard at once.
+QString Readable(core::Quantity value, int decimals, char separator) {
+  return QString::fromStdString(core::FormatReadable(value, decimals, separator));
+}
+
 }  // namespace
 
 ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
@@ -129,6 +136,8 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
   m_view->setMinimumSize(480, 320);
+  m_view->setAccessibleName(QString::fromUtf8(analysis::kChartName));
+  m_view->installEventFilter(this);
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
 
@@ -181,9 +190,14 @@ void ChartTab::refresh() {
     m_customSpeed->clear();
   }
   m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+  m_view->setAccessibleDescription(textAlternative());
 }
 
 bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_view && event->type() == QEvent::KeyPress &&
+      moveReadout(static_cast<QKeyEvent*>(event)->key())) {
+    return true;
+  }
   if (watched == m_view->viewport()) {
     if (event->type() == QEvent::MouseMove) {
       showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -205,12 +219,55 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
   // again.
   const double engineSpeed =
       std::round(chart->mapToValue(inChart, m_speeds[0]).x() / kPointerStep) * kPointerStep;
+  showReadoutAt(engineSpeed);
+}
+
+void ChartTab::showReadoutAt(double engineSpeed) {
   const core::Quantity speed1 = drawnSpeed(0, engineSpeed);
   const core::Quantity speed2 = drawnSpeed(1, engineSpeed);
   m_readout->setText(QString::fromUtf8(analysis::kReadout)
                          .arg(m_inputs.format(engineSpeed), m_inputs.format(speed1),
                               m_inputs.format(speed2),
                               m_inputs.format(core::SpeedDifference(speed1, speed2))));
+}
+
+bool ChartTab::moveReadout(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      m_keyedEngineSpeed = std::max(0.0, m_keyedEngineSpeed - kKeyStep);
+      break;
+    case Qt::Key_Right:
+      m_keyedEngineSpeed = std::min<double>(kMaxEngineSpeed, m_keyedEngineSpeed + kKeyStep);
+      break;
+    case Qt::Key_Home:
+      m_keyedEngineSpeed = 0;
+      break;
+    case Qt::Key_End:
+      m_keyedEngineSpeed = kMaxEngineSpeed;
+      break;
+    default:
+      return false;
+  }
+  showReadoutAt(m_keyedEngineSpeed);
+  // A reader speaks the focused chart's description when it changes.
+  m_view->setAccessibleDescription(m_readout->text());
+  return true;
+}
+
+QString ChartTab::textAlternative() const {
+  const char separator = m_inputs.io().decimalSeparator();
+  const double customSpeed = m_inputs.customEngineSpeed();
+  QStringList sentences;
+  for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+    sentences << QString::fromUtf8(analysis::kChartAlternative)
+                     .arg(QString::number(i + 1),
+                          Readable(drawnSpeed(i, customSpeed), 2, separator),
+                          Readable(customSpeed, 0, separator),
+                          Readable(drawnSpeed(i, kMaxEngineSpeed), 2, separator),
+                          Readable(kMaxEngineSpeed, 0, separator));
+  }
+  sentences << QString::fromUtf8(analysis::kChartKeys);
+  return sentences.join(QLatin1Char(' '));
 }
 
 core::Quantity ChartTab::drawnSpeed(std::size_t configuration, double engineSpeed) const {

@@ -22,8 +22,9 @@ class ChartTab : public QWidget {
   // The curves run over the engine speeds the converter's slider offers, in steps of the table.
   static constexpr int kMaxEngineSpeed = 20000;
   static constexpr int kEngineSpeedStep = 1000;
-  // The readout's engine speeds, rev/min.
+  // The readout's engine speeds, rev/min: under the pointer, and moved by the keyboard.
   static constexpr double kPointerStep = 100;
+  static constexpr double kKeyStep = 500;
 
   ChartTab(const AnalysisInputs& inputs, QWidget* parent);
 
@@ -47,6 +48,14 @@ class ChartTab : public QWidget {
   // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
   // point is outside the plot.
   void showReadout(const QPoint& viewPosition);
+  void showReadoutAt(double engineSpeed);
+  // With the chart focused, Left and Right move the readout by kKeyStep, Home and End to the
+  // ends of the engine speed axis, and the readout is what a screen reader says of the chart.
+  // False for any other key.
+  bool moveReadout(int key);
+  // What the chart shows, for a screen reader: both configurations' speeds at the table's own
+  // engine speed and at the end of the axis, and the keys that read it further.
+  QString textAlternative() const;
 
   const AnalysisInputs& m_inputs;
   QChartView* m_view;
@@ -57,6 +66,7 @@ class ChartTab : public QWidget {
   QLineSeries* m_customSpeed;
   // What the curves were drawn from, so that the readout agrees with them until the next refresh.
   std::array<Transmission, 2> m_drawn{};
+  double m_keyedEngineSpeed = 0;  // where the keys last put the readout
 };
 
 }  // namespace vorlix::ui
