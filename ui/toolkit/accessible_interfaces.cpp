@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "decoration.h"
 #include "frame.h"
@@ -17,24 +19,30 @@
 namespace vorlix::ui {
 namespace {
 
-// A widget whose children are those Qt lists, without the decorations among them.
+// A widget whose children are its child widgets as Qt lists them (neither windows, such as a
+// combo box's list, nor focus frames and menus), without the decorations among them.
 class ListingWithoutDecorations : public QAccessibleWidget {
  public:
   using QAccessibleWidget::QAccessibleWidget;
 
-  int childCount() const override { return listed().size(); }
-  QAccessibleInterface* child(int index) const override { return listed().value(index); }
+  int childCount() const override { return static_cast<int>(listed().size()); }
+  QAccessibleInterface* child(int index) const override {
+    QWidget* child = listed().value(index);
+    return child != nullptr ? QAccessible::queryAccessibleInterface(child) : nullptr;
+  }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return listed().indexOf(const_cast<QAccessibleInterface*>(child));
+    return static_cast<int>(listed().indexOf(qobject_cast<QWidget*>(child->object())));
   }
 
  protected:
-  QList<QAccessibleInterface*> listed() const {
-    QList<QAccessibleInterface*> children;
-    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-      QAccessibleInterface* child = QAccessibleWidget::child(i);
-      if (child != nullptr && qobject_cast<Decoration*>(child->object()) == nullptr) {
-        children.append(child);
+  QList<QWidget*> listed() const {
+    QList<QWidget*> children;
+    for (QObject* child : object()->children()) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (widget != nullptr && !widget->isWindow() &&
+          qobject_cast<QFocusFrame*>(widget) == nullptr &&
+          qobject_cast<QMenu*>(widget) == nullptr && qobject_cast<Decoration*>(widget) == nullptr) {
+        children.append(widget);
       }
     }
     return children;
@@ -68,8 +76,8 @@ class AccessibleFrame : public ListingWithoutDecorations {
       QAccessible::Relation match) const override {
     auto relations = ListingWithoutDecorations::relations(match);
     if ((match & QAccessible::Labelled) != 0) {
-      for (QAccessibleInterface* child : listed()) {
-        relations.append({child, QAccessible::Labelled});
+      for (QWidget* child : listed()) {
+        relations.append({QAccessible::queryAccessibleInterface(child), QAccessible::Labelled});
       }
     }
     return relations;
