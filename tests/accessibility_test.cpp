@@ -206,7 +206,8 @@ void AccessibilityTest::windowsAreWindowsWithTheirTitles() {
 void AccessibilityTest::tabMessagesAreNotifications() {
   AnalysisWindowDriver w;
   QWidget* analysis = w.open();
-  for (const char* name : {"CalibrationResult", "SearchMessage", "SetupMessage", "ChainMessage"}) {
+  for (const char* name :
+       {"CalibrationResult", "SearchMessage", "SetupMessage", "ChainMessage", "ChartReadout"}) {
     auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
     QVERIFY2(message != nullptr, name);
     // A reader speaks a notification when it shows, and reads it as its text.

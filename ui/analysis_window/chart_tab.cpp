@@ -20,6 +20,7 @@
 #include "axis_ticks.h"
 #include "colours.h"
 #include "form.h"
+#include "message_label.h"
 #include "readable_number.h"
 #include "transmission.h"
 
@@ -141,9 +142,10 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
 
-  m_readout = new QLabel(QString::fromUtf8(analysis::kReadoutHint), this);
+  m_readout = new MessageLabel(this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
-  m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_readout->setWordWrap(false);
+  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_view, 1);
@@ -249,8 +251,10 @@ bool ChartTab::moveReadout(int key) {
       return false;
   }
   showReadoutAt(m_keyedEngineSpeed);
-  // A reader speaks the focused chart's description when it changes.
+  // What a reader says of the focused chart, and what it speaks at once: the readout is a
+  // notification, which readers speak when shown.
   m_view->setAccessibleDescription(m_readout->text());
+  m_readout->announce();
   return true;
 }
 

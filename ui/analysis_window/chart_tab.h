@@ -8,10 +8,11 @@
 
 class QCategoryAxis;
 class QChartView;
-class QLabel;
 class QLineSeries;
 
 namespace vorlix::ui {
+
+class MessageLabel;
 
 // "Graphique": road speed against engine speed for both configurations, the table's custom
 // engine speed marked, and under the chart the speeds and their difference at the pointer.
@@ -59,7 +60,7 @@ class ChartTab : public QWidget {
 
   const AnalysisInputs& m_inputs;
   QChartView* m_view;
-  QLabel* m_readout;
+  MessageLabel* m_readout;
   QCategoryAxis* m_engineAxis;
   QCategoryAxis* m_speedAxis;
   std::array<QLineSeries*, 2> m_speeds{};

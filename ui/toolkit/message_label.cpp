@@ -17,10 +17,14 @@ void MessageLabel::setMessage(const QString& message) {
     return;
   }
   setText(message);
+  announce();
+}
+
+void MessageLabel::announce() {
   // Qt 6.4 has no announcement for assistive tools; a notification that becomes showing is
   // spoken. The label already shows, so the event says it anew, without hiding it: hiding would
   // move the tab's layout and take the focus from a label the user is selecting in.
-  if (!message.isEmpty() && isVisible()) {
+  if (!text().isEmpty() && isVisible()) {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
   }
