@@ -45,6 +45,14 @@ test=(
   clang-format
   # pdftotext and pdfinfo, which read back the printed sheet saved as PDF.
   poppler-utils
+  # The screen reader's session through the accessibility bus (tests/screen_reader_bus.sh): the
+  # bus, a D-Bus session to hold it, pyatspi for Debian's python3, and keys sent to the display.
+  at-spi2-core
+  dbus
+  dbus-x11
+  python3-pyatspi
+  gir1.2-atspi-2.0
+  xdotool
 )
 
 case "${1:-}" in

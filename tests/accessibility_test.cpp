@@ -3,35 +3,71 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QSet>
 
+#include "about_window.h"
 #include "form1_driver.h"
+#include "site_address.h"
 
+using vorlix::test::AddressRecorder;
+using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::Form1Driver;
 
 namespace {
 
-// The name a screen reader announces for every element that takes the focus, found by walking
-// the window's accessible interfaces, keyed by the control it belongs to: a combo box takes the
-// focus in its edit field.
-void CollectFocusable(QAccessibleInterface* node, QMap<QString, QString>& announced) {
-  QObject* object = node->object();
-  if (node->state().focusable && node->role() != QAccessible::ComboBox && object != nullptr) {
-    QString control = object->objectName();
-    if (auto* combo = qobject_cast<QComboBox*>(object->parent())) {
-      control = combo->objectName();
-    }
-    if (!control.isEmpty()) {  // not a part inside a control, such as a combo box's list
-      announced.insert(control, node->text(QAccessible::Name));
-    }
+// What a screen reader announces for a control Tab stops on.
+struct Announced {
+  QString control;
+  QString name;
+  QString value;
+};
+
+QString ValueOf(QAccessibleInterface* node) {
+  if (QAccessibleValueInterface* value = node->valueInterface()) {
+    return value->currentValue().toString();
+  }
+  // Qt answers every text of a table with the table's name; a table has no value of its own.
+  return node->role() == QAccessible::Table ? QString() : node->text(QAccessible::Value);
+}
+
+// The controls of a window that Tab stops on, found as a reader finds them: by walking the
+// window's accessible interfaces. A combo box's edit field is part of the box, which holds the
+// focus for it; the box's list opens in a window of its own.
+void CollectTabStops(QAccessibleInterface* node, const QWidget* window, QList<Announced>& stops) {
+  auto* widget = qobject_cast<QWidget*>(node->object());
+  if (widget != nullptr && widget->window() == window && node->state().focusable &&
+      (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr) {
+    stops.append({widget->objectName(), node->text(QAccessible::Name), ValueOf(node)});
   }
   for (int i = 0; i < node->childCount(); ++i) {
     if (QAccessibleInterface* child = node->child(i)) {
-      CollectFocusable(child, announced);
+      CollectTabStops(child, window, stops);
     }
   }
+}
+
+QList<Announced> TabStops(QWidget* window) {
+  QList<Announced> stops;
+  CollectTabStops(QAccessible::queryAccessibleInterface(window), window, stops);
+  return stops;
+}
+
+// Every object a reader can reach from a node by its children.
+void CollectListed(QAccessibleInterface* node, QSet<QObject*>& listed) {
+  if (node->object() != nullptr) {
+    listed.insert(node->object());
+  }
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (QAccessibleInterface* child = node->child(i)) {
+      CollectListed(child, listed);
+    }
+  }
+}
+
+QAccessibleInterface* Describe(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
 }
 
 }  // namespace
@@ -40,53 +76,150 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void everyFocusableControlHasAName();
+  void everyTabStopHasItsOwnName();
   void names_data();
   void names();
+  void gridLinesAreNotListed();
+  void bannerIsPressedByItsAction();
+  void windowsAreWindowsWithTheirTitles();
+  void tabMessagesAreNotifications();
 };
 
-void AccessibilityTest::everyFocusableControlHasAName() {
-  Form1Driver w;
-  QMap<QString, QString> announced;
-  CollectFocusable(QAccessible::queryAccessibleInterface(&w.widget()), announced);
+void AccessibilityTest::everyTabStopHasItsOwnName() {
+  AnalysisWindowDriver w;
+  QWidget* analysis = w.open();
+  w.showEveryTab();
+  vorlix::ui::AboutWindow about(&w.widget());
+  about.show();
+  const QList<Announced> main = TabStops(&w.widget());
   // 68 text boxes, 10 combo boxes, 2 sliders and 4 buttons.
-  QCOMPARE(announced.size(), 84);
+  QCOMPARE(main.size(), 84);
+  const QList<Announced> all = main + TabStops(analysis) + TabStops(&about);
   QSet<QString> names;
-  for (auto it = announced.cbegin(); it != announced.cend(); ++it) {
-    QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + " has no accessible name"));
-    names.insert(it.value());
+  for (const Announced& stop : all) {
+    QVERIFY2(!stop.name.isEmpty(), qPrintable(stop.control + " has no accessible name"));
+    // "110, combo box" says which value, not which of five boxes holding 110.
+    QVERIFY2(stop.name != stop.value, qPrintable(stop.control + " is named by its value"));
+    QVERIFY2(!names.contains(stop.name),
+             qPrintable(stop.control + " shares its name " + stop.name));
+    names.insert(stop.name);
   }
-  // Each control says which one it is, not merely which frame it stands in.
-  QCOMPARE(names.size(), announced.size());
 }
 
 void AccessibilityTest::names_data() {
+  QTest::addColumn<bool>("inAnalysis");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("name");
   // clang-format off
-  QTest::newRow("table cell") << "Text9" << "Vitesse 1 à 5000 tours par minute";
-  QTest::newRow("row 2, column 16") << "Text61" << "Vitesse 2 à 16000 tours par minute";
-  QTest::newRow("custom difference") << "Text59" << "Différence de vitesse au régime personnalisé";
-  QTest::newRow("pinion") << "Combo4" << "Pignon, transmission 1";
-  QTest::newRow("crown 2") << "Combo10" << "Couronne, transmission 2";
-  QTest::newRow("correction 2") << "Text23" << "Pourcentage de correction, pneumatique 2";
+  QTest::newRow("table cell") << false << "Text9" << "Vitesse 1 à 5000 tours par minute";
+  QTest::newRow("row 2, column 16") << false << "Text61" << "Vitesse 2 à 16000 tours par minute";
+  QTest::newRow("custom difference") << false << "Text59" << "Différence de vitesse au régime personnalisé";
+  QTest::newRow("width 1") << false << "Combo1" << "Largeur en millimètres, pneumatique 1";
+  QTest::newRow("crown 2") << false << "Combo10" << "Couronne, transmission 2";
+  QTest::newRow("correction 2") << false << "Text23" << "Pourcentage de correction, pneumatique 2";
   QTest::newRow("engine speed slider")
-      << "Slider1" << "Curseur des tours moteur, de 0 à 20000 tours par minute";
-  QTest::newRow("road speed") << "Text43" << "Vitesse en km/h";
-  QTest::newRow("about") << "Command3" << "À propos de Vorlix";
+      << false << "Slider1" << "Curseur des tours moteur, de 0 à 20000 tours par minute";
+  QTest::newRow("banner")
+      << false << "Image1" << "Bannière : ouvre le site de pocket-bike dans le navigateur";
+  QTest::newRow("tabs") << true << "Onglets" << "Onglets de l'analyse";
+  QTest::newRow("chart page") << true << "PageGraphique" << "Graphique";
+  QTest::newRow("setups page") << true << "PageReglages" << "Réglages";
+  QTest::newRow("chart") << true << "Chart" << "Graphique de la vitesse selon les tours moteur";
+  QTest::newRow("ranked table")
+      << true << "SearchResults"
+      << "Pignons et couronnes, du plus proche au plus éloigné de la vitesse visée";
+  QTest::newRow("chain's combo box, by its label") << true << "ChainPitch" << "Pas de la chaîne";
+  QTest::newRow("calibration's choice")
+      << true << "CalibrationConfiguration2" << "Étalonner la configuration 2";
   // clang-format on
 }
 
 void AccessibilityTest::names() {
+  QFETCH(bool, inAnalysis);
   QFETCH(QString, control);
-  Form1Driver w;
-  QWidget* widget = w.widget().findChild<QWidget*>(control);
-  QVERIFY(widget != nullptr);
-  // A combo box is announced through its edit field, which takes the focus.
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    widget = combo->lineEdit();
+  AnalysisWindowDriver w;
+  QWidget* window = inAnalysis ? w.open() : &w.widget();
+  if (inAnalysis) {
+    w.showEveryTab();
   }
-  QTEST(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), "name");
+  auto* widget = window->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  QTEST(Describe(widget)->text(QAccessible::Name), "name");
+}
+
+void AccessibilityTest::gridLinesAreNotListed() {
+  Form1Driver w;
+  QSet<QObject*> listed;
+  CollectListed(Describe(&w.widget()), listed);
+  const QList<QWidget*> lines =
+      w.widget().findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Line[0-9]+$")));
+  QCOMPARE(lines.size(), 22);
+  auto* table = w.find<QWidget>("Frame3");
+  QAccessibleInterface* frame = Describe(table);
+  for (QWidget* line : lines) {
+    QVERIFY2(!listed.contains(line), qPrintable(line->objectName()));
+    // Still drawn, and asked for directly, an invisible thing with nothing to say.
+    QVERIFY(line->isVisible());
+    QAccessibleInterface* described = Describe(line);
+    QVERIFY(described->state().invisible);
+    QCOMPARE(described->text(QAccessible::Name), QString());
+    QCOMPARE(frame->indexOfChild(described), -1);
+    // A reader reviewing the window under the pointer never lands on a line.
+    const QPoint onLine = line->mapToGlobal(line->rect().center());
+    QAccessibleInterface* atPoint = frame->childAt(onLine.x(), onLine.y());
+    QVERIFY(atPoint == nullptr || atPoint->object() != line);
+  }
+  // Everything else on the table's frame is listed: its labels and its fields.
+  QCOMPARE(frame->childCount(),
+           table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() - lines.size());
+}
+
+void AccessibilityTest::bannerIsPressedByItsAction() {
+  Form1Driver w;
+  AddressRecorder browser;
+  QWidget* before = QApplication::focusWidget();
+  QVERIFY(before != nullptr);
+  auto* banner = w.find<QWidget>("Image1");
+  QAccessibleInterface* described = Describe(banner);
+  QCOMPARE(described->role(), QAccessible::Link);
+  QVERIFY(!described->state().focusable);
+  QAccessibleActionInterface* actions = described->actionInterface();
+  QVERIFY(actions != nullptr);
+  QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(browser.requests, QList<QUrl>{QUrl(QString::fromUtf8(kSiteAddress))});
+  // The keyboard stays where it was: the banner is not a stop of the window's focus order.
+  QCOMPARE(QApplication::focusWidget(), before);
+  QCOMPARE(banner->focusPolicy(), Qt::NoFocus);
+}
+
+void AccessibilityTest::windowsAreWindowsWithTheirTitles() {
+  AnalysisWindowDriver w;
+  QWidget* analysis = w.open();
+  w.showEveryTab();
+  vorlix::ui::AboutWindow about(&w.widget());
+  about.show();
+  for (QWidget* window : {static_cast<QWidget*>(&w.widget()), analysis}) {
+    QCOMPARE(Describe(window)->role(), QAccessible::Window);
+    QCOMPARE(Describe(window)->text(QAccessible::Name), window->windowTitle());
+  }
+  // A modal window is a dialog, which readers present as a window that waits for an answer.
+  QCOMPARE(Describe(&about)->role(), QAccessible::Dialog);
+  QCOMPARE(Describe(&about)->text(QAccessible::Name), about.windowTitle());
+}
+
+void AccessibilityTest::tabMessagesAreNotifications() {
+  AnalysisWindowDriver w;
+  QWidget* analysis = w.open();
+  w.showEveryTab();
+  for (const char* name :
+       {"CalibrationResult", "SearchMessage", "SetupMessage", "ChainMessage", "ChartReadout"}) {
+    auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
+    QVERIFY2(message != nullptr, name);
+    // A reader speaks a notification when it shows, and reads it as its text.
+    QCOMPARE(Describe(message)->role(), QAccessible::Notification);
+    QCOMPARE(Describe(message)->text(QAccessible::Name), message->text());
+  }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -22,12 +22,14 @@
 
 #include "form1_driver.h"
 #include "number_text.h"
+#include "readable_number.h"
 #include "transmission.h"
 
 using vorlix::core::kEngineSpeedDecimals;
 using vorlix::core::kSpeedDecimals;
 using vorlix::core::Sign;
 using vorlix::test::ContextMenuEntries;
+using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
 using vorlix::test::kSpeed1;
 using vorlix::test::kSpeed2;
@@ -180,6 +182,14 @@ class AnalysisWindowTest : public QObject {
   void chainStoredValuesThatDoNotRead_data();
   void chainStoredValuesThatDoNotRead();
   void closingTheMainWindowEndsTheProgram();
+  void tabFollowsEachTabsReadingOrder_data();
+  void tabFollowsEachTabsReadingOrder();
+  void ctrlTabLeavesTheRankedTable();
+  void typingLeavesTheReaderInTheField();
+  void keysMoveTheChartReadout();
+  void chartTextAlternative_data();
+  void chartTextAlternative();
+  void escapeClosesTheWindow();
 
  private:
   QTemporaryDir m_settingsFolder;
@@ -871,6 +881,185 @@ void AnalysisWindowTest::closingTheMainWindowEndsTheProgram() {
   QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
   QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
   QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void AnalysisWindowTest::tabFollowsEachTabsReadingOrder_data() {
+  QTest::addColumn<QString>("tab");
+  QTest::addColumn<Typing>("typing");  // in the tab's own fields
+  QTest::addColumn<QStringList>("stops");
+  const QString tabs = QStringLiteral("qt_tabwidget_tabbar");
+  // Disabled buttons are passed over; of a choice's two buttons, Tab stops on the checked one.
+  // clang-format off
+  QTest::newRow("Graphique") << "Graphique" << Typing{} << QStringList{"Chart", tabs};
+  QTest::newRow("Étalonnage") << "Étalonnage" << Typing{{"CalibrationMeasuredSpeed", "40"}}
+      << QStringList{"CalibrationConfiguration1", "CalibrationEngineSpeed",
+                     "CalibrationMeasuredSpeed", "CalibrationApply", tabs};
+  // Through the 126 rows of the ranked table in one press.
+  QTest::newRow("Recherche de rapport") << "Recherche de rapport"
+      << Typing{{"SearchTargetSpeed", "75"}}
+      << QStringList{"SearchConfiguration1", "SearchTargetSpeed", "SearchEngineSpeed",
+                     "SearchResults", "SearchApply", tabs};
+  QTest::newRow("Réglages") << "Réglages" << Typing{}
+      << QStringList{"SetupList", "SaveConfiguration1", "SaveConfiguration2", "ImportSetups",
+                     tabs};
+  QTest::newRow("Chaîne") << "Chaîne" << Typing{{"ChainCentreDistance", "300"}}
+      << QStringList{"ChainPitch", "ChainCentreDistance", "ChainLinks", "ChainResults", tabs};
+  // clang-format on
+}
+
+// From the tabs, Tab visits the page's controls from the top, each once, leaving every table
+// with one press, and comes back to the tabs.
+void AnalysisWindowTest::tabFollowsEachTabsReadingOrder() {
+  QFETCH(QString, tab);
+  QFETCH(Typing, typing);
+  QFETCH(QStringList, stops);
+  AnalysisDriver w;
+  QWidget* analysis = w.open();
+  analysis->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(analysis));
+  QTabBar* tabs = w.in<QTabWidget>("Onglets")->tabBar();
+  // The window opens where its reading starts.
+  QCOMPARE(QApplication::focusWidget(), tabs);
+  w.showTab(tab);
+  for (const auto& [field, text] : typing) {
+    w.typeIn(field, text);
+  }
+  tabs->setFocus(Qt::TabFocusReason);
+  QStringList visited;
+  for (qsizetype i = 0; i < stops.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, stops);
+}
+
+// Ctrl+Tab turns the page, from a table as from any control of the window.
+void AnalysisWindowTest::ctrlTabLeavesTheRankedTable() {
+  AnalysisDriver w;
+  w.open();
+  w.showTab("Recherche de rapport");
+  w.typeIn("SearchTargetSpeed", "75");
+  auto* results = w.in<QTableWidget>("SearchResults");
+  results->setFocus(Qt::TabFocusReason);
+  const QModelIndex current = results->currentIndex();
+  QTest::keyClick(results, Qt::Key_Tab, Qt::ControlModifier);
+  QVERIFY(QApplication::focusWidget() != results);
+  QCOMPARE(results->currentIndex(), current);
+  QCOMPARE(w.in<QTabWidget>("Onglets")->currentWidget()->objectName(), "PageReglages");
+}
+
+// A screen reader goes where the table's current cell goes: typing selects the closest pair
+// without moving it there, and the keyboard reaches the table only by Tab.
+void AnalysisWindowTest::typingLeavesTheReaderInTheField() {
+  AnalysisDriver w;
+  QWidget* analysis = w.open();
+  analysis->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(analysis));
+  w.showTab("Recherche de rapport");
+  auto* target = w.in<QLineEdit>("SearchTargetSpeed");
+  target->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(target, "75");
+  auto* results = w.in<QTableWidget>("SearchResults");
+  QVERIFY(results->rowCount() > 1);
+  QCOMPARE(QApplication::focusWidget(), target);
+  QVERIFY(!results->currentIndex().isValid());
+  QCOMPARE(results->selectionModel()->selectedRows(), {results->model()->index(0, 0)});
+  // Tab past the engine speed: the reader starts on the closest pair, and Down picks the next.
+  QTest::keyClick(target, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), results);
+  QCOMPARE(results->currentIndex().row(), 0);
+  QTest::keyClick(results, Qt::Key_Down);
+  QCOMPARE(results->selectionModel()->selectedRows(), {results->model()->index(1, 0)});
+  const QString pinion = w.cell(1, 0);
+  const QString crown = w.cell(1, 1);
+  w.clickIn("SearchApply");
+  QCOMPARE(w.shown("Combo4"), pinion);
+  QCOMPARE(w.shown("Combo5"), crown);
+}
+
+// Focused, the chart reads out as under the pointer: Left and Right by 500 rev/min, Home and End
+// at the ends of the axis; what the readout says is what a screen reader hears of the chart.
+void AnalysisWindowTest::keysMoveTheChartReadout() {
+  AnalysisDriver w;
+  w.type("Combo10", "58");
+  w.click("Command1");
+  w.open();
+  auto* view = w.in<QChartView>("Chart");
+  auto* readout = w.in<QLabel>("ChartReadout");
+  const auto underPointer = [&](double engineSpeed) {
+    w.pointAt(engineSpeed);
+    const QString text = readout->text();
+    QTest::mouseMove(w.window()->windowHandle(), QPoint(2, 2));
+    return text;
+  };
+  const auto keyed = [&](const QList<Qt::Key>& keys) {
+    for (Qt::Key key : keys) {
+      QTest::keyClick(view, key);
+    }
+    return readout->text();
+  };
+  view->setFocus(Qt::TabFocusReason);
+  QCOMPARE(keyed({Qt::Key_Right, Qt::Key_Right}), underPointer(1000));
+  // A reader speaks the focused chart's description as it changes.
+  QCOMPARE(view->accessibleDescription(), readout->text());
+  QCOMPARE(keyed({Qt::Key_End, Qt::Key_Left}), underPointer(19500));
+  QCOMPARE(view->accessibleDescription(), readout->text());
+  QCOMPARE(keyed(QList<Qt::Key>{Qt::Key_Home} + QList<Qt::Key>(20, Qt::Key_Right)),
+           underPointer(10000));
+  // Not beyond the ends of the axis.
+  QCOMPARE(keyed({Qt::Key_Home, Qt::Key_Left}), keyed({Qt::Key_Home}));
+  QCOMPARE(keyed({Qt::Key_End, Qt::Key_Right}), keyed({Qt::Key_End}));
+}
+
+void AnalysisWindowTest::chartTextAlternative_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<QString>("engineSpeed");  // the table's own, as the alternative writes it
+  // clang-format off
+  QTest::newRow("at start") << Typing{} << "19 000";
+  QTest::newRow("crown 58 at 14000") << Typing{{"Combo10", "58"}, {"Text20", "14000"}} << "14 000";
+  // The alternative says what the readout says of a configuration without a curve.
+  QTest::newRow("pinion 2 is 0") << Typing{{"Combo9", "0"}} << "19 000";
+  // clang-format on
+}
+
+// A screen reader hears both configurations' speeds at the table's own engine speed and at
+// 20 000 rev/min, rounded to two decimals.
+void AnalysisWindowTest::chartTextAlternative() {
+  QFETCH(Typing, typing);
+  QFETCH(QString, engineSpeed);
+  AnalysisDriver w;
+  w.typeAll(typing);
+  w.click("Command1");
+  w.open();
+  const QString described = w.in<QChartView>("Chart")->accessibleDescription();
+  const char separator = ExpectedSeparator().toLatin1();
+  const auto readable = [&](const QString& field, double factor) {
+    const QString shown = w.shown(field);
+    return shown.startsWith('#') ? shown
+                                 : QString::fromStdString(vorlix::core::FormatReadable(
+                                       ReadNumber(shown) * factor, 2, separator));
+  };
+  // The table's custom column, and twice its column at 10 000 rev/min.
+  for (const auto& [custom, at10000] : {std::pair{"Text21", "Text14"}, {"Text41", "Text35"}}) {
+    const QString atTable = readable(custom, 1) + " km/h à " + engineSpeed + " tr/min";
+    const QString atEnd = readable(at10000, 2) + " km/h à 20 000 tr/min";
+    QVERIFY2(described.contains(atTable), qPrintable(described + " / " + atTable));
+    QVERIFY2(described.contains(atEnd), qPrintable(described + " / " + atEnd));
+  }
+}
+
+void AnalysisWindowTest::escapeClosesTheWindow() {
+  AnalysisDriver w;
+  QWidget* analysis = w.open();
+  w.showTab("Recherche de rapport");
+  w.typeIn("SearchTargetSpeed", "7");
+  QTest::keyClick(w.in<QLineEdit>("SearchTargetSpeed"), Qt::Key_Escape);
+  QVERIFY(!analysis->isVisible());
+  QVERIFY(w.widget().isVisible());
+  // Kept, and shown again as it was left.
+  QCOMPARE(w.open(), analysis);
+  QCOMPARE(w.in<QLineEdit>("SearchTargetSpeed")->text(), "7");
 }
 
 QTEST_MAIN(AnalysisWindowTest)

@@ -114,6 +114,15 @@ class AnalysisWindowDriver : public Form1Driver {
     qFatal("no tab %s", qPrintable(title));
   }
 
+  // Shows each tab in turn, as a rider looking through the window does, then the first again:
+  // a tab is made the first time it is shown.
+  void showEveryTab() {
+    const int count = in<QTabWidget>("Onglets")->count();
+    for (int index = count - 1; index >= 0; --index) {
+      showTab(index);
+    }
+  }
+
   void clickIn(const QString& name) {
     QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
   }

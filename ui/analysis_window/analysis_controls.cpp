@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "analysis_texts.h"
+#include "message_label.h"
 
 namespace vorlix::ui {
 
@@ -21,6 +22,12 @@ QLabel* WrappedLabel(const QString& name, const QString& text, QWidget* parent) 
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+MessageLabel* Message(const QString& name, QWidget* parent) {
+  auto* message = new MessageLabel(parent);
+  message->setObjectName(name);
+  return message;
 }
 
 QPushButton* ApplyButton(const QString& name, QWidget* parent) {

@@ -59,6 +59,22 @@ inline constexpr std::string_view kPercentColumn       = "Écart (%)";
 inline constexpr std::string_view kEngineSpeedNotPositive = "Les tours moteur doivent être supérieurs à zéro.";
 inline constexpr std::string_view kOutOfRange          = "Ces valeurs dépassent les limites du calcul.";
 
+// What a screen reader says of the controls that the window's texts alone do not name, or name
+// alike in two tabs. "%1" stands for a configuration's number.
+inline constexpr std::string_view kTabsName            = "Onglets de l'analyse";
+inline constexpr std::string_view kChartName           = "Graphique de la vitesse selon les tours moteur";
+inline constexpr std::string_view kChartAlternative    = "Configuration %1 : %2 km/h à %3 tr/min (tours moteur du tableau) et %4 km/h à %5 tr/min.";
+inline constexpr std::string_view kChartKeys           = "Flèches gauche et droite : lecture tous les 500 tr/min, Début et Fin : aux extrémités.";
+inline constexpr std::string_view kCalibrationChoiceName = "Étalonner la configuration %1";
+inline constexpr std::string_view kCalibrationEngineSpeedName = "Tours moteur de la mesure (tr/min)";
+inline constexpr std::string_view kCalibrationApplyName = "Appliquer le pourcentage de correction au pneumatique";
+inline constexpr std::string_view kSearchChoiceName    = "Chercher le rapport de la configuration %1";
+inline constexpr std::string_view kSearchEngineSpeedName = "Tours moteur de la vitesse visée (tr/min)";
+inline constexpr std::string_view kSearchResultsName   = "Pignons et couronnes, du plus proche au plus éloigné de la vitesse visée";
+inline constexpr std::string_view kSearchApplyName     = "Appliquer le pignon et la couronne choisis";
+inline constexpr std::string_view kSetupListName       = "Réglages enregistrés";
+inline constexpr std::string_view kChainResultsName    = "Chaîne et entraxe de chaque configuration";
+
 // Réglages: the saved setups, the file they are kept in and the .vorlix files they are shared in.
 // "%1" to "%3" stand for names, configuration numbers, counts, file names and file problems.
 inline constexpr std::string_view kSetupsTab           = "Réglages";

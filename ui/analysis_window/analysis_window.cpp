@@ -1,10 +1,13 @@
 #include "analysis_window.h"
 
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <array>
 #include <string_view>
 
+#include "accessible_interfaces.h"
 #include "analysis_texts.h"
 #include "calibration_tab.h"
 #include "chain_tab.h"
@@ -19,7 +22,7 @@ namespace {
 
 struct TabRow {
   std::string_view title;
-  std::string_view name;  // the objectName of the tab itself
+  std::string_view name;  // the objectName of the tab itself; its page's is "Page" and this
 };
 
 // clang-format off
@@ -37,6 +40,7 @@ constexpr std::array<TabRow, 5> kTabs = {{
 AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_inputs(inputs), m_tabs(new QTabWidget(this)) {
   static_assert(kTabs.size() == kTabCount);
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Analyse"));
   setWindowTitle(QString::fromUtf8(analysis::kWindowTitle));
   setWindowIcon(ProgramIcon());
@@ -45,12 +49,17 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
   m_tabs->setObjectName(QStringLiteral("Onglets"));
   for (const TabRow& row : kTabs) {
     auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Page") + QString::fromUtf8(row.name));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
+    page->setAccessibleName(QString::fromUtf8(row.title));
     m_tabs->addTab(page, QString::fromUtf8(row.title));
   }
+  m_tabs->setAccessibleName(QString::fromUtf8(analysis::kTabsName));
   makeTab(kChart);
   connect(m_tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::makeTab);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
   resize(860, 600);
@@ -94,7 +103,14 @@ bool AnalysisWindow::make(Tab*& tab, int index, const Arguments&... arguments) {
   QWidget* page = m_tabs->widget(index);
   tab = new Tab(m_inputs, arguments..., page);
   tab->setObjectName(QString::fromUtf8(kTabs[static_cast<std::size_t>(index)].name));
+  // Tab leaves a table and the arrows move inside it, as everywhere else in the window; a table
+  // of 126 rows would otherwise hold the keyboard for 756 presses of Tab.
+  for (QTableView* table : tab->template findChildren<QTableView*>()) {
+    table->setTabKeyNavigation(false);
+  }
   page->layout()->addWidget(tab);
+  // At once, and not at the layout's next pass, so that the keys the rider presses next reach it.
+  tab->show();
   return true;
 }
 

@@ -43,6 +43,8 @@ class AnalysisWindow : public QWidget {
   bool make(Tab*& tab, int index, const Arguments&... arguments);
 
   AnalysisInputs m_inputs;
+  // Made before the tabs, so that Tab reaches the tab bar first, then the page's controls in
+  // their reading order.
   QTabWidget* m_tabs;
   ChartTab* m_chart = nullptr;
   CalibrationTab* m_calibration = nullptr;

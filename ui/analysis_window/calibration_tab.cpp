@@ -9,6 +9,7 @@
 #include "analysis_controls.h"
 #include "analysis_texts.h"
 #include "configuration_choice.h"
+#include "message_label.h"
 #include "problem_text.h"
 #include "transmission.h"
 
@@ -16,13 +17,16 @@ namespace vorlix::ui {
 CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)
     : QWidget(parent),
       m_inputs(inputs),
-      m_choice(new ConfigurationChoice(QStringLiteral("Calibration"), this)),
+      m_choice(new ConfigurationChoice(QStringLiteral("Calibration"),
+                                       analysis::kCalibrationChoiceName, this)),
       m_engineSpeed(
           NumberField(QStringLiteral("CalibrationEngineSpeed"), QStringLiteral("10000"), this)),
       m_measuredSpeed(NumberField(QStringLiteral("CalibrationMeasuredSpeed"), QString(), this)),
       m_computed(WrappedLabel(QStringLiteral("CalibrationComputed"), QString(), this)),
-      m_result(WrappedLabel(QStringLiteral("CalibrationResult"), QString(), this)),
+      m_result(Message(QStringLiteral("CalibrationResult"), this)),
       m_apply(ApplyButton(QStringLiteral("CalibrationApply"), this)) {
+  m_engineSpeed->setAccessibleName(QString::fromUtf8(analysis::kCalibrationEngineSpeedName));
+  m_apply->setAccessibleName(QString::fromUtf8(analysis::kCalibrationApplyName));
   auto* fields = new QFormLayout;
   fields->addRow(QString::fromUtf8(analysis::kConfigurationLabel), m_choice);
   fields->addRow(QString::fromUtf8(analysis::kEngineSpeedLabel), m_engineSpeed);
@@ -53,7 +57,7 @@ void CalibrationTab::refresh() {
 
   const core::Calibration calibration = calibrate(configuration);
   const bool answered = calibration.problem == core::AnalysisProblem::None;
-  m_result->setText(
+  m_result->setMessage(
       answered
           ? QString::fromUtf8(analysis::kCalibratedPercent)
                     .arg(m_inputs.readable(calibration.correctionPercent, core::kPercentDecimals)) +
@@ -78,8 +82,8 @@ void CalibrationTab::applyClick() {
   m_inputs.io().write(m_inputs.fields(configuration).correctionPercent,
                       calibration.correctionPercent);
   refresh();
-  m_result->setText(m_result->text() + QLatin1Char('\n') +
-                    QString::fromUtf8(analysis::kCalibrationApplied).arg(configuration));
+  m_result->setMessage(m_result->text() + QLatin1Char('\n') +
+                       QString::fromUtf8(analysis::kCalibrationApplied).arg(configuration));
 }
 
 core::Calibration CalibrationTab::calibrate(int configuration) const {

@@ -12,6 +12,7 @@ class QPushButton;
 namespace vorlix::ui {
 
 class ConfigurationChoice;
+class MessageLabel;
 
 // "Étalonnage": from an engine speed and the road speed measured at it, the correction
 // percentage that makes the computed speed match, and "Appliquer" to put it into the chosen
@@ -36,7 +37,7 @@ class CalibrationTab : public QWidget {
   QLineEdit* m_engineSpeed;
   QLineEdit* m_measuredSpeed;
   QLabel* m_computed;
-  QLabel* m_result;
+  MessageLabel* m_result;
   QPushButton* m_apply;
 };
 

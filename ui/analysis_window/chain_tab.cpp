@@ -15,6 +15,7 @@
 #include "chain.h"
 #include "colours.h"
 #include "form.h"
+#include "message_label.h"
 #include "number_text.h"
 #include "readable_number.h"
 
@@ -72,7 +73,7 @@ ChainTab::ChainTab(const AnalysisInputs& inputs, QWidget* parent)
       m_pitch(new QComboBox(this)),
       m_centreDistance(NumberField(QStringLiteral("ChainCentreDistance"), QString(), this)),
       m_links(NumberField(QStringLiteral("ChainLinks"), QString(), this)),
-      m_message(WrappedLabel(QStringLiteral("ChainMessage"), QString(), this)),
+      m_message(Message(QStringLiteral("ChainMessage"), this)),
       m_results(new QTableWidget(2, kColumns, this)),
       m_settings(QLatin1String(kSettingsOrganisation), QLatin1String(kSettingsApplication)) {
   m_pitch->setObjectName(QStringLiteral("ChainPitch"));
@@ -87,6 +88,7 @@ ChainTab::ChainTab(const AnalysisInputs& inputs, QWidget* parent)
   m_pitch->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
   m_results->setObjectName(QStringLiteral("ChainResults"));
+  m_results->setAccessibleName(QString::fromUtf8(analysis::kChainResultsName));
   m_results->setHorizontalHeaderLabels({QString::fromUtf8(analysis::kTheoreticalLinksColumn),
                                         QString::fromUtf8(analysis::kLinksToFitColumn),
                                         QString::fromUtf8(analysis::kCentreDistanceColumn),
@@ -134,7 +136,7 @@ void ChainTab::refresh() {
   const core::ChainAnalysis chain =
       core::AnalyseChain(pitch(), m_inputs.read(m_centreDistance), links(), m_inputs.read(1).Gear,
                          m_inputs.read(2).Gear);
-  m_message->setText(ChainProblemText(chain.problem, chain.configuration));
+  m_message->setMessage(ChainProblemText(chain.problem, chain.configuration));
   const char separator = m_inputs.io().decimalSeparator();
   const auto fixed = [separator](core::Quantity value, int decimals) {
     return QString::fromStdString(core::FormatReadable(value.value(), decimals, separator));

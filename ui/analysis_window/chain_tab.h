@@ -7,11 +7,12 @@
 #include "analysis_inputs.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 namespace vorlix::ui {
+
+class MessageLabel;
 
 // "Chaîne": from the chain's pitch and the centre distance measured with configuration 1
 // fitted, the chain each configuration needs, and with the chain on the bike the centre distance
@@ -41,7 +42,7 @@ class ChainTab : public QWidget {
   QComboBox* m_pitch;
   QLineEdit* m_centreDistance;
   QLineEdit* m_links;
-  QLabel* m_message;
+  MessageLabel* m_message;
   QTableWidget* m_results;
   QSettings m_settings;
 };

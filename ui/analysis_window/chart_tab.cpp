@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "analysis_texts.h"
+#include "message_label.h"
 #include "speed_chart.h"
 #include "transmission.h"
 #include "whole_file.h"
@@ -102,13 +104,16 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
   m_view->setMinimumSize(480, 320);
+  m_view->setAccessibleName(QString::fromUtf8(analysis::kChartName));
+  m_view->installEventFilter(this);
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
   m_view->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  m_readout = new QLabel(QString::fromUtf8(analysis::kReadoutHint), this);
+  m_readout = new MessageLabel(this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
-  m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_readout->setWordWrap(false);
+  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_view, 1);
@@ -133,9 +138,14 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
 void ChartTab::refresh() {
   m_chart->refresh();
   m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+  m_view->setAccessibleDescription(textAlternative());
 }
 
 bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_view && event->type() == QEvent::KeyPress &&
+      moveReadout(static_cast<QKeyEvent*>(event)->key())) {
+    return true;
+  }
   if (watched == m_view->viewport()) {
     if (event->type() == QEvent::MouseMove) {
       showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -156,8 +166,54 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
   // again.
   const double engineSpeed =
       std::round(m_chart->mapToValue(inChart, m_chart->curve(0)).x() / kPointerStep) * kPointerStep;
+  showReadoutAt(engineSpeed);
+}
+
+void ChartTab::showReadoutAt(double engineSpeed) {
   m_readout->setText(
       ReadoutText(m_inputs, engineSpeed, drawnSpeed(0, engineSpeed), drawnSpeed(1, engineSpeed)));
+}
+
+bool ChartTab::moveReadout(int key) {
+  constexpr double kLast = SpeedChart::kMaxEngineSpeed;
+  switch (key) {
+    case Qt::Key_Left:
+      m_keyedEngineSpeed = std::max(0.0, m_keyedEngineSpeed - kKeyStep);
+      break;
+    case Qt::Key_Right:
+      m_keyedEngineSpeed = std::min(kLast, m_keyedEngineSpeed + kKeyStep);
+      break;
+    case Qt::Key_Home:
+      m_keyedEngineSpeed = 0;
+      break;
+    case Qt::Key_End:
+      m_keyedEngineSpeed = kLast;
+      break;
+    default:
+      return false;
+  }
+  showReadoutAt(m_keyedEngineSpeed);
+  // What a reader says of the focused chart, and what it speaks at once: the readout is a
+  // notification, which readers speak when shown.
+  m_view->setAccessibleDescription(m_readout->text());
+  m_readout->announce();
+  return true;
+}
+
+QString ChartTab::textAlternative() const {
+  const double customSpeed = m_inputs.customEngineSpeed();
+  const double last = SpeedChart::kMaxEngineSpeed;
+  QStringList sentences;
+  for (std::size_t i = 0; i < 2; ++i) {
+    sentences << QString::fromUtf8(analysis::kChartAlternative)
+                     .arg(QString::number(i + 1),
+                          m_inputs.readable(drawnSpeed(i, customSpeed), core::kSpeedDecimals),
+                          m_inputs.readable(customSpeed, core::kEngineSpeedDecimals),
+                          m_inputs.readable(drawnSpeed(i, last), core::kSpeedDecimals),
+                          m_inputs.readable(last, core::kEngineSpeedDecimals));
+  }
+  sentences << QString::fromUtf8(analysis::kChartKeys);
+  return sentences.join(QLatin1Char(' '));
 }
 
 core::Quantity ChartTab::drawnSpeed(std::size_t configuration, double engineSpeed) const {

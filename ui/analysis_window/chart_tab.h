@@ -7,21 +7,23 @@
 #include "quantity.h"
 
 class QChartView;
-class QLabel;
 
 namespace vorlix::ui {
 
+class MessageLabel;
 class SpeedChart;
 
 // "Graphique": road speed against engine speed for both configurations, the table's custom
-// engine speed marked, and under the chart the speeds and their difference at the pointer. Its
-// context menu saves the chart as a picture.
+// engine speed marked, and under the chart the speeds and their difference at the pointer, or
+// where the keys put it when the chart has the focus. Its context menu saves the chart as a
+// picture.
 class ChartTab : public QWidget {
   Q_OBJECT
 
  public:
-  // The readout's engine speeds, rev/min.
+  // The readout's engine speeds, rev/min: under the pointer, and moved by the keyboard.
   static constexpr double kPointerStep = 100;
+  static constexpr double kKeyStep = 500;
 
   // Asks where to save the chart's picture, a proposed path given; empty when the rider
   // cancels. A name ending in ".svg" gives a drawing, any other a PNG image. The desktop's file
@@ -47,6 +49,14 @@ class ChartTab : public QWidget {
   // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
   // point is outside the plot.
   void showReadout(const QPoint& viewPosition);
+  void showReadoutAt(double engineSpeed);
+  // With the chart focused, Left and Right move the readout by kKeyStep, Home and End to the
+  // ends of the engine speed axis, and the readout is what a screen reader says of the chart.
+  // False for any other key.
+  bool moveReadout(int key);
+  // What the chart shows, for a screen reader: both configurations' speeds at the table's own
+  // engine speed and at the end of the axis, and the keys that read it further.
+  QString textAlternative() const;
   // The chart's context menu, at a point of the view.
   void showChartMenu(const QPoint& viewPosition);
   // Writes the chart as shown to `path`; what went wrong, or an empty text.
@@ -55,9 +65,10 @@ class ChartTab : public QWidget {
   const AnalysisInputs& m_inputs;
   SpeedChart* m_chart;
   QChartView* m_view;
-  QLabel* m_readout;
+  MessageLabel* m_readout;
   ImagePathQuestion m_askImagePath;
-  QString m_imageFolder;  // where the file dialog opens, the last folder used
+  QString m_imageFolder;          // where the file dialog opens, the last folder used
+  double m_keyedEngineSpeed = 0;  // where the keys last put the readout
 };
 
 }  // namespace vorlix::ui

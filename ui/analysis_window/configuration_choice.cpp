@@ -11,9 +11,11 @@
 namespace vorlix::ui {
 namespace {
 
-QRadioButton* ConfigurationButton(const QString& prefix, int number, Rgb colour, QWidget* parent) {
+QRadioButton* ConfigurationButton(const QString& prefix, std::string_view accessibleName,
+                                  int number, Rgb colour, QWidget* parent) {
   auto* button = new QRadioButton(QString::fromUtf8(analysis::kConfiguration).arg(number), parent);
   button->setObjectName(prefix + QStringLiteral("Configuration%1").arg(number));
+  button->setAccessibleName(QString::fromUtf8(accessibleName).arg(number));
   // Inside a tab a widget would take the tab page's role, drawn in the button colour.
   button->setBackgroundRole(QPalette::Window);
   SetBackColour(button, QColor(colour.red, colour.green, colour.blue));
@@ -26,10 +28,11 @@ QRadioButton* ConfigurationButton(const QString& prefix, int number, Rgb colour,
 
 }  // namespace
 
-ConfigurationChoice::ConfigurationChoice(const QString& prefix, QWidget* parent)
+ConfigurationChoice::ConfigurationChoice(const QString& prefix, std::string_view accessibleName,
+                                         QWidget* parent)
     : QWidget(parent),
-      m_one(ConfigurationButton(prefix, 1, kLightYellow, this)),
-      m_two(ConfigurationButton(prefix, 2, kLightOrange, this)) {
+      m_one(ConfigurationButton(prefix, accessibleName, 1, kLightYellow, this)),
+      m_two(ConfigurationButton(prefix, accessibleName, 2, kLightOrange, this)) {
   auto* group = new QButtonGroup(this);
   group->addButton(m_one);
   group->addButton(m_two);

@@ -12,6 +12,7 @@
 #include "analysis_controls.h"
 #include "analysis_texts.h"
 #include "configuration_choice.h"
+#include "message_label.h"
 #include "problem_text.h"
 #include "transmission.h"
 
@@ -29,14 +30,18 @@ QTableWidgetItem* Cell(const QString& text) {
 GearSearchTab::GearSearchTab(const AnalysisInputs& inputs, QWidget* parent)
     : QWidget(parent),
       m_inputs(inputs),
-      m_choice(new ConfigurationChoice(QStringLiteral("Search"), this)),
+      m_choice(
+          new ConfigurationChoice(QStringLiteral("Search"), analysis::kSearchChoiceName, this)),
       m_targetSpeed(NumberField(QStringLiteral("SearchTargetSpeed"), QString(), this)),
       m_engineSpeed(
           NumberField(QStringLiteral("SearchEngineSpeed"), QStringLiteral("12000"), this)),
-      m_message(WrappedLabel(QStringLiteral("SearchMessage"), QString(), this)),
+      m_message(Message(QStringLiteral("SearchMessage"), this)),
       m_results(new QTableWidget(0, 6, this)),
       m_apply(ApplyButton(QStringLiteral("SearchApply"), this)) {
   m_results->setObjectName(QStringLiteral("SearchResults"));
+  m_results->setAccessibleName(QString::fromUtf8(analysis::kSearchResultsName));
+  m_engineSpeed->setAccessibleName(QString::fromUtf8(analysis::kSearchEngineSpeedName));
+  m_apply->setAccessibleName(QString::fromUtf8(analysis::kSearchApplyName));
   m_results->setHorizontalHeaderLabels(
       {QString::fromUtf8(analysis::kPinionColumn), QString::fromUtf8(analysis::kCrownColumn),
        QString::fromUtf8(analysis::kRatioColumn), QString::fromUtf8(analysis::kSpeedColumn),
@@ -75,7 +80,7 @@ void GearSearchTab::refresh() {
   const core::GearSearch search = core::FindGears(
       bike.Tyre, pinions, crowns, m_inputs.read(m_engineSpeed), m_inputs.read(m_targetSpeed));
   m_candidates = search.candidates;
-  m_message->setText(ProblemText(search.problem, configuration, analysis::kTargetNotPositive));
+  m_message->setMessage(ProblemText(search.problem, configuration, analysis::kTargetNotPositive));
 
   // Filled on every keystroke: the columns are fitted to their texts once, at the end, not
   // for every cell.
@@ -99,9 +104,14 @@ void GearSearchTab::refresh() {
   }
   m_results->resizeColumnsToContents();
   m_results->setUpdatesEnabled(true);
-  // The closest pair is the one "Appliquer" takes unless the rider picks another.
+  // The closest pair is the one "Appliquer" takes unless the rider picks another. It is
+  // selected, not made current: a current cell is where a screen reader goes, and the rider is
+  // typing elsewhere. Tab into the table starts on the first cell.
+  m_results->selectionModel()->clearCurrentIndex();
   if (m_results->rowCount() > 0) {
-    m_results->selectRow(0);
+    m_results->selectionModel()->select(
+        m_results->model()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
   m_apply->setEnabled(m_results->rowCount() > 0);
 }
@@ -128,7 +138,7 @@ void GearSearchTab::apply(int row) {
   const QString crown = m_inputs.format(gear.Crown);
   transmission.pinion->setEditText(pinion);
   transmission.crown->setEditText(crown);
-  m_message->setText(
+  m_message->setMessage(
       QString::fromUtf8(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
 }
 

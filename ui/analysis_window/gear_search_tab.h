@@ -6,7 +6,6 @@
 #include "analysis.h"
 #include "analysis_inputs.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -14,6 +13,7 @@ class QTableWidget;
 namespace vorlix::ui {
 
 class ConfigurationChoice;
+class MessageLabel;
 
 // "Recherche de rapport": every pinion and crown on offer, ranked by how close they bring the
 // chosen configuration's tyre to a target speed at an engine speed. Double-clicking a row, or
@@ -37,7 +37,7 @@ class GearSearchTab : public QWidget {
   ConfigurationChoice* m_choice;
   QLineEdit* m_targetSpeed;
   QLineEdit* m_engineSpeed;
-  QLabel* m_message;
+  MessageLabel* m_message;
   QTableWidget* m_results;
   QPushButton* m_apply;
   std::vector<core::GearCandidate> m_candidates;  // the table's rows, in order

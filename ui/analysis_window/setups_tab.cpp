@@ -19,6 +19,7 @@
 #include "analysis_controls.h"
 #include "analysis_texts.h"
 #include "form.h"
+#include "message_label.h"
 
 namespace vorlix::ui {
 namespace {
@@ -109,7 +110,8 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
           Button(QStringLiteral("ExportSetups"), QString::fromUtf8(analysis::kExportSetups), this)),
       m_import(
           Button(QStringLiteral("ImportSetups"), QString::fromUtf8(analysis::kImportSetups), this)),
-      m_message(WrappedLabel(QStringLiteral("SetupMessage"), m_store.readProblem(), this)) {
+      m_message(Message(QStringLiteral("SetupMessage"), this)) {
+  m_message->setMessage(m_store.readProblem());
   m_askPath = [this](QFileDialog::AcceptMode mode, const QString& proposed) {
     const QString filter = QString::fromUtf8(analysis::kFileFilter);
     return mode == QFileDialog::AcceptSave
@@ -123,6 +125,7 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
   }
 
   m_list->setObjectName(QStringLiteral("SetupList"));
+  m_list->setAccessibleName(QString::fromUtf8(analysis::kSetupListName));
   m_list->setHorizontalHeaderLabels({QString::fromUtf8(analysis::kSetupNameColumn),
                                      QString::fromUtf8(analysis::kSetupValuesColumn),
                                      QString::fromUtf8(analysis::kSetupSavedColumn)});
@@ -496,7 +499,7 @@ void SetupsTab::report(const QString& message, const SetupStore::Saved& saved) {
       lines << line;
     }
   }
-  m_message->setText(lines.join(QLatin1Char('\n')));
+  m_message->setMessage(lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace vorlix::ui

@@ -10,11 +10,12 @@
 #include "setup_file.h"
 #include "setup_store.h"
 
-class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace vorlix::ui {
+
+class MessageLabel;
 
 // "Réglages": the rider's saved setups, newest first. Each button saves a configuration under a
 // name, loads a setup into one (writing its six texts into the combo boxes and the correction
@@ -73,7 +74,7 @@ class SetupsTab : public QWidget {
   QPushButton* m_delete;
   QPushButton* m_export;
   QPushButton* m_import;
-  QLabel* m_message;
+  MessageLabel* m_message;
 };
 
 }  // namespace vorlix::ui

@@ -46,7 +46,7 @@ constexpr auto kNames = std::to_array<AccessibleName>({
   {"Command1", "Calculez"},
   {"Command2", "Quittez"},
   {"Command3", "À propos de Vorlix"},
-  {"Command4", "Analyse : graphique, étalonnage et recherche de rapport"},
+  {"Command4", "Analyse : graphique, étalonnage, recherche de rapport, réglages et chaîne"},
   {"Image1",   "Bannière : ouvre le site de pocket-bike dans le navigateur"},
 });
 // clang-format on
@@ -57,8 +57,8 @@ void NameForm1Controls(const Form& form) {
   for (const AccessibleName& entry : kNames) {
     QWidget* control = form.widget(entry.control);
     control->setAccessibleName(QString::fromUtf8(entry.name));
-    // On Linux a combo box announces its current text as its name; the name of what it is
-    // goes to its edit field, which is what takes the focus.
+    // The box has the focus for its edit field, where an assistive tool types: both say what
+    // the box is for.
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
       combo->lineEdit()->setAccessibleName(QString::fromUtf8(entry.name));
     }

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <array>
 
+#include "accessible_interfaces.h"
+#include "decoration.h"
 #include "frame.h"
 #include "list_combo_box.h"
 #include "picture.h"
@@ -32,7 +34,7 @@ QWidget* CreateLine(const ControlRow& row, QWidget* parent) {
     qFatal("line %.*s is neither horizontal nor vertical", static_cast<int>(row.name.size()),
            row.name.data());
   }
-  auto* line = new QWidget(parent);
+  auto* line = new Decoration(parent);
   line->setGeometry(LineRect(row));
   SetBackColour(line, QApplication::palette().color(QPalette::WindowText));
   return line;
@@ -41,6 +43,7 @@ QWidget* CreateLine(const ControlRow& row, QWidget* parent) {
 }  // namespace
 
 Form::Form(QWidget* window) : m_window(window) {
+  InstallAccessibleInterfaces();
   m_window->setFont(ControlFont(false));
 }
 

@@ -8,18 +8,22 @@ Picture::Picture(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void Picture::click() {
+  emit clicked();
+}
+
 void Picture::mousePressEvent(QMouseEvent* event) {
   m_pressed = event->button() == Qt::LeftButton;
   event->accept();
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool isClick = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
   m_pressed = false;
   event->accept();
-  if (click) {
-    emit clicked();
+  if (isClick) {
+    click();
   }
 }
 

@@ -11,6 +11,9 @@ class Picture : public QLabel {
  public:
   explicit Picture(QWidget* parent = nullptr);
 
+  // Does what a click of the mouse does, for an assistive tool that presses the picture.
+  void click();
+
  signals:
   void clicked();
 

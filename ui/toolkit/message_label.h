@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vorlix::ui {
+
+// A line where a window reports what it did or why it cannot answer ("Pignon 7 et couronne 63
+// reportés…"). A screen reader does not speak a label that changes away from the focus, so each
+// new message is announced: the label is a notification to assistive tools, and a notification
+// that is shown is what a reader speaks (Orca speaks a notification when it becomes showing; it
+// says nothing of a changed name or description, which Qt 6.4 sends without the new text).
+class MessageLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit MessageLabel(QWidget* parent);
+
+  // Shows a message; an empty one clears the line. A message other than the one shown is
+  // announced when the label is on screen: one on a hidden tab is read there, not spoken.
+  void setMessage(const QString& message);
+  // Announces the message shown again, when the label is on screen: what a key changed in it, even
+  // when the key left it as it was.
+  void announce();
+};
+
+}  // namespace vorlix::ui
