@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -14,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "menu_actions.h"
 #include "speed_sheet.h"
 #include "vorlix_version.h"
 #include "whole_file.h"
@@ -21,15 +20,8 @@
 namespace vorlix::ui {
 namespace {
 
-struct SheetAction {
-  std::string_view name;
-  std::string_view text;
-  QKeyCombination shortcut;  // none when empty; it works anywhere in the windows
-  void (SpeedSheetActions::*handler)();
-};
-
 // clang-format off
-constexpr auto kSheetActions = std::to_array<SheetAction>({
+constexpr auto kSheetActions = std::to_array<MenuAction<SpeedSheetActions>>({
   {"PrintSheet",   "Imprimer…",           Qt::CTRL | Qt::Key_P, &SpeedSheetActions::printClick},
   {"SaveSheetPdf", "Enregistrer en PDF…", {},                   &SpeedSheetActions::savePdfClick},
 });
@@ -55,24 +47,9 @@ SpeedSheetActions::SpeedSheetActions(const Form& form, const AnalysisInputs& inp
       m_folder(QDir::homePath()) {
   setObjectName(QStringLiteral("SpeedSheet"));
   m_askPath = [this](const QString& proposed) {
-    QFileDialog dialog(dialogParent(), QString::fromUtf8(kSaveTitle), proposed,
-                       QString::fromUtf8(kFileFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix itself, and asks before replacing a file of that name.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskSavePath(dialogParent(), kSaveTitle, proposed, kFileFilter, QStringLiteral("pdf"));
   };
-
-  for (const SheetAction& row : kSheetActions) {
-    auto* action = new QAction(QString::fromUtf8(row.text), window);
-    action->setObjectName(QString::fromUtf8(row.name));
-    if (row.shortcut.toCombined() != 0) {
-      action->setShortcut(QKeySequence(row.shortcut));
-    }
-    connect(action, &QAction::triggered, this, row.handler);
-    window->addAction(action);
-    m_actions << action;
-  }
+  m_actions = MakeMenuActions<SpeedSheetActions>(kSheetActions, this, window);
 }
 
 void SpeedSheetActions::printClick() {

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,22 +13,16 @@
 #include <string_view>
 
 #include "form.h"
+#include "menu_actions.h"
 #include "speed_table_copy.h"
 #include "whole_file.h"
 
 namespace vorlix::ui {
 namespace {
 
-struct TableAction {
-  std::string_view name;
-  std::string_view text;
-  QKeyCombination shortcut;  // none when empty; it works anywhere in the window
-  void (SpeedTableActions::*handler)();
-};
-
 // The table's entries, in the order the menus show them.
 // clang-format off
-constexpr auto kTableActions = std::to_array<TableAction>({
+constexpr auto kTableActions = std::to_array<MenuAction<SpeedTableActions>>({
   {"CopySpeedTable",       "Copier le tableau",       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &SpeedTableActions::copyTableClick},
   {"CopySpeedTableAsText", "Copier en texte",         {},                               &SpeedTableActions::copyTableAsTextClick},
   {"SaveSpeedTable",       "Enregistrer le tableau…", {},                               &SpeedTableActions::saveTableClick},
@@ -52,25 +44,9 @@ SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char dec
       m_decimalSeparator(decimalSeparator),
       m_folder(QDir::homePath()) {
   m_askPath = [this](const QString& proposed) {
-    QFileDialog dialog(m_window, QString::fromUtf8(kSaveTitle), proposed,
-                       QString::fromUtf8(kFileFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix itself, and asks before replacing a file of that name.
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskSavePath(m_window, kSaveTitle, proposed, kFileFilter, QStringLiteral("csv"));
   };
-
-  for (const TableAction& row : kTableActions) {
-    auto* action = new QAction(QString::fromUtf8(row.text), window);
-    action->setObjectName(QString::fromUtf8(row.name));
-    if (row.shortcut.toCombined() != 0) {
-      action->setShortcut(QKeySequence(row.shortcut));
-    }
-    connect(action, &QAction::triggered, this, row.handler);
-    window->addAction(action);
-    m_actions << action;
-  }
-  m_actions << more;
+  m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, window) + more;
 
   // The labels and lines of the table pass a right click on to their frame.
   QWidget* frame = form.widget("Frame3");
