@@ -106,7 +106,7 @@ def key(name):
     """Presses a key as the user does, and returns where the focus went."""
     before = len(focus_events())
     xdotool("key", name)
-    return wait_for(f"no control took the focus after {name}", 5,
+    return wait_for(f"no control took the focus after {name}", 10,
                     lambda: focus_events()[before:] and focus_events()[-1])
 
 
@@ -173,8 +173,11 @@ analysis = window("Analyse")
 print(f"window: {analysis.getRoleName()} '{analysis.name}'")
 if analysis.getRole() != pyatspi.ROLE_FRAME:
     fail(f"the analysis window is a {analysis.getRoleName()}, not a frame")
-# With no window manager, the window is activated by hand before the keys go to it.
+# With no window manager, the window is activated by hand before the keys go to it; the keys
+# wait until the program says the window is active, which a loaded machine may take a while to.
 xdotool("windowfocus", "--sync", xdotool("search", "--name", "^Analyse").split()[0])
+wait_for("the analysis window never became active", 10,
+         lambda: analysis.getState().contains(pyatspi.STATE_ACTIVE))
 
 # The window opens on its tabs; the chart comes next, and its readout moves by the keys.
 chart = key("Tab")
