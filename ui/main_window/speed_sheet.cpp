@@ -13,7 +13,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <cmath>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -131,10 +132,29 @@ class Grid {
   QPen m_rule;
 };
 
-std::vector<double> Widths(double total, std::initializer_list<double> shares) {
+// What the columns of a grid's rows need: each column its widest text, without padding.
+std::vector<double> TextWidths(const QFontMetricsF& metrics, const std::vector<QStringList>& rows) {
   std::vector<double> widths;
-  for (double share : shares) {
-    widths.push_back(total * share);
+  for (const QStringList& row : rows) {
+    widths.resize(std::max(widths.size(), static_cast<std::size_t>(row.size())), 0);
+    for (qsizetype i = 0; i < row.size(); ++i) {
+      const auto column = static_cast<std::size_t>(i);
+      widths[column] = std::max(widths[column], metrics.horizontalAdvance(row[i]));
+    }
+  }
+  return widths;
+}
+
+double Sum(const std::vector<double>& widths) {
+  return std::accumulate(widths.begin(), widths.end(), 0.0);
+}
+
+// The columns' widths across `total`: each its texts' width and its padding on both sides, and
+// what is left shared out among them.
+std::vector<double> Spread(std::vector<double> widths, double padding, double total) {
+  const double left = total - Sum(widths) - 2 * padding * static_cast<double>(widths.size());
+  for (double& width : widths) {
+    width += 2 * padding + left / static_cast<double>(widths.size());
   }
   return widths;
 }
@@ -193,35 +213,62 @@ void DrawSpeedSheet(QPaintDevice& device, const Form& form, const AnalysisInputs
   painter.drawText(headingRow, Qt::AlignRight | Qt::AlignVCenter,
                    QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
+  // Every cell's text as the window shows it: the configurations' captions and fields, then the
+  // speed table stood upright, its headers first.
+  std::vector<QStringList> configurationRows = {{QString(),
+                                                 QString::fromUtf8(kConfigurationHeading).arg(1),
+                                                 QString::fromUtf8(kConfigurationHeading).arg(2)}};
+  for (const ConfigurationRow& row : kConfigurationRows) {
+    configurationRows.push_back(
+        {Captioned(form, row.caption, row.unit), Shown(form, row.field1), Shown(form, row.field2)});
+  }
+  std::vector<QStringList> tableRows(1);
+  std::vector<QColor> colours;
+  for (const TableColumn& column : kTableColumns) {
+    tableRows.front() << (column.unit.empty()
+                              ? Shown(form, column.label)
+                              : Shown(form, column.label) + ' ' + Shown(form, column.unit));
+    colours.push_back(ToQColor(column.colour));
+  }
+  for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
+    tableRows.push_back({Shown(form, column.header), Shown(form, column.speed1),
+                         Shown(form, column.speed2), Shown(form, column.difference)});
+  }
+
+  // The texts take the size the rows give them, smaller where a table's texts would not fit
+  // across the left half at that size: a 15-digit result or a long caption is never cut short
+  // by a wider font than the one the sheet was laid out for.
+  const auto textWidth = [&](const std::vector<QStringList>& rows) {
+    const std::vector<double> widths = TextWidths(painter.fontMetrics(), rows);
+    return std::pair(Sum(widths), left - 2 * mm * static_cast<double>(widths.size()));
+  };
+  for (const std::vector<QStringList>* rows : {&configurationRows, &tableRows}) {
+    const auto [needed, room] = textWidth(*rows);
+    if (needed > room && room > 0) {
+      font.setPixelSize(
+          std::max(1, static_cast<int>(std::floor(font.pixelSize() * room / needed))));
+      painter.setFont(font);
+    }
+  }
+
   Grid grid(painter, rowHeight, mm);
   double top = headingRow.bottom() + gap;
-  const std::vector<double> configurationWidths = Widths(left, {0.44, 0.28, 0.28});
-  grid.row(0, top, configurationWidths,
-           {QString(), QString::fromUtf8(kConfigurationHeading).arg(1),
-            QString::fromUtf8(kConfigurationHeading).arg(2)},
+  const std::vector<double> configurationWidths =
+      Spread(TextWidths(painter.fontMetrics(), configurationRows), mm, left);
+  grid.row(0, top, configurationWidths, configurationRows.front(),
            {QColor(), ToQColor(kLightYellow), ToQColor(kLightOrange)});
-  for (const ConfigurationRow& row : kConfigurationRows) {
+  for (std::size_t i = 1; i < configurationRows.size(); ++i) {
     top += rowHeight;
-    grid.row(
-        0, top, configurationWidths,
-        {Captioned(form, row.caption, row.unit), Shown(form, row.field1), Shown(form, row.field2)});
+    grid.row(0, top, configurationWidths, configurationRows[i]);
   }
 
   top += rowHeight + gap;
-  const std::vector<double> tableWidths = Widths(left, {0.19, 0.27, 0.27, 0.27});
-  QStringList titles;
-  std::vector<QColor> colours;
-  for (const TableColumn& column : kTableColumns) {
-    titles << (column.unit.empty() ? Shown(form, column.label)
-                                   : Shown(form, column.label) + ' ' + Shown(form, column.unit));
-    colours.push_back(ToQColor(column.colour));
-  }
-  grid.row(0, top, tableWidths, titles, colours);
-  for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
+  const std::vector<double> tableWidths =
+      Spread(TextWidths(painter.fontMetrics(), tableRows), mm, left);
+  grid.row(0, top, tableWidths, tableRows.front(), colours);
+  for (std::size_t i = 1; i < tableRows.size(); ++i) {
     top += rowHeight;
-    grid.row(0, top, tableWidths,
-             {Shown(form, column.header), Shown(form, column.speed1), Shown(form, column.speed2),
-              Shown(form, column.difference)});
+    grid.row(0, top, tableWidths, tableRows[i]);
   }
 
   const QRectF chart(left + gap, headingRow.bottom() + gap, width - left - gap,
