@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "application.h"
-#include "main_window.h"
-#include "open_application.h"
+#include "app/open_application.h"
+#include "ui/main_window/application.h"
+#include "ui/main_window/main_window.h"
 
 int main(int argc, char* argv[]) {
   const auto application = vorlix::app::OpenApplication(argc, argv);

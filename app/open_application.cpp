@@ -1,4 +1,4 @@
-#include "open_application.h"
+#include "app/open_application.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -28,8 +28,8 @@
 #include <valgrind/callgrind.h>
 #endif
 
-#include "application.h"
-#include "main_window.h"
+#include "ui/main_window/application.h"
+#include "ui/main_window/main_window.h"
 
 extern char** environ;
 

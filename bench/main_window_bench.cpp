@@ -16,9 +16,9 @@
 #include <array>
 #include <vector>
 
-#include "form.h"
-#include "form1_layout.h"
-#include "main_window.h"
+#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/form.h"
 
 namespace {
 

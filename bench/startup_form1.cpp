@@ -1,7 +1,7 @@
 // The program's own start-up (as in app/main.cpp), timed to the end of Form1's first paint.
-#include "application.h"
-#include "main_window.h"
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
+#include "ui/main_window/application.h"
+#include "ui/main_window/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -1,5 +1,5 @@
 // The floor: a Qt Widgets program showing one empty window of Form1's size.
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

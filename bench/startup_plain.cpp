@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "form1_layout.h"
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
+#include "ui/main_window/form1_layout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis.h"
+#include "core/analysis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "quantity.h"
-#include "transmission.h"
+#include "core/quantity.h"
+#include "core/transmission.h"
 
 namespace vorlix::core {
 

@@ -1,4 +1,4 @@
-#include "axis_ticks.h"
+#include "core/axis_ticks.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "chain.h"
+#include "core/chain.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "readable_number.h"
+#include "core/readable_number.h"
 
 namespace vorlix::core {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "quantity.h"
-#include "transmission.h"
+#include "core/quantity.h"
+#include "core/transmission.h"
 
 namespace vorlix::core {
 

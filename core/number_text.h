@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "quantity.h"
+#include "core/quantity.h"
 
 namespace vorlix::core {
 

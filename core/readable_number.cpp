@@ -1,4 +1,4 @@
-#include "readable_number.h"
+#include "core/readable_number.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace vorlix::core {
 namespace {

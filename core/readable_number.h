@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quantity.h"
+#include "core/quantity.h"
 
 namespace vorlix::core {
 

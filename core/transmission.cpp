@@ -1,4 +1,4 @@
-#include "transmission.h"
+#include "core/transmission.h"
 
 namespace vorlix::core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quantity.h"
+#include "core/quantity.h"
 
 namespace vorlix::core {
 

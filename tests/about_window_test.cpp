@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "about_window.h"
-#include "form1_driver.h"
-#include "open_address.h"
-#include "site_address.h"
-#include "vorlix_version.h"
+#include "tests/form1_driver.h"
+#include "ui/about_window/about_window.h"
+#include "ui/site_address.h"
+#include "ui/toolkit/open_address.h"
+#include "ui/vorlix_version.h"
 
 using vorlix::test::AddressRecorder;
 using vorlix::ui::AboutWindow;

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QSet>
 
-#include "about_window.h"
-#include "form1_driver.h"
-#include "site_address.h"
+#include "tests/form1_driver.h"
+#include "ui/about_window/about_window.h"
+#include "ui/site_address.h"
 
 using vorlix::test::AddressRecorder;
 using vorlix::test::AnalysisWindowDriver;

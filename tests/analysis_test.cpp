@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "analysis.h"
-#include "transmission.h"
+#include "core/analysis.h"
+#include "core/transmission.h"
 
 using namespace vorlix::core;
 

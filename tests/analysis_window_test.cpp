@@ -20,10 +20,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "form1_driver.h"
-#include "number_text.h"
-#include "readable_number.h"
-#include "transmission.h"
+#include "core/number_text.h"
+#include "core/readable_number.h"
+#include "core/transmission.h"
+#include "tests/form1_driver.h"
 
 using vorlix::core::kEngineSpeedDecimals;
 using vorlix::core::kSpeedDecimals;

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <limits>
 
-#include "axis_ticks.h"
-#include "number_text.h"
+#include "core/axis_ticks.h"
+#include "core/number_text.h"
 
 using namespace vorlix::core;
 

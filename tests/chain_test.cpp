@@ -5,9 +5,9 @@
 #include <limits>
 #include <optional>
 
-#include "chain.h"
-#include "readable_number.h"
-#include "transmission.h"
+#include "core/chain.h"
+#include "core/readable_number.h"
+#include "core/transmission.h"
 
 using namespace vorlix::core;
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "number_text.h"
-#include "number_texts.h"
-#include "readable_number.h"
-#include "transmission.h"
+#include "core/number_text.h"
+#include "core/readable_number.h"
+#include "core/transmission.h"
+#include "tests/number_texts.h"
 
 using namespace vorlix::core;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "csv.h"
+#include "core/csv.h"
 
 using namespace vorlix::core;
 

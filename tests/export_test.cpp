@@ -11,9 +11,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include "chart_tab.h"
-#include "form1_driver.h"
-#include "speed_sheet_actions.h"
+#include "tests/form1_driver.h"
+#include "ui/analysis_window/chart_tab.h"
+#include "ui/main_window/speed_sheet_actions.h"
 
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::ContextMenuEntries;

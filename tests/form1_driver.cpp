@@ -1,4 +1,4 @@
-#include "form1_driver.h"
+#include "tests/form1_driver.h"
 
 #include <QApplication>
 #include <QDesktopServices>

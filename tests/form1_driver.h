@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "main_window.h"
-#include "number_texts.h"
+#include "tests/number_texts.h"
+#include "ui/main_window/main_window.h"
 
 namespace vorlix::test {
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "application.h"
-#include "form1_driver.h"
-#include "frame.h"
+#include "tests/form1_driver.h"
+#include "ui/main_window/application.h"
+#include "ui/toolkit/frame.h"
 
 using vorlix::test::Form1Driver;
 

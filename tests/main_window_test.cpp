@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "form1_driver.h"
-#include "main_window.h"
-#include "site_address.h"
+#include "tests/form1_driver.h"
+#include "ui/main_window/main_window.h"
+#include "ui/site_address.h"
 
 using vorlix::test::AddressRecorder;
 using vorlix::test::ExpectedSeparator;

@@ -18,9 +18,9 @@
 #include <cmath>
 #include <string>
 
-#include "form1_driver.h"
-#include "number_text.h"
-#include "transmission.h"
+#include "core/number_text.h"
+#include "core/transmission.h"
+#include "tests/form1_driver.h"
 
 using namespace vorlix;
 using vorlix::test::ExpectedSeparator;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <string_view>
 
-#include "number_text.h"
-#include "readable_number.h"
+#include "core/number_text.h"
+#include "core/readable_number.h"
 
 namespace vorlix::test {
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "placement.h"
+#include "ui/toolkit/placement.h"
 
 using vorlix::ui::PlaceWindow;
 

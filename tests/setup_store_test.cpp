@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "setup_file.h"
-#include "setup_store.h"
+#include "ui/analysis_window/setup_file.h"
+#include "ui/analysis_window/setup_store.h"
 
 using vorlix::core::Setup;
 using vorlix::core::SetupChange;

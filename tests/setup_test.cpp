@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "setup.h"
+#include "core/setup.h"
 
 using namespace vorlix::core;
 

@@ -10,11 +10,11 @@
 #include <deque>
 #include <functional>
 
-#include "form1_driver.h"
-#include "setup_file.h"
-#include "setup_store.h"
-#include "setups_tab.h"
-#include "slider.h"
+#include "tests/form1_driver.h"
+#include "ui/analysis_window/setup_file.h"
+#include "ui/analysis_window/setup_store.h"
+#include "ui/analysis_window/setups_tab.h"
+#include "ui/toolkit/slider.h"
 
 using vorlix::core::Setup;
 using vorlix::test::AnalysisWindowDriver;

@@ -5,9 +5,9 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-#include "form1_driver.h"
-#include "number_text.h"
-#include "transmission.h"
+#include "core/number_text.h"
+#include "core/transmission.h"
+#include "tests/form1_driver.h"
 
 using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "application.h"
-#include "form1_driver.h"
-#include "speed_table_actions.h"
+#include "tests/form1_driver.h"
+#include "ui/main_window/application.h"
+#include "ui/main_window/speed_table_actions.h"
 
 using vorlix::test::ContextMenuEntries;
 using vorlix::test::ExpectedSeparator;

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "about_window.h"
+#include "ui/about_window/about_window.h"
 
 #include <QPushButton>
 
-#include "form2_layout.h"
-#include "vorlix_version.h"
+#include "ui/about_window/form2_layout.h"
+#include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "form.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "colours.h"
-#include "control_table.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/control_table.h"
 
 // The about window as data: its four lines of text and the button that closes it.
 

@@ -1,11 +1,11 @@
-#include "analysis_controls.h"
+#include "ui/analysis_window/analysis_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "analysis_texts.h"
-#include "message_label.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 

@@ -1,4 +1,4 @@
-#include "analysis_inputs.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

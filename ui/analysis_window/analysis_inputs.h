@@ -3,10 +3,10 @@
 #include <QString>
 #include <vector>
 
-#include "field_text.h"
-#include "quantity.h"
-#include "readable_number.h"
-#include "transmission.h"
+#include "core/quantity.h"
+#include "core/readable_number.h"
+#include "core/transmission.h"
+#include "ui/toolkit/field_text.h"
 
 class QLineEdit;
 

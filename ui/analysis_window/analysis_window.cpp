@@ -1,4 +1,4 @@
-#include "analysis_window.h"
+#include "ui/analysis_window/analysis_window.h"
 
 #include <QShortcut>
 #include <QTabWidget>
@@ -7,15 +7,15 @@
 #include <array>
 #include <string_view>
 
-#include "accessible_interfaces.h"
-#include "analysis_texts.h"
-#include "calibration_tab.h"
-#include "chain_tab.h"
-#include "chart_tab.h"
-#include "form.h"
-#include "gear_search_tab.h"
-#include "setup_store.h"
-#include "setups_tab.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/analysis_window/calibration_tab.h"
+#include "ui/analysis_window/chain_tab.h"
+#include "ui/analysis_window/chart_tab.h"
+#include "ui/analysis_window/gear_search_tab.h"
+#include "ui/analysis_window/setup_store.h"
+#include "ui/analysis_window/setups_tab.h"
+#include "ui/toolkit/accessible_interfaces.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "analysis_inputs.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 class QTabWidget;
 

@@ -1,4 +1,4 @@
-#include "calibration_tab.h"
+#include "ui/analysis_window/calibration_tab.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "analysis_controls.h"
-#include "analysis_texts.h"
-#include "configuration_choice.h"
-#include "message_label.h"
-#include "problem_text.h"
-#include "transmission.h"
+#include "core/transmission.h"
+#include "ui/analysis_window/analysis_controls.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/analysis_window/configuration_choice.h"
+#include "ui/analysis_window/problem_text.h"
+#include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "analysis.h"
-#include "analysis_inputs.h"
+#include "core/analysis.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "chain_tab.h"
+#include "ui/analysis_window/chain_tab.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <array>
 
-#include "analysis_controls.h"
-#include "analysis_texts.h"
-#include "chain.h"
-#include "colours.h"
-#include "form.h"
-#include "message_label.h"
-#include "number_text.h"
-#include "readable_number.h"
+#include "core/chain.h"
+#include "core/number_text.h"
+#include "core/readable_number.h"
+#include "ui/analysis_window/analysis_controls.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "analysis_inputs.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 class QComboBox;
 class QLineEdit;

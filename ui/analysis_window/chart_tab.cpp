@@ -1,4 +1,4 @@
-#include "chart_tab.h"
+#include "ui/analysis_window/chart_tab.h"
 
 #include <QBuffer>
 #include <QChartView>
@@ -19,11 +19,11 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis_texts.h"
-#include "message_label.h"
-#include "speed_chart.h"
-#include "transmission.h"
-#include "whole_file.h"
+#include "core/transmission.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/analysis_window/speed_chart.h"
+#include "ui/toolkit/message_label.h"
+#include "ui/toolkit/whole_file.h"
 
 namespace vorlix::ui {
 namespace {

@@ -1,12 +1,12 @@
-#include "configuration_choice.h"
+#include "ui/analysis_window/configuration_choice.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-#include "analysis_texts.h"
-#include "colours.h"
-#include "form.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {

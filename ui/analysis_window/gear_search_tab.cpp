@@ -1,4 +1,4 @@
-#include "gear_search_tab.h"
+#include "ui/analysis_window/gear_search_tab.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,12 +9,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "analysis_controls.h"
-#include "analysis_texts.h"
-#include "configuration_choice.h"
-#include "message_label.h"
-#include "problem_text.h"
-#include "transmission.h"
+#include "core/transmission.h"
+#include "ui/analysis_window/analysis_controls.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/analysis_window/configuration_choice.h"
+#include "ui/analysis_window/problem_text.h"
+#include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 namespace {

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "analysis.h"
-#include "analysis_inputs.h"
+#include "core/analysis.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 class QLineEdit;
 class QPushButton;

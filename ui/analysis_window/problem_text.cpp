@@ -1,6 +1,6 @@
-#include "problem_text.h"
+#include "ui/analysis_window/problem_text.h"
 
-#include "analysis_texts.h"
+#include "ui/analysis_window/analysis_texts.h"
 
 namespace vorlix::ui {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "analysis.h"
+#include "core/analysis.h"
 
 namespace vorlix::ui {
 

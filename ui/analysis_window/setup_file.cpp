@@ -1,4 +1,4 @@
-#include "setup_file.h"
+#include "ui/analysis_window/setup_file.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,8 +9,8 @@
 #include <array>
 #include <cmath>
 
-#include "analysis_texts.h"
-#include "whole_file.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/whole_file.h"
 
 namespace vorlix::ui {
 namespace {

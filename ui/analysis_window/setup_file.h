@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "setup.h"
+#include "core/setup.h"
 
 namespace vorlix::ui {
 

@@ -1,4 +1,4 @@
-#include "setup_store.h"
+#include "ui/analysis_window/setup_store.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include "analysis_texts.h"
-#include "setup_file.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/analysis_window/setup_file.h"
 
 namespace vorlix::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "setup.h"
+#include "core/setup.h"
 
 class QLockFile;
 

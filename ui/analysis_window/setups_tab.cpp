@@ -1,4 +1,4 @@
-#include "setups_tab.h"
+#include "ui/analysis_window/setups_tab.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "analysis_controls.h"
-#include "analysis_texts.h"
-#include "form.h"
-#include "message_label.h"
+#include "ui/analysis_window/analysis_controls.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 namespace {

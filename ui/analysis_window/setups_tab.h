@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include "analysis_inputs.h"
-#include "setup.h"
-#include "setup_file.h"
-#include "setup_store.h"
+#include "core/setup.h"
+#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/analysis_window/setup_file.h"
+#include "ui/analysis_window/setup_store.h"
 
 class QPushButton;
 class QTableWidget;

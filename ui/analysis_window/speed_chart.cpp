@@ -1,4 +1,4 @@
-#include "speed_chart.h"
+#include "ui/analysis_window/speed_chart.h"
 
 #include <QApplication>
 #include <QCategoryAxis>
@@ -10,12 +10,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "analysis_texts.h"
-#include "axis_ticks.h"
-#include "colours.h"
-#include "form.h"
-#include "number_text.h"
-#include "transmission.h"
+#include "core/axis_ticks.h"
+#include "core/number_text.h"
+#include "core/transmission.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {

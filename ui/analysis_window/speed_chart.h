@@ -3,8 +3,8 @@
 #include <QChart>
 #include <array>
 
-#include "analysis_inputs.h"
-#include "quantity.h"
+#include "core/quantity.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 class QCategoryAxis;
 class QLineSeries;

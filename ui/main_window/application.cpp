@@ -1,12 +1,12 @@
-#include "application.h"
+#include "ui/main_window/application.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "form.h"
-#include "vorlix_version.h"
+#include "ui/toolkit/form.h"
+#include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
 

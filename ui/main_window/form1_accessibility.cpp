@@ -1,4 +1,4 @@
-#include "form1_accessibility.h"
+#include "ui/main_window/form1_accessibility.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "form.h"
-#include "form1_layout.h"
+#include "ui/main_window/form1_layout.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "colours.h"
-#include "control_table.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/control_table.h"
 
 // The main window as data: every control with its name, place, size in twips, text and look;
 // the speed table's columns; the combo-box lists; the keyboard focus order.

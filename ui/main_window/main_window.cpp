@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,20 +8,20 @@
 #include <QUrl>
 #include <string>
 
-#include "about_window.h"
-#include "analysis_window.h"
-#include "form1_accessibility.h"
-#include "form1_layout.h"
-#include "open_address.h"
-#include "picture.h"
-#include "placement.h"
-#include "site_address.h"
-#include "slider.h"
-#include "speed_sheet_actions.h"
-#include "speed_table_actions.h"
-#include "transmission.h"
-#include "vorlix_version.h"
-#include "whole_text_tip.h"
+#include "core/transmission.h"
+#include "ui/about_window/about_window.h"
+#include "ui/analysis_window/analysis_window.h"
+#include "ui/main_window/form1_accessibility.h"
+#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/speed_sheet_actions.h"
+#include "ui/main_window/speed_table_actions.h"
+#include "ui/site_address.h"
+#include "ui/toolkit/open_address.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/placement.h"
+#include "ui/toolkit/slider.h"
+#include "ui/toolkit/whole_text_tip.h"
+#include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
 namespace {

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <array>
 
-#include "field_text.h"
-#include "form.h"
-#include "speed_converter.h"
+#include "ui/main_window/speed_converter.h"
+#include "ui/toolkit/field_text.h"
+#include "ui/toolkit/form.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,11 +1,11 @@
-#include "speed_converter.h"
+#include "ui/main_window/speed_converter.h"
 
 #include <QLineEdit>
 
-#include "form.h"
-#include "number_text.h"
-#include "slider.h"
-#include "transmission.h"
+#include "core/number_text.h"
+#include "core/transmission.h"
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/slider.h"
 
 namespace vorlix::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "field_text.h"
+#include "ui/toolkit/field_text.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "speed_sheet.h"
+#include "ui/main_window/speed_sheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis_inputs.h"
-#include "colours.h"
-#include "form.h"
-#include "form1_layout.h"
-#include "speed_chart.h"
-#include "vorlix_version.h"
+#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/analysis_window/speed_chart.h"
+#include "ui/main_window/form1_layout.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/form.h"
+#include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
 namespace {

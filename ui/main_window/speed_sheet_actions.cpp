@@ -1,4 +1,4 @@
-#include "speed_sheet_actions.h"
+#include "ui/main_window/speed_sheet_actions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,10 +12,10 @@
 #include <array>
 #include <string_view>
 
-#include "menu_actions.h"
-#include "speed_sheet.h"
-#include "vorlix_version.h"
-#include "whole_file.h"
+#include "ui/main_window/speed_sheet.h"
+#include "ui/toolkit/menu_actions.h"
+#include "ui/toolkit/whole_file.h"
+#include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
 namespace {

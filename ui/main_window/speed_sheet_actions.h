@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "analysis_inputs.h"
+#include "ui/analysis_window/analysis_inputs.h"
 
 class QAction;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "speed_table_actions.h"
+#include "ui/main_window/speed_table_actions.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,10 +12,10 @@
 #include <memory>
 #include <string_view>
 
-#include "form.h"
-#include "menu_actions.h"
-#include "speed_table_copy.h"
-#include "whole_file.h"
+#include "ui/main_window/speed_table_copy.h"
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/menu_actions.h"
+#include "ui/toolkit/whole_file.h"
 
 namespace vorlix::ui {
 namespace {

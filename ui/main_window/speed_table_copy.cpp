@@ -1,4 +1,4 @@
-#include "speed_table_copy.h"
+#include "ui/main_window/speed_table_copy.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis_texts.h"
-#include "csv.h"
-#include "form.h"
-#include "form1_layout.h"
-#include "number_text.h"
-#include "readable_number.h"
+#include "core/csv.h"
+#include "core/number_text.h"
+#include "core/readable_number.h"
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/main_window/form1_layout.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "accessible_interfaces.h"
+#include "ui/toolkit/accessible_interfaces.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -11,10 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "decoration.h"
-#include "frame.h"
-#include "message_label.h"
-#include "picture.h"
+#include "ui/toolkit/decoration.h"
+#include "ui/toolkit/frame.h"
+#include "ui/toolkit/message_label.h"
+#include "ui/toolkit/picture.h"
 
 namespace vorlix::ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_table.h"
+#include "ui/toolkit/control_table.h"
 
 // The program's colours, shared by its windows: the dark grey of the windows, and the colours
 // of configuration 1 and 2 that the frames, the table's rows and the chart's curves repeat.

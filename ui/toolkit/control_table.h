@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "twips.h"
+#include "ui/toolkit/twips.h"
 
 namespace vorlix::ui {
 

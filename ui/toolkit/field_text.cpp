@@ -1,10 +1,10 @@
-#include "field_text.h"
+#include "ui/toolkit/field_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <string_view>
 
-#include "form.h"
+#include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "number_text.h"
-#include "quantity.h"
-#include "transmission.h"
+#include "core/number_text.h"
+#include "core/quantity.h"
+#include "core/transmission.h"
 
 class QComboBox;
 class QString;

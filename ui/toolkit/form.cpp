@@ -1,4 +1,4 @@
-#include "form.h"
+#include "ui/toolkit/form.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,13 +13,13 @@
 #include <QScreen>
 #include <array>
 
-#include "accessible_interfaces.h"
-#include "decoration.h"
-#include "frame.h"
-#include "list_combo_box.h"
-#include "picture.h"
-#include "placement.h"
-#include "slider.h"
+#include "ui/toolkit/accessible_interfaces.h"
+#include "ui/toolkit/decoration.h"
+#include "ui/toolkit/frame.h"
+#include "ui/toolkit/list_combo_box.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/placement.h"
+#include "ui/toolkit/slider.h"
 
 namespace vorlix::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "control_table.h"
+#include "ui/toolkit/control_table.h"
 
 class QComboBox;
 class QLineEdit;

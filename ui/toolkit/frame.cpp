@@ -1,4 +1,4 @@
-#include "frame.h"
+#include "ui/toolkit/frame.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "list_combo_box.h"
+#include "ui/toolkit/list_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

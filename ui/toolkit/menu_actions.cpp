@@ -1,4 +1,4 @@
-#include "menu_actions.h"
+#include "ui/toolkit/menu_actions.h"
 
 #include <QFileDialog>
 

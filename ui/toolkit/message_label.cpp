@@ -1,8 +1,8 @@
-#include "message_label.h"
+#include "ui/toolkit/message_label.h"
 
 #include <QAccessible>
 
-#include "accessible_interfaces.h"
+#include "ui/toolkit/accessible_interfaces.h"
 
 namespace vorlix::ui {
 

@@ -1,4 +1,4 @@
-#include "open_address.h"
+#include "ui/toolkit/open_address.h"
 
 #include <QDesktopServices>
 #include <QUrl>

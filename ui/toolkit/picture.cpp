@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "ui/toolkit/picture.h"
 
 #include <QMouseEvent>
 

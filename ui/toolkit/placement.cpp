@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "ui/toolkit/placement.h"
 
 #include <QApplication>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "slider.h"
+#include "ui/toolkit/slider.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "whole_file.h"
+#include "ui/toolkit/whole_file.h"
 
 #include <QSaveFile>
 #include <string_view>

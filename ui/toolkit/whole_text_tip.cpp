@@ -1,4 +1,4 @@
-#include "whole_text_tip.h"
+#include "ui/toolkit/whole_text_tip.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
