@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/gearing.h"
+
 namespace vorlix::core {
 namespace {
 
@@ -50,8 +52,9 @@ double Distance(const GearCandidate& candidate) {
 
 Calibration Calibrate(const TyreSpec& tyre, const GearSpec& gear, double engineSpeed,
                       double measuredSpeed) {
-  const Quantity circumference = RollingCircumference(tyre);
-  const Quantity ratio = GearRatio(gear);
+  const Gearing gearing({.Tyre = tyre, .Gear = gear});
+  const Quantity circumference = gearing.circumference();
+  const Quantity ratio = gearing.ratio();
   Calibration calibration;
   // S = K × 60 × (N / 1000) / R solved for K, and K = C − P × C / 100 solved for P.
   calibration.correctedCircumference =
@@ -91,7 +94,7 @@ GearSearch FindGears(const TyreSpec& tyre, std::span<const double> pinions,
     for (double crown : crownCounts) {
       GearCandidate candidate;
       candidate.gear = {pinion, crown};
-      candidate.speed = RoadSpeed(corrected, GearRatio(candidate.gear), engineSpeed);
+      candidate.speed = Gearing({.Tyre = tyre, .Gear = candidate.gear}).roadSpeed(engineSpeed);
       candidate.difference = SpeedDifference(targetSpeed, candidate.speed);
       candidate.differencePercent =
           (Quantity(kPercentDivisor) * candidate.difference) / targetSpeed;

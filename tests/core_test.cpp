@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/gearing.h"
 #include "core/number_text.h"
 #include "core/readable_number.h"
 #include "core/transmission.h"
@@ -118,15 +119,13 @@ void CoreTest::model() {
   QFETCH(double, crown);
   QFETCH(double, engineSpeed);
   QFETCH(double, roadSpeed);
-  const TyreSpec tyre{width, aspect, rim, correction};
-  const GearSpec gear{pinion, crown};
-  const Quantity k = CorrectedCircumference(tyre);
-  const Quantity r = GearRatio(gear);
-  QTEST(Text(RollingCircumference(tyre)), "c");
-  QTEST(Text(k), "k");
-  QTEST(Text(r), "r");
-  QTEST(Text(RoadSpeed(k, r, engineSpeed)), "speed");
-  QTEST(Text(EngineSpeed(k, r, roadSpeed)), "engine");
+  // Through the one composition of the formulas that every window uses.
+  const Gearing gearing({.Tyre = {width, aspect, rim, correction}, .Gear = {pinion, crown}});
+  QTEST(Text(gearing.circumference()), "c");
+  QTEST(Text(gearing.correctedCircumference()), "k");
+  QTEST(Text(gearing.ratio()), "r");
+  QTEST(Text(gearing.roadSpeed(engineSpeed)), "speed");
+  QTEST(Text(gearing.engineSpeed(roadSpeed)), "engine");
 }
 
 void CoreTest::differencesAndLimits() {
