@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/configuration_field.h"
 
 namespace vorlix::core {
 
@@ -20,6 +23,26 @@ struct SetupTexts {
 
   bool operator==(const SetupTexts&) const = default;
 };
+
+// One of the six texts a setup keeps: the field it is typed in and its key in a file of setups.
+struct SetupField {
+  ConfigurationField field;
+  std::string_view key;
+  std::string SetupTexts::*text;
+};
+
+// A setup's texts in the order files write them; what reads a configuration's texts from the
+// fields, writes them back or puts them in a file goes through this one table.
+// clang-format off
+inline constexpr std::array<SetupField, 6> kSetupFields{{
+    {ConfigurationField::Width,             "width",             &SetupTexts::width},
+    {ConfigurationField::AspectRatio,       "aspectRatio",       &SetupTexts::aspectRatio},
+    {ConfigurationField::RimSize,           "rimSize",           &SetupTexts::rimSize},
+    {ConfigurationField::CorrectionPercent, "correctionPercent", &SetupTexts::correctionPercent},
+    {ConfigurationField::Pinion,            "pinion",            &SetupTexts::pinion},
+    {ConfigurationField::Crown,             "crown",             &SetupTexts::crown},
+}};
+// clang-format on
 
 // A configuration the rider saved under a name of their choice.
 struct Setup {

@@ -12,13 +12,9 @@
 #include <QTemporaryDir>
 
 #include "tests/form1_driver.h"
-#include "ui/analysis_window/chart_tab.h"
-#include "ui/main_window/speed_sheet_actions.h"
 
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::ContextMenuEntries;
-using vorlix::ui::ChartTab;
-using vorlix::ui::SpeedSheetActions;
 
 namespace {
 
@@ -126,10 +122,9 @@ void ExportTest::chartPicture() {
   AnalysisWindowDriver w;
   w.click("Command1");
   w.open();
-  auto* tab = w.in<ChartTab>("Graphique");
   auto* view = w.in<QChartView>("Chart");
   QString proposed;
-  tab->setImagePathQuestion([&](const QString& path) {
+  w.saveFile("ChartImageFile")->setQuestion([&](const QString& path) {
     proposed = path;
     return m_folder.filePath(answered);
   });
@@ -170,7 +165,7 @@ void ExportTest::chartPictureNotWritten() {
   w.open();
   auto* view = w.in<QChartView>("Chart");
   const QString path = m_folder.filePath("no such folder/chart.png");
-  w.in<ChartTab>("Graphique")->setImagePathQuestion([&](const QString&) { return path; });
+  w.saveFile("ChartImageFile")->setQuestion([&](const QString&) { return path; });
   MessageCatcher catcher;
   ContextMenuEntries(view->viewport(), view->viewport()->rect().center(), "Enregistrer l'image…");
   QCOMPARE(catcher.messages.size(), 1);
@@ -210,7 +205,7 @@ void ExportTest::sheetSavedAsPdf() {
   }
   w.click("Command1");
   QString proposed;
-  w.widget().findChild<SpeedSheetActions*>("SpeedSheet")->setPathQuestion([&](const QString& path) {
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString& path) {
     proposed = path;
     return m_folder.filePath(answered);
   });
@@ -247,9 +242,7 @@ void ExportTest::sheetSavedAsPdf() {
 void ExportTest::sheetPdfNotWritten() {
   AnalysisWindowDriver w;
   const QString path = m_folder.filePath("no such folder/sheet.pdf");
-  w.widget().findChild<SpeedSheetActions*>("SpeedSheet")->setPathQuestion([&](const QString&) {
-    return path;
-  });
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString&) { return path; });
   MessageCatcher catcher;
   ContextMenuEntries(w.text("Text5"), w.text("Text5")->rect().center(), "Enregistrer en PDF…");
   QCOMPARE(catcher.messages.size(), 1);

@@ -15,6 +15,7 @@
 
 #include "tests/number_texts.h"
 #include "ui/main_window/main_window.h"
+#include "ui/toolkit/save_file.h"
 
 namespace vorlix::test {
 
@@ -59,6 +60,10 @@ class Form1Driver {
   void click(const QString& buttonName) {
     QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton);
   }
+
+  // Where the window saves a file of one kind, by its name ("SpeedTableFile", "SheetPdfFile",
+  // "ChartImageFile", "SetupsExportFile"): a test answers its dialog through setQuestion.
+  ui::SaveFile* saveFile(const QString& name) { return find<ui::SaveFile>(name); }
 
   template <typename W>
   W* find(const QString& name) {

@@ -10,6 +10,7 @@
 
 #include "tests/form1_driver.h"
 #include "ui/main_window/application.h"
+#include "ui/toolkit/control_look.h"
 #include "ui/toolkit/frame.h"
 
 using vorlix::test::Form1Driver;

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "ui/analysis_window/setup_file.h"
-#include "ui/analysis_window/setup_store.h"
+#include "storage/setup_file.h"
+#include "storage/setup_store.h"
 
 using vorlix::core::Setup;
 using vorlix::core::SetupChange;
-using vorlix::ui::ReadSetupFile;
-using vorlix::ui::SetupSource;
-using vorlix::ui::SetupStore;
+using vorlix::storage::ReadSetupFile;
+using vorlix::storage::SetupSource;
+using vorlix::storage::SetupStore;
 
 namespace {
 
@@ -138,7 +138,7 @@ void SetupStoreTest::interruptedSaveLeavesTheOldFile() {
   {
     QSaveFile interrupted(m_path);
     QVERIFY(interrupted.open(QIODevice::WriteOnly));
-    const QByteArray next = vorlix::ui::SetupsJson({MakeSetup("Route"), MakeSetup("Piste")});
+    const QByteArray next = vorlix::storage::SetupsJson({MakeSetup("Route"), MakeSetup("Piste")});
     interrupted.write(next.left(next.size() / 2));
   }
   QCOMPARE(Read(m_path), before);

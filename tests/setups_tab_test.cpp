@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -10,16 +11,16 @@
 #include <deque>
 #include <functional>
 
+#include "storage/setup_file.h"
+#include "storage/setup_store.h"
 #include "tests/form1_driver.h"
-#include "ui/analysis_window/setup_file.h"
-#include "ui/analysis_window/setup_store.h"
 #include "ui/analysis_window/setups_tab.h"
 #include "ui/toolkit/slider.h"
 
 using vorlix::core::Setup;
+using vorlix::storage::SetupStore;
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::ui::SetupsTab;
-using vorlix::ui::SetupStore;
 
 namespace {
 
@@ -243,7 +244,7 @@ void SetupsTabTest::init() {
 
 void SetupsTabTest::store(const std::vector<Setup>& setups) {
   QVERIFY(QDir().mkpath(QFileInfo(SetupStore::defaultPath()).absolutePath()));
-  QCOMPARE(vorlix::ui::WriteSetupFile(SetupStore::defaultPath(), setups), QString());
+  QCOMPARE(vorlix::storage::WriteSetupFile(SetupStore::defaultPath(), setups), QString());
 }
 
 void SetupsTabTest::savedSetupsComeBackAfterARestart() {
@@ -377,15 +378,20 @@ void SetupsTabTest::exportThenImport() {
   w.openSetups();
   const QString shared = m_data->filePath("partage.vorlix");
   QList<QFileDialog::AcceptMode> asked;
-  w.tab()->setPathQuestion([&](QFileDialog::AcceptMode mode, const QString&) {
-    asked << mode;
+  w.saveFile("SetupsExportFile")->setQuestion([&](const QString&) {
+    asked << QFileDialog::AcceptSave;
+    return shared;
+  });
+  w.tab()->setImportQuestion([&](const QString&) {
+    asked << QFileDialog::AcceptOpen;
     return shared;
   });
   w.choose("Route");
   w.choose("Pluie", Qt::ControlModifier);
   w.clickIn("ExportSetups");
   QCOMPARE(w.message(), QString("2 réglages exportés dans %1").arg(shared));
-  const auto exported = vorlix::ui::ReadSetupFile(shared, vorlix::ui::SetupSource::Shared);
+  const auto exported =
+      vorlix::storage::ReadSetupFile(shared, vorlix::storage::SetupSource::Shared);
   QCOMPARE(exported.problem, QString());
   QCOMPARE(exported.setups.size(), 2U);
 
@@ -485,7 +491,7 @@ void SetupsTabTest::fileOpenedFromTheFileManager_data() {
 void SetupsTabTest::fileOpenedFromTheFileManager() {
   QFETCH(bool, accept);
   const QString shared = m_data->filePath("pneus.vorlix");
-  QCOMPARE(vorlix::ui::WriteSetupFile(
+  QCOMPARE(vorlix::storage::WriteSetupFile(
                shared, {MakeSetup("Pneu pluie", kRain, 1000), MakeSetup("Piste", kRain, 500)}),
            QString());
   SetupsDriver w;

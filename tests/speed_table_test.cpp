@@ -12,7 +12,6 @@
 
 #include "tests/form1_driver.h"
 #include "ui/main_window/application.h"
-#include "ui/main_window/speed_table_actions.h"
 
 using vorlix::test::ContextMenuEntries;
 using vorlix::test::ExpectedSeparator;
@@ -82,10 +81,6 @@ class TableDriver : public Form1Driver {
     type("Combo10", "58");
     type("Text20", "15500");
     click("Command1");
-  }
-
-  vorlix::ui::SpeedTableActions* actions() {
-    return find<vorlix::ui::SpeedTableActions>(QString());
   }
 };
 
@@ -225,7 +220,7 @@ void SpeedTableTest::saveAsCsv() {
   QVERIFY(folder.isValid());
   QStringList proposed;
   QString answer = folder.filePath("vitesses");
-  w.actions()->setPathQuestion([&](const QString& path) {
+  w.saveFile("SpeedTableFile")->setQuestion([&](const QString& path) {
     proposed << path;
     return answer;
   });
@@ -293,7 +288,7 @@ void SpeedTableTest::saveFailureIsShown() {
   QTemporaryDir folder;
   const QString path = folder.filePath("absent/vitesses.csv");
   QString message;
-  w.actions()->setPathQuestion([&](const QString&) {
+  w.saveFile("SpeedTableFile")->setQuestion([&](const QString&) {
     // Answers the message box the failed write opens.
     QTimer::singleShot(0, &w.widget(), [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ui/about_window/form2_layout.h"
+#include "ui/toolkit/fixed_window.h"
 #include "ui/vorlix_version.h"
 
 namespace vorlix::ui {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/toolkit/colours.h"
+#include "ui/configuration/configuration_colours.h"
 #include "ui/toolkit/control_table.h"
 
 // The about window as data: its four lines of text and the button that closes it.

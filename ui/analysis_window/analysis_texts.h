@@ -12,16 +12,11 @@ inline constexpr std::string_view kWindowTitle         = "Analyse — Vorlix";
 inline constexpr std::string_view kChartTab            = "Graphique";
 inline constexpr std::string_view kCalibrationTab      = "Étalonnage";
 inline constexpr std::string_view kSearchTab           = "Recherche de rapport";
-inline constexpr std::string_view kConfiguration       = "Configuration %1";
 inline constexpr std::string_view kConfigurationLabel  = "Configuration";
 inline constexpr std::string_view kEngineSpeedLabel    = "Tours moteur (tr/min)";
 inline constexpr std::string_view kApply               = "Appliquer";
 
 // Graphique
-inline constexpr std::string_view kChartTitle          = "Vitesse selon les tours moteur";
-inline constexpr std::string_view kEngineSpeedAxis     = "Tours moteur (tr/min)";
-inline constexpr std::string_view kRoadSpeedAxis       = "Vitesse (km/h)";
-inline constexpr std::string_view kCustomSpeedSeries   = "Tours moteur du tableau : %1 tr/min";
 inline constexpr std::string_view kReadoutHint         = "Passez la souris sur le graphique pour lire l'écart de vitesse entre les deux configurations.";
 inline constexpr std::string_view kReadout             = "À %1 tr/min : vitesse 1 %2 km/h, vitesse 2 %3 km/h, différence %4 km/h";
 inline constexpr std::string_view kSaveImage           = "Enregistrer l'image…";
@@ -100,12 +95,6 @@ inline constexpr std::string_view kSetupRenamed        = "« %1 » renommé « %
 inline constexpr std::string_view kNameUsed            = "Un autre réglage s'appelle déjà « %1 » : choisissez un autre nom.";
 inline constexpr std::string_view kBadSetupName        = "Le nom d'un réglage compte de 1 à 60 caractères, blancs du début et de la fin non comptés.";
 inline constexpr std::string_view kTextTooLong         = "« %1 » de la configuration %2 compte plus de 64 caractères : raccourcissez-le pour l'enregistrer.";
-inline constexpr std::string_view kWidthField          = "Largeur";
-inline constexpr std::string_view kAspectRatioField    = "Rapport L/ hauteur";
-inline constexpr std::string_view kRimSizeField        = "Taille";
-inline constexpr std::string_view kCorrectionField     = "Pourcentage de correction";
-inline constexpr std::string_view kPinionField         = "Pignon";
-inline constexpr std::string_view kCrownField          = "Couronne";
 inline constexpr std::string_view kDeleteQuestion      = "Supprimer « %1 » ?";
 inline constexpr std::string_view kDeleteManyQuestion  = "Supprimer les %1 réglages choisis ?";
 inline constexpr std::string_view kSetupDeleted        = "« %1 » supprimé";
@@ -129,37 +118,6 @@ inline constexpr std::string_view kImport              = "Importer";
 inline constexpr std::string_view kQuotedName          = "« %1 »";
 inline constexpr std::string_view kAndOthers           = "… et %1 autres";
 
-// The file of saved setups
-inline constexpr std::string_view kStoreUnreadable     = "Le fichier des réglages %1 n'a pas pu être lu : %2. Il est gardé tel quel, et la liste est vide ; au premier enregistrement, il sera mis de côté sous un nom daté.";
-inline constexpr std::string_view kStoreSetAside       = "L'ancien fichier des réglages, illisible, a été mis de côté sous %1.";
-inline constexpr std::string_view kStoreNotWritten     = "Les réglages n'ont pas pu être enregistrés dans %1 : %2. Ils sont gardés en mémoire et seront écrits au prochain enregistrement réussi.";
-inline constexpr std::string_view kNoFolder            = "le dossier %1 ne peut pas être créé";
-inline constexpr std::string_view kLocked              = "un autre Vorlix garde le fichier verrouillé";
-inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
-inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
-
-// What is wrong with a setups file
-inline constexpr std::string_view kFileMissing         = "le fichier n'existe pas";
-inline constexpr std::string_view kNotAFile            = "ce n'est pas un fichier ordinaire";
-inline constexpr std::string_view kCannotOpen          = "le fichier ne peut pas être ouvert (%1)";
-inline constexpr std::string_view kFileTooLarge        = "le fichier dépasse 1 Mio";
-inline constexpr std::string_view kFileEmpty           = "le fichier est vide";
-inline constexpr std::string_view kTruncated           = "le fichier est tronqué : son texte JSON s'arrête avant la fin";
-inline constexpr std::string_view kNotJson             = "le fichier n'est pas du JSON (erreur à l'octet %1)";
-inline constexpr std::string_view kNotAnObject         = "le fichier ne contient pas d'objet JSON";
-inline constexpr std::string_view kMissingField        = "il manque le champ « %1 »";
-inline constexpr std::string_view kVersionNotInteger   = "le champ « version » n'est pas un nombre entier";
-inline constexpr std::string_view kNewerVersion        = "le fichier est au format %1, plus récent que celui que lit cette version de Vorlix (%2)";
-inline constexpr std::string_view kUnknownVersion      = "le format %1 n'existe pas";
-inline constexpr std::string_view kNotAList            = "le champ « setups » n'est pas une liste";
-inline constexpr std::string_view kTooManySetups       = "le fichier contient %1 réglages, et un import en prend au plus 1000";
-inline constexpr std::string_view kNoSetups            = "le fichier ne contient aucun réglage";
-inline constexpr std::string_view kSetupNotAnObject    = "le réglage %1 n'est pas un objet JSON";
-inline constexpr std::string_view kSetupFieldMissing   = "il manque au réglage %1 le champ « %2 »";
-inline constexpr std::string_view kSetupFieldNotText   = "le champ « %2 » du réglage %1 n'est pas un texte";
-inline constexpr std::string_view kSetupFieldTooLong   = "le champ « %2 » du réglage %1 compte plus de 64 caractères";
-inline constexpr std::string_view kSetupBadName        = "le nom du réglage %1 ne compte pas de 1 à 60 caractères";
-inline constexpr std::string_view kSetupBadDate        = "le champ « saved » du réglage %1 n'est pas une date";
 // clang-format on
 
 // Chaîne

@@ -4,40 +4,61 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <array>
 #include <string_view>
 
+#include "storage/setup_store.h"
 #include "ui/analysis_window/analysis_texts.h"
 #include "ui/analysis_window/calibration_tab.h"
 #include "ui/analysis_window/chain_tab.h"
 #include "ui/analysis_window/chart_tab.h"
 #include "ui/analysis_window/gear_search_tab.h"
-#include "ui/analysis_window/setup_store.h"
 #include "ui/analysis_window/setups_tab.h"
 #include "ui/toolkit/accessible_interfaces.h"
-#include "ui/toolkit/form.h"
+#include "ui/toolkit/control_look.h"
+#include "ui/toolkit/fixed_window.h"
 
 namespace vorlix::ui {
 namespace {
 
+using Inputs = AnalysisWindow::Inputs;
+
 struct TabRow {
   std::string_view title;
   std::string_view name;  // the objectName of the tab itself; its page's is "Page" and this
+  // Makes the tab in its page, from what it reads of the main window and, for the tabs that
+  // apply an answer, what they write there.
+  AnalysisTab* (*make)(const Inputs& inputs, QWidget* page);
 };
 
 // clang-format off
 constexpr std::array<TabRow, 5> kTabs = {{
-  {analysis::kChartTab,       "Graphique"},
-  {analysis::kCalibrationTab, "Etalonnage"},
-  {analysis::kSearchTab,      "Recherche"},
-  {analysis::kSetupsTab,      "Reglages"},
-  {analysis::kChainTab,       "Chaine"},
+  {analysis::kChartTab,       "Graphique",
+   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new ChartTab(inputs.reader, page); }},
+  {analysis::kCalibrationTab, "Etalonnage",
+   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new CalibrationTab(inputs.reader, inputs.writer, page); }},
+  {analysis::kSearchTab,      "Recherche",
+   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new GearSearchTab(inputs.reader, inputs.writer, page); }},
+  {analysis::kSetupsTab,      "Reglages",
+   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new SetupsTab(inputs.reader, inputs.writer, storage::SetupStore::defaultPath(), page); }},
+  {analysis::kChainTab,       "Chaine",
+   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new ChainTab(inputs.reader, page); }},
 }};
 // clang-format on
 
+constexpr int TabIndex(std::string_view title) {
+  for (std::size_t i = 0; i < kTabs.size(); ++i) {
+    if (kTabs[i].title == title) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+constexpr int kSetupsIndex = TabIndex(analysis::kSetupsTab);
+
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
+AnalysisWindow::AnalysisWindow(const Inputs& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_inputs(inputs), m_tabs(new QTabWidget(this)) {
   static_assert(kTabs.size() == kTabCount);
   InstallAccessibleInterfaces();
@@ -56,7 +77,7 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
     m_tabs->addTab(page, QString::fromUtf8(row.title));
   }
   m_tabs->setAccessibleName(QString::fromUtf8(analysis::kTabsName));
-  makeTab(kChart);
+  makeTab(m_tabs->currentIndex());
   connect(m_tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::makeTab);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
@@ -66,74 +87,39 @@ AnalysisWindow::AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent)
 }
 
 void AnalysisWindow::makeTab(int index) {
-  switch (index) {
-    case kChart:
-      if (make(m_chart, index)) {
-        m_chart->refresh();
-      }
-      break;
-    case kCalibration:
-      if (make(m_calibration, index)) {
-        m_calibration->refresh();
-      }
-      break;
-    case kSearch:
-      if (make(m_search, index)) {
-        m_search->refresh();
-      }
-      break;
-    case kSetups:
-      make(m_setups, index, SetupStore::defaultPath());
-      break;
-    case kChain:
-      if (make(m_chain, index)) {
-        m_chain->refresh();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-template <typename Tab, typename... Arguments>
-bool AnalysisWindow::make(Tab*& tab, int index, const Arguments&... arguments) {
-  if (tab != nullptr) {
-    return false;
+  const auto at = static_cast<std::size_t>(index);
+  if (index < 0 || at >= kTabCount || m_made[at] != nullptr) {
+    return;
   }
   QWidget* page = m_tabs->widget(index);
-  tab = new Tab(m_inputs, arguments..., page);
-  tab->setObjectName(QString::fromUtf8(kTabs[static_cast<std::size_t>(index)].name));
+  AnalysisTab* tab = kTabs[at].make(m_inputs, page);
+  tab->setObjectName(QString::fromUtf8(kTabs[at].name));
   // Tab leaves a table and the arrows move inside it, as everywhere else in the window; a table
   // of 126 rows would otherwise hold the keyboard for 756 presses of Tab.
-  for (QTableView* table : tab->template findChildren<QTableView*>()) {
+  for (QTableView* table : tab->findChildren<QTableView*>()) {
     table->setTabKeyNavigation(false);
   }
   page->layout()->addWidget(tab);
-  // At once, and not at the layout's next pass, so that the keys the rider presses next reach it.
+  m_made[at] = tab;
+  // At once, and not at the layout's next pass, so that the keys the rider presses next reach it,
+  // and before it answers, so that a message it gives is announced.
   tab->show();
-  return true;
+  tab->refresh();
 }
 
 void AnalysisWindow::refresh() {
   // Tabs not made yet answer when they are first shown.
-  if (m_chart != nullptr) {
-    m_chart->refresh();
-  }
-  if (m_calibration != nullptr) {
-    m_calibration->refresh();
-  }
-  if (m_search != nullptr) {
-    m_search->refresh();
-  }
-  if (m_chain != nullptr) {
-    m_chain->refresh();
+  for (AnalysisTab* tab : m_made) {
+    if (tab != nullptr) {
+      tab->refresh();
+    }
   }
 }
 
 void AnalysisWindow::offerImport(const QString& path) {
-  m_tabs->setCurrentIndex(kSetups);
-  makeTab(kSetups);
-  m_setups->offerImport(path);
+  m_tabs->setCurrentIndex(kSetupsIndex);
+  makeTab(kSetupsIndex);
+  qobject_cast<SetupsTab*>(m_made[kSetupsIndex])->offerImport(path);
 }
 
 }  // namespace vorlix::ui

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_writer.h"
 
 class QTabWidget;
 
 namespace vorlix::ui {
 
-class CalibrationTab;
-class ChainTab;
-class ChartTab;
-class GearSearchTab;
+class AnalysisTab;
 class SetupsTab;
 
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
@@ -25,7 +24,14 @@ class AnalysisWindow : public QWidget {
   Q_OBJECT
 
  public:
-  AnalysisWindow(const AnalysisInputs& inputs, QWidget* parent);
+  // What the tabs are made from: what they read of the main window, and what the tabs that
+  // apply an answer may write there.
+  struct Inputs {
+    ConfigurationReader reader;
+    ConfigurationWriter writer;
+  };
+
+  AnalysisWindow(const Inputs& inputs, QWidget* parent);
 
   // Answers every tab made so far again from the main window's current inputs.
   void refresh();
@@ -33,24 +39,16 @@ class AnalysisWindow : public QWidget {
   void offerImport(const QString& path);
 
  private:
-  enum TabIndex { kChart, kCalibration, kSearch, kSetups, kChain, kTabCount };
+  static constexpr std::size_t kTabCount = 5;
 
-  // Makes the tab at `index` in its page, unless it is made already, and answers it.
+  // Makes the tab at `index` in its page, unless it is made already.
   void makeTab(int index);
-  // Makes `tab` in the page at `index` from the inputs and the further arguments its
-  // constructor takes; false when it is made already.
-  template <typename Tab, typename... Arguments>
-  bool make(Tab*& tab, int index, const Arguments&... arguments);
 
-  AnalysisInputs m_inputs;
+  Inputs m_inputs;
   // Made before the tabs, so that Tab reaches the tab bar first, then the page's controls in
   // their reading order.
   QTabWidget* m_tabs;
-  ChartTab* m_chart = nullptr;
-  CalibrationTab* m_calibration = nullptr;
-  GearSearchTab* m_search = nullptr;
-  SetupsTab* m_setups = nullptr;
-  ChainTab* m_chain = nullptr;
+  std::array<AnalysisTab*, kTabCount> m_made{};
 };
 
 }  // namespace vorlix::ui

@@ -6,17 +6,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/transmission.h"
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
 #include "ui/analysis_window/configuration_choice.h"
 #include "ui/analysis_window/problem_text.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_writer.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
-CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)
-    : QWidget(parent),
+
+CalibrationTab::CalibrationTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+                               QWidget* parent)
+    : AnalysisTab(parent),
       m_inputs(inputs),
+      m_writer(writer),
       m_choice(new ConfigurationChoice(QStringLiteral("Calibration"),
                                        analysis::kCalibrationChoiceName, this)),
       m_engineSpeed(
@@ -48,24 +53,22 @@ CalibrationTab::CalibrationTab(const AnalysisInputs& inputs, QWidget* parent)
 
 void CalibrationTab::refresh() {
   const int configuration = m_choice->chosen();
-  const core::Configuration bike = m_inputs.read(configuration);
+  const FieldText& io = m_inputs.io();
   const core::Quantity computed =
-      core::RoadSpeed(core::CorrectedCircumference(bike.Tyre), core::GearRatio(bike.Gear),
-                      m_inputs.read(m_engineSpeed));
-  m_computed->setText(QString::fromUtf8(analysis::kComputedNow)
-                          .arg(m_inputs.readable(computed, core::kSpeedDecimals)));
+      m_inputs.gearing(configuration).roadSpeed(m_inputs.read(m_engineSpeed));
+  m_computed->setText(
+      QString::fromUtf8(analysis::kComputedNow).arg(io.readable(computed, core::kSpeedDecimals)));
 
   const core::Calibration calibration = calibrate(configuration);
   const bool answered = calibration.problem == core::AnalysisProblem::None;
   m_result->setMessage(
-      answered
-          ? QString::fromUtf8(analysis::kCalibratedPercent)
-                    .arg(m_inputs.readable(calibration.correctionPercent, core::kPercentDecimals)) +
-                QLatin1Char('\n') +
-                QString::fromUtf8(analysis::kCalibratedCircumference)
-                    .arg(m_inputs.readable(calibration.correctedCircumference,
-                                           core::kCircumferenceDecimals))
-          : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive));
+      answered ? QString::fromUtf8(analysis::kCalibratedPercent)
+                         .arg(io.readable(calibration.correctionPercent, core::kPercentDecimals)) +
+                     QLatin1Char('\n') +
+                     QString::fromUtf8(analysis::kCalibratedCircumference)
+                         .arg(io.readable(calibration.correctedCircumference,
+                                          core::kCircumferenceDecimals))
+               : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive));
   m_apply->setEnabled(answered);
 }
 
@@ -79,8 +82,8 @@ void CalibrationTab::applyClick() {
   }
   // Written whole, as the field writes numbers: "Calculez" then gives the measured speed, which
   // the rounded percentage shown would miss.
-  m_inputs.io().write(m_inputs.fields(configuration).correctionPercent,
-                      calibration.correctionPercent);
+  m_writer.writeNumber(configuration, core::ConfigurationField::CorrectionPercent,
+                       calibration.correctionPercent);
   refresh();
   m_result->setMessage(m_result->text() + QLatin1Char('\n') +
                        QString::fromUtf8(analysis::kCalibrationApplied).arg(configuration));

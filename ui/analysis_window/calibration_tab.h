@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include "core/analysis.h"
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/analysis_window/analysis_tab.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,19 +10,21 @@ class QPushButton;
 namespace vorlix::ui {
 
 class ConfigurationChoice;
+class ConfigurationReader;
+class ConfigurationWriter;
 class MessageLabel;
 
 // "Étalonnage": from an engine speed and the road speed measured at it, the correction
 // percentage that makes the computed speed match, and "Appliquer" to put it into the chosen
 // tyre's "Pourcentage de correction".
-class CalibrationTab : public QWidget {
+class CalibrationTab : public AnalysisTab {
   Q_OBJECT
 
  public:
-  CalibrationTab(const AnalysisInputs& inputs, QWidget* parent);
+  CalibrationTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+                 QWidget* parent);
 
-  // Answers again from the tab's fields and the main window's current inputs.
-  void refresh();
+  void refresh() override;
   // Handler of "Appliquer": writes the percentage into Text2 or Text23, unless the inputs
   // have a problem, in which case it changes nothing.
   void applyClick();
@@ -32,7 +32,8 @@ class CalibrationTab : public QWidget {
  private:
   core::Calibration calibrate(int configuration) const;
 
-  const AnalysisInputs& m_inputs;
+  const ConfigurationReader& m_inputs;
+  const ConfigurationWriter& m_writer;
   ConfigurationChoice* m_choice;
   QLineEdit* m_engineSpeed;
   QLineEdit* m_measuredSpeed;

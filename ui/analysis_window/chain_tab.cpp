@@ -11,12 +11,14 @@
 #include <array>
 
 #include "core/chain.h"
-#include "core/number_text.h"
 #include "core/readable_number.h"
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/form.h"
+#include "ui/configuration/configuration_colours.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_texts.h"
+#include "ui/toolkit/control_look.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
@@ -67,8 +69,8 @@ std::optional<double> Stored(const QSettings& settings, const char* key, bool (*
 
 }  // namespace
 
-ChainTab::ChainTab(const AnalysisInputs& inputs, QWidget* parent)
-    : QWidget(parent),
+ChainTab::ChainTab(const ConfigurationReader& inputs, QWidget* parent)
+    : AnalysisTab(parent),
       m_inputs(inputs),
       m_pitch(new QComboBox(this)),
       m_centreDistance(NumberField(QStringLiteral("ChainCentreDistance"), QString(), this)),
@@ -93,10 +95,10 @@ ChainTab::ChainTab(const AnalysisInputs& inputs, QWidget* parent)
                                         QString::fromUtf8(analysis::kLinksToFitColumn),
                                         QString::fromUtf8(analysis::kCentreDistanceColumn),
                                         QString::fromUtf8(analysis::kWheelMoveColumn)});
-  const std::array<Rgb, 2> colours = {kLightYellow, kLightOrange};
   for (int row = 0; row < 2; ++row) {
-    auto* header = new QTableWidgetItem(QString::fromUtf8(analysis::kConfiguration).arg(row + 1));
-    header->setBackground(ToQColor(colours[static_cast<std::size_t>(row)]));
+    auto* header =
+        new QTableWidgetItem(QString::fromUtf8(configuration::kConfiguration).arg(row + 1));
+    header->setBackground(ToQColor(ConfigurationColour(row + 1)));
     header->setForeground(Qt::black);
     m_results->setVerticalHeaderItem(row, header);
     for (int column = 0; column < kColumns; ++column) {
@@ -133,13 +135,16 @@ ChainTab::ChainTab(const AnalysisInputs& inputs, QWidget* parent)
 }
 
 void ChainTab::refresh() {
-  const core::ChainAnalysis chain =
-      core::AnalyseChain(pitch(), m_inputs.read(m_centreDistance), links(), m_inputs.read(1).Gear,
-                         m_inputs.read(2).Gear);
+  answer(readBike());
+}
+
+void ChainTab::answer(const Bike& bike) {
+  const core::ChainAnalysis chain = core::AnalyseChain(
+      bike.pitch, bike.centreDistance, bike.links, m_inputs.read(1).Gear, m_inputs.read(2).Gear);
   m_message->setMessage(ChainProblemText(chain.problem, chain.configuration));
-  const char separator = m_inputs.io().decimalSeparator();
-  const auto fixed = [separator](core::Quantity value, int decimals) {
-    return QString::fromStdString(core::FormatReadable(value.value(), decimals, separator));
+  const FieldText& io = m_inputs.io();
+  const auto fixed = [&io](core::Quantity value, int decimals) {
+    return io.readable(value.value(), decimals);
   };
   const auto length = [&fixed](core::Quantity value) {
     return QString::fromUtf8(analysis::kMillimetres).arg(fixed(value, core::kLengthDecimals));
@@ -177,52 +182,52 @@ void ChainTab::refresh() {
 }
 
 void ChainTab::pitchChange() {
-  const double value = pitch();
-  if (core::IsChainLength(value)) {
-    m_settings.setValue(QLatin1String(kPitchKey), value);
+  const Bike bike = readBike();
+  if (core::IsChainLength(bike.pitch)) {
+    m_settings.setValue(QLatin1String(kPitchKey), bike.pitch);
   }
-  refresh();
+  answer(bike);
 }
 
 void ChainTab::centreDistanceChange() {
+  const Bike bike = readBike();
   if (m_centreDistance->text().trimmed().isEmpty()) {
     m_settings.remove(QLatin1String(kCentreDistanceKey));
-  } else if (const double value = m_inputs.read(m_centreDistance); core::IsChainLength(value)) {
-    m_settings.setValue(QLatin1String(kCentreDistanceKey), value);
+  } else if (core::IsChainLength(bike.centreDistance)) {
+    m_settings.setValue(QLatin1String(kCentreDistanceKey), bike.centreDistance);
   }
-  refresh();
+  answer(bike);
 }
 
 void ChainTab::linksChange() {
-  if (const std::optional<double> value = links(); !value) {
+  const Bike bike = readBike();
+  if (!bike.links) {
     m_settings.remove(QLatin1String(kLinksKey));
-  } else if (core::IsLinkCount(*value)) {
-    m_settings.setValue(QLatin1String(kLinksKey), *value);
+  } else if (core::IsLinkCount(*bike.links)) {
+    m_settings.setValue(QLatin1String(kLinksKey), *bike.links);
   }
-  refresh();
+  answer(bike);
 }
 
-double ChainTab::pitch() const {
+ChainTab::Bike ChainTab::readBike() const {
+  const FieldText& io = m_inputs.io();
   // A list item names its chain; "25H (6,35 mm)" read as a number would be 25.
   const int item = m_pitch->findText(m_pitch->currentText());
-  return item >= 0 ? analysis::kPitches[static_cast<std::size_t>(item)].millimetres
-                   : m_inputs.io().read(m_pitch);
-}
-
-std::optional<double> ChainTab::links() const {
-  if (m_links->text().trimmed().isEmpty()) {
-    return std::nullopt;
+  Bike bike{.pitch = item >= 0 ? analysis::kPitches[static_cast<std::size_t>(item)].millimetres
+                               : io.read(m_pitch),
+            .centreDistance = io.read(m_centreDistance),
+            .links = std::nullopt};
+  if (!m_links->text().trimmed().isEmpty()) {
+    bike.links = io.read(m_links);
   }
-  return m_inputs.read(m_links);
+  return bike;
 }
 
 // A value that was never kept, or no longer reads as one the tab can use, leaves the field's
 // default: the first chain of the list, and empty fields.
 void ChainTab::restore() {
-  const char separator = m_inputs.io().decimalSeparator();
-  const auto text = [separator](double value) {
-    return QString::fromStdString(core::FormatNumber(value, separator));
-  };
+  const FieldText& io = m_inputs.io();
+  const auto text = [&io](double value) { return io.format(value); };
   if (const std::optional<double> pitch = Stored(m_settings, kPitchKey, core::IsChainLength)) {
     const auto named = std::find_if(
         analysis::kPitches.begin(), analysis::kPitches.end(),

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QSettings>
-#include <QWidget>
 #include <optional>
 
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/analysis_window/analysis_tab.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,33 +11,38 @@ class QTableWidget;
 
 namespace vorlix::ui {
 
+class ConfigurationReader;
 class MessageLabel;
 
 // "Chaîne": from the chain's pitch and the centre distance measured with configuration 1
 // fitted, the chain each configuration needs, and with the chain on the bike the centre distance
 // of each and how far the rear wheel moves from configuration 1 to 2. The pitch, the centre
 // distance and the chain describe the rider's bike: they are kept for the next run.
-class ChainTab : public QWidget {
+class ChainTab : public AnalysisTab {
   Q_OBJECT
 
  public:
-  ChainTab(const AnalysisInputs& inputs, QWidget* parent);
+  ChainTab(const ConfigurationReader& inputs, QWidget* parent);
 
-  // Answers again from the tab's fields and the main window's current inputs.
-  void refresh();
+  void refresh() override;
   // Handlers of the three fields: each keeps a value the tab can use, then answers again.
   void pitchChange();
   void centreDistanceChange();
   void linksChange();
 
  private:
-  // The pitch of the chain picked from the list, or typed, mm.
-  double pitch() const;
-  // The chain typed; none when the field is left empty.
-  std::optional<double> links() const;
+  // What the three fields read as, each read once for an answer.
+  struct Bike {
+    double pitch;                 // of the chain picked from the list, or typed, mm
+    double centreDistance;        // mm; 0 when the field is empty
+    std::optional<double> links;  // the chain typed; none when the field is left empty
+  };
+
+  Bike readBike() const;
+  void answer(const Bike& bike);
   void restore();
 
-  const AnalysisInputs& m_inputs;
+  const ConfigurationReader& m_inputs;
   QComboBox* m_pitch;
   QLineEdit* m_centreDistance;
   QLineEdit* m_links;

@@ -4,7 +4,6 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,29 +15,38 @@
 #include <QResizeEvent>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <memory>
 
-#include "core/transmission.h"
+#include "storage/whole_file.h"
 #include "ui/analysis_window/analysis_texts.h"
-#include "ui/analysis_window/speed_chart.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/speed_chart.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
-#include "ui/toolkit/whole_file.h"
+#include "ui/toolkit/save_file.h"
 
 namespace vorlix::ui {
 namespace {
 
 // The readout's numbers as the rider reads them at a glance, the difference signed; for a speed
 // the chart does not hold, the text a field shows for it.
-QString ReadoutText(const AnalysisInputs& inputs, double engineSpeed, core::Quantity speed1,
+QString ReadoutText(const FieldText& io, double engineSpeed, core::Quantity speed1,
                     core::Quantity speed2) {
   return QString::fromUtf8(analysis::kReadout)
-      .arg(inputs.readable(engineSpeed, core::kEngineSpeedDecimals),
-           inputs.readable(speed1, core::kSpeedDecimals),
-           inputs.readable(speed2, core::kSpeedDecimals),
-           inputs.readable(core::SpeedDifference(speed1, speed2), core::kSpeedDecimals,
-                           core::Sign::Always));
+      .arg(io.readable(engineSpeed, core::kEngineSpeedDecimals),
+           io.readable(speed1, core::kSpeedDecimals), io.readable(speed2, core::kSpeedDecimals),
+           io.readable(core::SpeedDifference(speed1, speed2), core::kSpeedDecimals,
+                       core::Sign::Always));
 }
+
+// The picture's kinds, the one proposed first.
+constexpr std::array<SaveFile::Kind, 2> kImageKinds = {{
+    {analysis::kPngFilter, "png"},
+    {analysis::kSvgFilter, "svg"},
+}};
+constexpr std::size_t kSvg = 1;
 
 // The chart's view. Qt's view lays its chart out at each size it is given, and a layout measures
 // and sets every text of the chart. When the window is first shown, the tab widget gives its page
@@ -89,17 +97,14 @@ class ChartView : public QChartView {
   bool m_laidOut = false;
 };
 
-bool IsSvgName(const QString& path) {
-  return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
-ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
-    : QWidget(parent),
+ChartTab::ChartTab(const ConfigurationReader& inputs, QWidget* parent)
+    : AnalysisTab(parent),
       m_inputs(inputs),
       m_chart(new SpeedChart(m_inputs, SpeedChart::Look::Screen)),
-      m_imageFolder(QDir::homePath()) {
+      m_imageFile(new SaveFile(QStringLiteral("ChartImageFile"), analysis::kSaveImageTitle,
+                               kImageKinds, QDir::homePath(), this)) {
   m_view = new ChartView(m_chart, this);
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
@@ -119,19 +124,6 @@ ChartTab::ChartTab(const AnalysisInputs& inputs, QWidget* parent)
   layout->addWidget(m_view, 1);
   layout->addWidget(m_readout);
 
-  m_askImagePath = [this](const QString& proposed) {
-    const QString png = QString::fromUtf8(analysis::kPngFilter);
-    const QString svg = QString::fromUtf8(analysis::kSvgFilter);
-    QFileDialog dialog(this, QString::fromUtf8(analysis::kSaveImageTitle), proposed,
-                       png + QStringLiteral(";;") + svg);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension takes the one of the kind chosen in the dialog.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-      dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-  };
   connect(m_view, &QWidget::customContextMenuRequested, this, &ChartTab::showChartMenu);
 }
 
@@ -170,8 +162,8 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
 }
 
 void ChartTab::showReadoutAt(double engineSpeed) {
-  m_readout->setText(
-      ReadoutText(m_inputs, engineSpeed, drawnSpeed(0, engineSpeed), drawnSpeed(1, engineSpeed)));
+  m_readout->setText(ReadoutText(m_inputs.io(), engineSpeed, drawnSpeed(0, engineSpeed),
+                                 drawnSpeed(1, engineSpeed)));
 }
 
 bool ChartTab::moveReadout(int key) {
@@ -201,16 +193,17 @@ bool ChartTab::moveReadout(int key) {
 }
 
 QString ChartTab::textAlternative() const {
+  const FieldText& io = m_inputs.io();
   const double customSpeed = m_inputs.customEngineSpeed();
   const double last = SpeedChart::kMaxEngineSpeed;
   QStringList sentences;
   for (std::size_t i = 0; i < 2; ++i) {
     sentences << QString::fromUtf8(analysis::kChartAlternative)
                      .arg(QString::number(i + 1),
-                          m_inputs.readable(drawnSpeed(i, customSpeed), core::kSpeedDecimals),
-                          m_inputs.readable(customSpeed, core::kEngineSpeedDecimals),
-                          m_inputs.readable(drawnSpeed(i, last), core::kSpeedDecimals),
-                          m_inputs.readable(last, core::kEngineSpeedDecimals));
+                          io.readable(drawnSpeed(i, customSpeed), core::kSpeedDecimals),
+                          io.readable(customSpeed, core::kEngineSpeedDecimals),
+                          io.readable(drawnSpeed(i, last), core::kSpeedDecimals),
+                          io.readable(last, core::kEngineSpeedDecimals));
   }
   sentences << QString::fromUtf8(analysis::kChartKeys);
   return sentences.join(QLatin1Char(' '));
@@ -231,17 +224,11 @@ void ChartTab::showChartMenu(const QPoint& viewPosition) {
 }
 
 void ChartTab::saveImageClick() {
-  QString path = m_askImagePath(
-      QDir(m_imageFolder)
-          .filePath(QString::fromUtf8(analysis::kImageFileName) + QStringLiteral(".png")));
+  const QString path =
+      m_imageFile->ask(QString::fromUtf8(analysis::kImageFileName) + QStringLiteral(".png"), this);
   if (path.isEmpty()) {
     return;
   }
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-    path += QStringLiteral(".png");
-  }
-  m_imageFolder = QFileInfo(path).absolutePath();
   const QString problem = writeImage(path);
   if (!problem.isEmpty()) {
     QMessageBox::warning(
@@ -254,7 +241,7 @@ QString ChartTab::writeImage(const QString& path) const {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (IsSvgName(path)) {
+  if (m_imageFile->isOfKind(path, kSvg)) {
     QSvgGenerator drawing;
     drawing.setOutputDevice(&buffer);
     drawing.setSize(m_view->size());
@@ -268,7 +255,7 @@ QString ChartTab::writeImage(const QString& path) const {
     // The view as it is on the screen, pixel for pixel at the screen's own pixel ratio.
     m_view->grab().save(&buffer, "PNG");
   }
-  return WriteWholeFile(path, bytes);
+  return storage::WriteWholeFile(path, bytes);
 }
 
 }  // namespace vorlix::ui

@@ -4,20 +4,22 @@
 #include <functional>
 
 #include "core/quantity.h"
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/analysis_window/analysis_tab.h"
 
 class QChartView;
 
 namespace vorlix::ui {
 
+class ConfigurationReader;
 class MessageLabel;
+class SaveFile;
 class SpeedChart;
 
 // "Graphique": road speed against engine speed for both configurations, the table's custom
 // engine speed marked, and under the chart the speeds and their difference at the pointer, or
 // where the keys put it when the chart has the focus. Its context menu saves the chart as a
 // picture.
-class ChartTab : public QWidget {
+class ChartTab : public AnalysisTab {
   Q_OBJECT
 
  public:
@@ -25,17 +27,10 @@ class ChartTab : public QWidget {
   static constexpr double kPointerStep = 100;
   static constexpr double kKeyStep = 500;
 
-  // Asks where to save the chart's picture, a proposed path given; empty when the rider
-  // cancels. A name ending in ".svg" gives a drawing, any other a PNG image. The desktop's file
-  // dialog, unless a test answers in its place.
-  using ImagePathQuestion = std::function<QString(const QString& proposed)>;
-
-  ChartTab(const AnalysisInputs& inputs, QWidget* parent);
-
-  void setImagePathQuestion(ImagePathQuestion ask) { m_askImagePath = std::move(ask); }
+  ChartTab(const ConfigurationReader& inputs, QWidget* parent);
 
   // Redraws the curves from the main window's current inputs.
-  void refresh();
+  void refresh() override;
   // Handler of "Enregistrer l'image…".
   void saveImageClick();
 
@@ -62,12 +57,12 @@ class ChartTab : public QWidget {
   // Writes the chart as shown to `path`; what went wrong, or an empty text.
   QString writeImage(const QString& path) const;
 
-  const AnalysisInputs& m_inputs;
+  const ConfigurationReader& m_inputs;
   SpeedChart* m_chart;
   QChartView* m_view;
   MessageLabel* m_readout;
-  ImagePathQuestion m_askImagePath;
-  QString m_imageFolder;          // where the file dialog opens, the last folder used
+  // Where the picture is saved: a name ending in ".svg" gives a drawing, any other a PNG image.
+  SaveFile* m_imageFile;
   double m_keyedEngineSpeed = 0;  // where the keys last put the readout
 };
 

@@ -4,21 +4,22 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-#include "ui/analysis_window/analysis_texts.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/form.h"
+#include "ui/configuration/configuration_colours.h"
+#include "ui/configuration/configuration_texts.h"
+#include "ui/toolkit/control_look.h"
 
 namespace vorlix::ui {
 namespace {
 
 QRadioButton* ConfigurationButton(const QString& prefix, std::string_view accessibleName,
-                                  int number, Rgb colour, QWidget* parent) {
-  auto* button = new QRadioButton(QString::fromUtf8(analysis::kConfiguration).arg(number), parent);
+                                  int number, QWidget* parent) {
+  auto* button =
+      new QRadioButton(QString::fromUtf8(configuration::kConfiguration).arg(number), parent);
   button->setObjectName(prefix + QStringLiteral("Configuration%1").arg(number));
   button->setAccessibleName(QString::fromUtf8(accessibleName).arg(number));
   // Inside a tab a widget would take the tab page's role, drawn in the button colour.
   button->setBackgroundRole(QPalette::Window);
-  SetBackColour(button, QColor(colour.red, colour.green, colour.blue));
+  SetBackColour(button, ToQColor(ConfigurationColour(number)));
   // Dark text on the light frame colours, whatever the desktop's theme.
   QPalette palette = button->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
@@ -31,8 +32,8 @@ QRadioButton* ConfigurationButton(const QString& prefix, std::string_view access
 ConfigurationChoice::ConfigurationChoice(const QString& prefix, std::string_view accessibleName,
                                          QWidget* parent)
     : QWidget(parent),
-      m_one(ConfigurationButton(prefix, accessibleName, 1, kLightYellow, this)),
-      m_two(ConfigurationButton(prefix, accessibleName, 2, kLightOrange, this)) {
+      m_one(ConfigurationButton(prefix, accessibleName, 1, this)),
+      m_two(ConfigurationButton(prefix, accessibleName, 2, this)) {
   auto* group = new QButtonGroup(this);
   group->addButton(m_one);
   group->addButton(m_two);

@@ -9,11 +9,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/transmission.h"
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
 #include "ui/analysis_window/configuration_choice.h"
 #include "ui/analysis_window/problem_text.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_writer.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
@@ -27,9 +29,11 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-GearSearchTab::GearSearchTab(const AnalysisInputs& inputs, QWidget* parent)
-    : QWidget(parent),
+GearSearchTab::GearSearchTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+                             QWidget* parent)
+    : AnalysisTab(parent),
       m_inputs(inputs),
+      m_writer(writer),
       m_choice(
           new ConfigurationChoice(QStringLiteral("Search"), analysis::kSearchChoiceName, this)),
       m_targetSpeed(NumberField(QStringLiteral("SearchTargetSpeed"), QString(), this)),
@@ -86,21 +90,21 @@ void GearSearchTab::refresh() {
   // for every cell.
   m_results->setUpdatesEnabled(false);
   m_results->setRowCount(static_cast<int>(m_candidates.size()));
+  const FieldText& io = m_inputs.io();
   for (int row = 0; row < m_results->rowCount(); ++row) {
     const core::GearCandidate& candidate = m_candidates[static_cast<std::size_t>(row)];
-    m_results->setItem(row, 0, Cell(m_inputs.format(candidate.gear.Pinion)));
-    m_results->setItem(row, 1, Cell(m_inputs.format(candidate.gear.Crown)));
+    m_results->setItem(row, 0, Cell(io.format(candidate.gear.Pinion)));
+    m_results->setItem(row, 1, Cell(io.format(candidate.gear.Crown)));
     // The tooth counts as the transmissions write them, the results rounded to be compared at a
     // glance; the rows stay in the order of the exact values.
+    m_results->setItem(row, 2,
+                       Cell(io.readable(core::GearRatio(candidate.gear), core::kRatioDecimals)));
+    m_results->setItem(row, 3, Cell(io.readable(candidate.speed, core::kSpeedDecimals)));
     m_results->setItem(
-        row, 2, Cell(m_inputs.readable(core::GearRatio(candidate.gear), core::kRatioDecimals)));
-    m_results->setItem(row, 3, Cell(m_inputs.readable(candidate.speed, core::kSpeedDecimals)));
+        row, 4, Cell(io.readable(candidate.difference, core::kSpeedDecimals, core::Sign::Always)));
     m_results->setItem(
-        row, 4,
-        Cell(m_inputs.readable(candidate.difference, core::kSpeedDecimals, core::Sign::Always)));
-    m_results->setItem(row, 5,
-                       Cell(m_inputs.readable(candidate.differencePercent, core::kPercentDecimals,
-                                              core::Sign::Always)));
+        row, 5,
+        Cell(io.readable(candidate.differencePercent, core::kPercentDecimals, core::Sign::Always)));
   }
   m_results->resizeColumnsToContents();
   m_results->setUpdatesEnabled(true);
@@ -133,11 +137,10 @@ void GearSearchTab::apply(int row) {
   }
   const core::GearSpec& gear = m_candidates[static_cast<std::size_t>(row)].gear;
   const int configuration = m_choice->chosen();
-  const ConfigurationFields& transmission = m_inputs.fields(configuration);
-  const QString pinion = m_inputs.format(gear.Pinion);
-  const QString crown = m_inputs.format(gear.Crown);
-  transmission.pinion->setEditText(pinion);
-  transmission.crown->setEditText(crown);
+  const QString pinion =
+      m_writer.writeNumber(configuration, core::ConfigurationField::Pinion, gear.Pinion);
+  const QString crown =
+      m_writer.writeNumber(configuration, core::ConfigurationField::Crown, gear.Crown);
   m_message->setMessage(
       QString::fromUtf8(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
 }

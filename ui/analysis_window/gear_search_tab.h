@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
 #include "core/analysis.h"
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/analysis_window/analysis_tab.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,19 +12,22 @@ class QTableWidget;
 namespace vorlix::ui {
 
 class ConfigurationChoice;
+class ConfigurationReader;
+class ConfigurationWriter;
 class MessageLabel;
 
 // "Recherche de rapport": every pinion and crown on offer, ranked by how close they bring the
 // chosen configuration's tyre to a target speed at an engine speed. Double-clicking a row, or
 // "Appliquer", writes its pair into that configuration's transmission.
-class GearSearchTab : public QWidget {
+class GearSearchTab : public AnalysisTab {
   Q_OBJECT
 
  public:
-  GearSearchTab(const AnalysisInputs& inputs, QWidget* parent);
+  GearSearchTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+                QWidget* parent);
 
   // Ranks the pairs again from the tab's fields and the main window's current inputs.
-  void refresh();
+  void refresh() override;
   // Handlers of "Appliquer" and of a double click on a row of the results.
   void applyClick();
   void resultsDoubleClick(int row);
@@ -33,7 +35,8 @@ class GearSearchTab : public QWidget {
  private:
   void apply(int row);
 
-  const AnalysisInputs& m_inputs;
+  const ConfigurationReader& m_inputs;
+  const ConfigurationWriter& m_writer;
   ConfigurationChoice* m_choice;
   QLineEdit* m_targetSpeed;
   QLineEdit* m_engineSpeed;

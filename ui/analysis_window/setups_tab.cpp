@@ -1,14 +1,13 @@
 #include "ui/analysis_window/setups_tab.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -18,8 +17,10 @@
 
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
-#include "ui/toolkit/form.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_writer.h"
 #include "ui/toolkit/message_label.h"
+#include "ui/toolkit/save_file.h"
 
 namespace vorlix::ui {
 namespace {
@@ -27,23 +28,6 @@ namespace {
 QString Quoted(const QString& name) {
   return QString::fromUtf8(analysis::kQuotedName).arg(name);
 }
-
-// The six fields of a configuration, as the main window captions them.
-struct TextField {
-  std::string_view caption;
-  std::string core::SetupTexts::*member;
-};
-
-// clang-format off
-constexpr std::array<TextField, 6> kTextFields{{
-    {analysis::kWidthField,       &core::SetupTexts::width},
-    {analysis::kAspectRatioField, &core::SetupTexts::aspectRatio},
-    {analysis::kRimSizeField,     &core::SetupTexts::rimSize},
-    {analysis::kCorrectionField,  &core::SetupTexts::correctionPercent},
-    {analysis::kPinionField,      &core::SetupTexts::pinion},
-    {analysis::kCrownField,       &core::SetupTexts::crown},
-}};
-// clang-format on
 
 // At most this many names are listed in a message; the others are counted.
 constexpr int kListedNames = 5;
@@ -82,17 +66,22 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
   return button;
 }
 
+constexpr std::array<SaveFile::Kind, 1> kSetupFileKinds = {{
+    {analysis::kFileFilter, "vorlix"},
+}};
+
 core::Setup Removal(const std::string& name) {
   return {.name = name, .texts = {}, .savedAt = QDateTime::currentMSecsSinceEpoch()};
 }
 
 }  // namespace
 
-SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWidget* parent)
-    : QWidget(parent),
+SetupsTab::SetupsTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+                     const QString& storePath, QWidget* parent)
+    : AnalysisTab(parent),
       m_inputs(inputs),
+      m_writer(writer),
       m_store(storePath),
-      m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       m_list(new QTableWidget(0, 3, this)),
       m_save1(Button(QStringLiteral("SaveConfiguration1"),
                      QString::fromUtf8(analysis::kSaveSetup).arg(QStringLiteral("1")), this)),
@@ -112,17 +101,16 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
           Button(QStringLiteral("ImportSetups"), QString::fromUtf8(analysis::kImportSetups), this)),
       m_message(Message(QStringLiteral("SetupMessage"), this)) {
   m_message->setMessage(m_store.readProblem());
-  m_askPath = [this](QFileDialog::AcceptMode mode, const QString& proposed) {
-    const QString filter = QString::fromUtf8(analysis::kFileFilter);
-    return mode == QFileDialog::AcceptSave
-               ? QFileDialog::getSaveFileName(this, QString::fromUtf8(analysis::kExportTitle),
-                                              proposed, filter)
-               : QFileDialog::getOpenFileName(this, QString::fromUtf8(analysis::kImportTitle),
-                                              proposed, filter);
-  };
-  if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
-    m_folder = QDir::homePath();
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QFileInfo(documents).isDir()) {
+    documents = QDir::homePath();
   }
+  m_exportFile = new SaveFile(QStringLiteral("SetupsExportFile"), analysis::kExportTitle,
+                              kSetupFileKinds, documents, this);
+  m_askImport = [this](const QString& folder) {
+    return QFileDialog::getOpenFileName(this, QString::fromUtf8(analysis::kImportTitle), folder,
+                                        QString::fromUtf8(analysis::kFileFilter));
+  };
 
   m_list->setObjectName(QStringLiteral("SetupList"));
   m_list->setAccessibleName(QString::fromUtf8(analysis::kSetupListName));
@@ -175,11 +163,10 @@ SetupsTab::SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWi
 
 void SetupsTab::saveSetupClick(int configuration) {
   const QString number = QString::number(configuration);
-  const core::SetupTexts texts = read(configuration);
-  for (const TextField& field : kTextFields) {
-    if (core::CharacterCount(texts.*field.member) > core::kMaxTextLength) {
-      report(
-          QString::fromUtf8(analysis::kTextTooLong).arg(QString::fromUtf8(field.caption), number));
+  const core::SetupTexts texts = m_inputs.texts(configuration);
+  for (const core::SetupField& field : core::kSetupFields) {
+    if (core::CharacterCount(texts.*field.text) > core::kMaxTextLength) {
+      report(QString::fromUtf8(analysis::kTextTooLong).arg(m_inputs.caption(field.field), number));
       return;
     }
   }
@@ -201,7 +188,7 @@ void SetupsTab::saveSetupClick(int configuration) {
     return;
   }
   const bool replacing = existing != nullptr;
-  const SetupStore::Saved saved =
+  const storage::SetupStore::Saved saved =
       m_store.save({{.kind = core::SetupChange::Kind::Put,
                      .setup = {.name = name.toStdString(),
                                .texts = texts,
@@ -253,12 +240,12 @@ void SetupsTab::renameSetupClick() {
     return;
   }
   const core::Setup* other = m_store.list().find(name.toStdString());
-  if (other != nullptr && FoldedName(other->name) != FoldedName(renamed.name)) {
+  if (other != nullptr && storage::FoldedName(other->name) != storage::FoldedName(renamed.name)) {
     report(QString::fromUtf8(analysis::kNameUsed).arg(QString::fromStdString(other->name)));
     return;
   }
   renamed.name = name.toStdString();
-  const SetupStore::Saved saved =
+  const storage::SetupStore::Saved saved =
       m_store.save({{.kind = core::SetupChange::Kind::Remove, .setup = Removal(found->name)},
                     {.kind = core::SetupChange::Kind::Add, .setup = renamed}});
   showSetups({saved.names.back()});
@@ -285,7 +272,7 @@ void SetupsTab::deleteSetupClick() {
     changes.push_back(
         {.kind = core::SetupChange::Kind::Remove, .setup = Removal(name.toStdString())});
   }
-  const SetupStore::Saved saved = m_store.save(changes);
+  const storage::SetupStore::Saved saved = m_store.save(changes);
   showSetups({});
   report(chosen.size() == 1
              ? QString::fromUtf8(analysis::kSetupDeleted).arg(chosen.first())
@@ -302,15 +289,10 @@ void SetupsTab::exportSetupsClick() {
   QString fileName =
       chosen.size() == 1 ? chosen.first() : QString::fromUtf8(analysis::kExportFileName);
   fileName.replace(QLatin1Char('/'), QLatin1Char('-'));
-  QString path = m_askPath(QFileDialog::AcceptSave,
-                           m_folder + QLatin1Char('/') + fileName + QStringLiteral(".vorlix"));
+  const QString path = m_exportFile->ask(fileName + QStringLiteral(".vorlix"), this);
   if (path.isEmpty()) {
     return;
   }
-  if (QFileInfo(path).suffix().isEmpty()) {
-    path += QStringLiteral(".vorlix");
-  }
-  m_folder = QFileInfo(path).absolutePath();
   std::vector<core::Setup> setups;
   for (const QString& name : chosen) {
     if (const core::Setup* setup = m_store.list().find(name.toStdString())) {
@@ -318,7 +300,7 @@ void SetupsTab::exportSetupsClick() {
     }
   }
   const QString shown = QDir::toNativeSeparators(path);
-  const QString problem = WriteSetupFile(path, setups);
+  const QString problem = storage::WriteSetupFile(path, setups);
   if (!problem.isEmpty()) {
     report(QString::fromUtf8(analysis::kExportFailed).arg(shown, problem));
   } else if (chosen.size() == 1) {
@@ -329,16 +311,17 @@ void SetupsTab::exportSetupsClick() {
 }
 
 void SetupsTab::importSetupsClick() {
-  const QString path = m_askPath(QFileDialog::AcceptOpen, m_folder);
+  const QString path = m_askImport(m_exportFile->folder());
   if (path.isEmpty()) {
     return;
   }
-  m_folder = QFileInfo(path).absolutePath();
-  importSetups(path, ReadSetupFile(path, SetupSource::Shared));
+  m_exportFile->setFolder(QFileInfo(path).absolutePath());
+  importSetups(path, storage::ReadSetupFile(path, storage::SetupSource::Shared));
 }
 
 void SetupsTab::offerImport(const QString& path) {
-  const SetupFileContents contents = ReadSetupFile(path, SetupSource::Shared);
+  const storage::SetupFileContents contents =
+      storage::ReadSetupFile(path, storage::SetupSource::Shared);
   if (contents.problem.isEmpty()) {
     QStringList names;
     for (const core::Setup& setup : contents.setups) {
@@ -354,7 +337,7 @@ void SetupsTab::offerImport(const QString& path) {
   importSetups(path, contents);
 }
 
-void SetupsTab::importSetups(const QString& path, const SetupFileContents& contents) {
+void SetupsTab::importSetups(const QString& path, const storage::SetupFileContents& contents) {
   const QString file = QFileInfo(path).fileName();
   if (!contents.problem.isEmpty()) {
     report(QString::fromUtf8(analysis::kImportRefused).arg(file, contents.problem));
@@ -364,7 +347,7 @@ void SetupsTab::importSetups(const QString& path, const SetupFileContents& conte
   for (const core::Setup& setup : contents.setups) {
     changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup});
   }
-  const SetupStore::Saved saved = m_store.save(changes);
+  const storage::SetupStore::Saved saved = m_store.save(changes);
   QStringList renamed;
   for (std::size_t i = 0; i < saved.names.size(); ++i) {
     if (saved.names[i] != contents.setups[i].name) {
@@ -399,24 +382,8 @@ void SetupsTab::setupListSelectionChange() {
   m_export->setEnabled(chosen > 0);
 }
 
-core::SetupTexts SetupsTab::read(int configuration) const {
-  const ConfigurationFields& fields = m_inputs.fields(configuration);
-  return {.width = fields.width->currentText().toStdString(),
-          .aspectRatio = fields.aspectRatio->currentText().toStdString(),
-          .rimSize = fields.rimSize->currentText().toStdString(),
-          .correctionPercent = fields.correctionPercent->text().toStdString(),
-          .pinion = fields.pinion->currentText().toStdString(),
-          .crown = fields.crown->currentText().toStdString()};
-}
-
 void SetupsTab::load(const core::Setup& setup, int configuration) {
-  const ConfigurationFields& fields = m_inputs.fields(configuration);
-  fields.width->setEditText(QString::fromStdString(setup.texts.width));
-  fields.aspectRatio->setEditText(QString::fromStdString(setup.texts.aspectRatio));
-  fields.rimSize->setEditText(QString::fromStdString(setup.texts.rimSize));
-  WriteText(fields.correctionPercent, QString::fromStdString(setup.texts.correctionPercent));
-  fields.pinion->setEditText(QString::fromStdString(setup.texts.pinion));
-  fields.crown->setEditText(QString::fromStdString(setup.texts.crown));
+  m_writer.writeTexts(configuration, setup.texts);
   report(QString::fromUtf8(analysis::kSetupLoaded)
              .arg(QString::fromStdString(setup.name), QString::number(configuration)));
 }
@@ -492,7 +459,7 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
   setupListSelectionChange();
 }
 
-void SetupsTab::report(const QString& message, const SetupStore::Saved& saved) {
+void SetupsTab::report(const QString& message, const storage::SetupStore::Saved& saved) {
   QStringList lines{message};
   for (const QString& line : {saved.problem, saved.note}) {
     if (!line.isEmpty()) {

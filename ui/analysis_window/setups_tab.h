@@ -1,38 +1,41 @@
 #pragma once
 
-#include <QFileDialog>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "core/setup.h"
-#include "ui/analysis_window/analysis_inputs.h"
-#include "ui/analysis_window/setup_file.h"
-#include "ui/analysis_window/setup_store.h"
+#include "storage/setup_file.h"
+#include "storage/setup_store.h"
+#include "ui/analysis_window/analysis_tab.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace vorlix::ui {
 
+class ConfigurationReader;
+class ConfigurationWriter;
 class MessageLabel;
+class SaveFile;
 
 // "Réglages": the rider's saved setups, newest first. Each button saves a configuration under a
 // name, loads a setup into one (writing its six texts into the combo boxes and the correction
 // field, nothing else), renames, deletes, exports the chosen setups to a .vorlix file or imports
 // one. Every action says in the tab what it did.
-class SetupsTab : public QWidget {
+class SetupsTab : public AnalysisTab {
   Q_OBJECT
 
  public:
-  // Asks which file to export to (a proposed path given) or to import from; empty when the
-  // rider cancels. The desktop's file dialog, unless a test answers in its place.
-  using PathQuestion =
-      std::function<QString(QFileDialog::AcceptMode mode, const QString& proposed)>;
+  // Asks which file to import from, the folder to open given; empty when the rider cancels. The
+  // desktop's file dialog, unless a test answers in its place.
+  using ImportQuestion = std::function<QString(const QString& folder)>;
 
-  SetupsTab(const AnalysisInputs& inputs, const QString& storePath, QWidget* parent);
+  SetupsTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+            const QString& storePath, QWidget* parent);
 
-  void setPathQuestion(PathQuestion ask) { m_askPath = std::move(ask); }
+  void setImportQuestion(ImportQuestion ask) { m_askImport = std::move(ask); }
+  // The list does not depend on the main window's inputs.
+  void refresh() override {}
   // For a .vorlix file opened from the file manager: says what it holds and asks whether to
   // import it.
   void offerImport(const QString& path);
@@ -48,9 +51,8 @@ class SetupsTab : public QWidget {
   void setupListSelectionChange();
 
  private:
-  core::SetupTexts read(int configuration) const;
   void load(const core::Setup& setup, int configuration);
-  void importSetups(const QString& path, const SetupFileContents& contents);
+  void importSetups(const QString& path, const storage::SetupFileContents& contents);
   // The names of the chosen rows, in the list's order.
   QStringList chosenNames() const;
   // The name the rider types, trimmed; none when the rider cancels or the name breaks the name
@@ -59,12 +61,15 @@ class SetupsTab : public QWidget {
                                  const QString& accept);
   bool confirm(const QString& title, const QString& question, const QString& accept);
   void showSetups(const std::vector<std::string>& chosen);
-  void report(const QString& message, const SetupStore::Saved& saved = {});
+  void report(const QString& message, const storage::SetupStore::Saved& saved = {});
 
-  const AnalysisInputs& m_inputs;
-  SetupStore m_store;
-  PathQuestion m_askPath;
-  QString m_folder;  // where the file dialogs open, the last folder used
+  const ConfigurationReader& m_inputs;
+  const ConfigurationWriter& m_writer;
+  storage::SetupStore m_store;
+  // Where the chosen setups are exported; its folder, the last one used, is where an import
+  // starts too.
+  SaveFile* m_exportFile;
+  ImportQuestion m_askImport;
   QTableWidget* m_list;
   QPushButton* m_save1;
   QPushButton* m_save2;

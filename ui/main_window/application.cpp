@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/toolkit/form.h"
+#include "ui/toolkit/control_look.h"
 #include "ui/vorlix_version.h"
 
 namespace vorlix::ui {

@@ -20,24 +20,6 @@ struct AccessibleName {
 
 // clang-format off
 constexpr auto kNames = std::to_array<AccessibleName>({
-  {"Combo1",   "Largeur en millimètres, pneumatique 1"},
-  {"Combo2",   "Rapport largeur sur hauteur en pourcentage, pneumatique 1"},
-  {"Combo3",   "Taille de jante en pouces, pneumatique 1"},
-  {"Text1",    "Bande de roulement théorique en mètres, pneumatique 1"},
-  {"Text2",    "Pourcentage de correction, pneumatique 1"},
-  {"Text3",    "Bande de roulement corrigée en mètres, pneumatique 1"},
-  {"Combo6",   "Largeur en millimètres, pneumatique 2"},
-  {"Combo7",   "Rapport largeur sur hauteur en pourcentage, pneumatique 2"},
-  {"Combo8",   "Taille de jante en pouces, pneumatique 2"},
-  {"Text22",   "Bande de roulement théorique en mètres, pneumatique 2"},
-  {"Text23",   "Pourcentage de correction, pneumatique 2"},
-  {"Text24",   "Bande de roulement corrigée en mètres, pneumatique 2"},
-  {"Combo4",   "Pignon, transmission 1"},
-  {"Combo5",   "Couronne, transmission 1"},
-  {"Text4",    "Couple de transmission 1"},
-  {"Combo9",   "Pignon, transmission 2"},
-  {"Combo10",  "Couronne, transmission 2"},
-  {"Text25",   "Couple de transmission 2"},
   {"Text20",   "Régime personnalisé du tableau, en tours par minute"},
   {"Slider1",  "Curseur des tours moteur, de 0 à 20000 tours par minute"},
   {"Text42",   "Tours moteur par minute"},
@@ -51,17 +33,25 @@ constexpr auto kNames = std::to_array<AccessibleName>({
 });
 // clang-format on
 
+// Names a control; a combo box has the focus for its edit field, where an assistive tool types:
+// both say what the box is for.
+void Name(QWidget* control, const QString& name) {
+  control->setAccessibleName(name);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    combo->lineEdit()->setAccessibleName(name);
+  }
+}
+
 }  // namespace
 
 void NameForm1Controls(const Form& form) {
-  for (const AccessibleName& entry : kNames) {
-    QWidget* control = form.widget(entry.control);
-    control->setAccessibleName(QString::fromUtf8(entry.name));
-    // The box has the focus for its edit field, where an assistive tool types: both say what
-    // the box is for.
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-      combo->lineEdit()->setAccessibleName(QString::fromUtf8(entry.name));
+  for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
+    for (std::size_t i = 0; i < row.controls.size(); ++i) {
+      Name(form.widget(row.controls[i]), QString::fromUtf8(row.accessibleName).arg(i + 1));
     }
+  }
+  for (const AccessibleName& entry : kNames) {
+    Name(form.widget(entry.control), QString::fromUtf8(entry.name));
   }
   for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
     const QString at = column.isCustom()

@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "ui/toolkit/colours.h"
+#include "core/configuration_field.h"
+#include "ui/configuration/configuration_colours.h"
 #include "ui/toolkit/control_table.h"
 
 // The main window as data: every control with its name, place, size in twips, text and look;
@@ -102,6 +103,48 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
 });
 // clang-format on
 
+// One input or result of a configuration: the label that captions it in configuration 1's
+// frame, the label of the unit after its field there, its field in configuration 1 and 2, and
+// what a screen reader calls it, "%1" standing for the configuration's number. Whatever lists a
+// configuration's fields (the fields "Calculez" reads and writes, the printed sheet, the CSV file,
+// the accessible names) goes through this table.
+struct ConfigurationFieldRow {
+  core::ConfigurationField field;
+  std::string_view caption;
+  std::string_view unit;
+  std::array<std::string_view, 2> controls;
+  std::string_view accessibleName;
+};
+
+// clang-format off
+inline constexpr auto kConfigurationFields = std::to_array<ConfigurationFieldRow>({
+  {core::ConfigurationField::Width,                  "Label1",  "",        {"Combo1", "Combo6"},  "Largeur en millimètres, pneumatique %1"},
+  {core::ConfigurationField::AspectRatio,            "Label3",  "",        {"Combo2", "Combo7"},  "Rapport largeur sur hauteur en pourcentage, pneumatique %1"},
+  {core::ConfigurationField::RimSize,                "Label4",  "",        {"Combo3", "Combo8"},  "Taille de jante en pouces, pneumatique %1"},
+  {core::ConfigurationField::Circumference,          "Label5",  "Label46", {"Text1",  "Text22"},  "Bande de roulement théorique en mètres, pneumatique %1"},
+  {core::ConfigurationField::CorrectionPercent,      "Label6",  "Label44", {"Text2",  "Text23"},  "Pourcentage de correction, pneumatique %1"},
+  {core::ConfigurationField::CorrectedCircumference, "Label7",  "Label45", {"Text3",  "Text24"},  "Bande de roulement corrigée en mètres, pneumatique %1"},
+  {core::ConfigurationField::Pinion,                 "Label8",  "",        {"Combo4", "Combo9"},  "Pignon, transmission %1"},
+  {core::ConfigurationField::Crown,                  "Label10", "",        {"Combo5", "Combo10"}, "Couronne, transmission %1"},
+  {core::ConfigurationField::Ratio,                  "Label11", "",        {"Text4",  "Text25"},  "Couple de transmission %1"},
+});
+// clang-format on
+
+constexpr bool RowsFollowTheFields() {
+  for (std::size_t i = 0; i < kConfigurationFields.size(); ++i) {
+    if (kConfigurationFields[i].field != static_cast<core::ConfigurationField>(i)) {
+      return false;
+    }
+  }
+  return kConfigurationFields.size() == core::kConfigurationFieldCount;
+}
+static_assert(RowsFollowTheFields(), "one row per field, in the fields' order");
+
+// The row of a field.
+constexpr const ConfigurationFieldRow& FieldRow(core::ConfigurationField field) {
+  return kConfigurationFields[static_cast<std::size_t>(field)];
+}
+
 // One column of the speed table: its engine speed, header and the names of its three result
 // fields. The custom column reads its engine speed from its header field.
 struct SpeedColumn {
@@ -139,6 +182,23 @@ inline constexpr auto kSpeedColumns = std::to_array<SpeedColumn>({
   {18000,    "Label54", "18 000", "Text66",  "Text67",  "Text68",   "Line21"},
   {    0,    "Text20",  "19000",  "Text21",  "Text41",  "Text59",   "Line22"},
 });
+// clang-format on
+
+// The rows of the speed table, in the order they stand: the label on the left of each and the
+// label of its unit, and the colour the row's label has.
+struct SpeedRow {
+  std::string_view label;
+  std::string_view unit;
+  Rgb colour;
+};
+
+// clang-format off
+inline constexpr std::array<SpeedRow, 4> kSpeedRows{{
+    {"Label12", "",        {255, 255, 255}},  // Tours moteur
+    {"Label13", "Label50", kLightYellow},     // Vitesse 1 Km/h
+    {"Label40", "Label51", kLightOrange},     // Vitesse 2 Km/h
+    {"Label43", "",        kSalmon},          // Différence vitesses
+}};
 // clang-format on
 
 // The table's controls follow one rule per column.

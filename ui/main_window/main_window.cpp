@@ -2,20 +2,24 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 #include <string>
 
-#include "core/transmission.h"
+#include "core/gearing.h"
 #include "ui/about_window/about_window.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/form1_accessibility.h"
 #include "ui/main_window/form1_layout.h"
+#include "ui/main_window/speed_converter.h"
 #include "ui/main_window/speed_sheet_actions.h"
 #include "ui/main_window/speed_table_actions.h"
 #include "ui/site_address.h"
+#include "ui/toolkit/control_text.h"
+#include "ui/toolkit/fixed_window.h"
 #include "ui/toolkit/open_address.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/placement.h"
@@ -39,7 +43,12 @@ void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(DecimalSeparator()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent),
+      m_form(this),
+      m_io(DecimalSeparator()),
+      m_reader(m_configuration1, m_configuration2, nullptr, m_io),
+      m_writer(m_configuration1, m_configuration2, m_io) {
   SetUpFixedWindow(this, form1::kWindow, QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
 
   m_form.build(form1::kAllControls);
@@ -47,24 +56,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
   NameForm1Controls(m_form);
   m_form.get<Picture>("Image1")->setPixmap(LoadPng(QStringLiteral(":/vorlix/banner.png")));
 
-  m_configuration1 = {.width = combo(1),
-                      .aspectRatio = combo(2),
-                      .rimSize = combo(3),
-                      .pinion = combo(4),
-                      .crown = combo(5),
-                      .correctionPercent = text(2),
-                      .circumference = text(1),
-                      .correctedCircumference = text(3),
-                      .ratio = text(4)};
-  m_configuration2 = {.width = combo(6),
-                      .aspectRatio = combo(7),
-                      .rimSize = combo(8),
-                      .pinion = combo(9),
-                      .crown = combo(10),
-                      .correctionPercent = text(23),
-                      .circumference = text(22),
-                      .correctedCircumference = text(24),
-                      .ratio = text(25)};
+  m_configuration1 = configurationFields(1);
+  m_configuration2 = configurationFields(2);
+  m_reader = ConfigurationReader(m_configuration1, m_configuration2, text(20), m_io);
   for (std::size_t k = 0; k < form1::kSpeedColumns.size(); ++k) {
     const form1::SpeedColumn& column = form1::kSpeedColumns[k];
     m_columns[k] = {.engineSpeed = static_cast<double>(column.engineSpeed),
@@ -76,9 +70,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
 
   // A result too long for its field shows whole when hovered, and to a screen reader.
   for (const ConfigurationFields* configuration : {&m_configuration1, &m_configuration2}) {
-    for (QLineEdit* field : {configuration->circumference, configuration->correctedCircumference,
-                             configuration->ratio}) {
-      ShowWholeTextWhenCut(field);
+    for (core::ConfigurationField field :
+         {core::ConfigurationField::Circumference, core::ConfigurationField::CorrectedCircumference,
+          core::ConfigurationField::Ratio}) {
+      ShowWholeTextWhenCut(configuration->box(field));
     }
   }
   for (const ColumnFields& column : m_columns) {
@@ -94,12 +89,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_form(this), m_io(De
                                     .slider2 = m_form.get<Slider>("Slider2"),
                                     .text43 = text(43)},
                                    m_configuration1, m_io, this);
-  m_sheet = new SpeedSheetActions(
-      m_form, AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
+  m_sheet = new SpeedSheetActions(m_form, m_reader, this);
 
   connectHandlers();
   form1Load();
   combo(1)->setFocus();
+}
+
+ConfigurationFields MainWindow::configurationFields(int configuration) const {
+  const auto index = static_cast<std::size_t>(configuration - 1);
+  return ConfigurationFields([&](core::ConfigurationField field) {
+    const form1::ConfigurationFieldRow& row = form1::FieldRow(field);
+    return ConfigurationFields::Field{.control = m_form.widget(row.controls[index]),
+                                      .caption = m_form.get<QLabel>(row.caption)};
+  });
 }
 
 void MainWindow::connectHandlers() {
@@ -142,23 +145,21 @@ void MainWindow::calculateCommand() {
   core::Configuration one = m_configuration1.readChoices(m_io);
   core::Configuration two = m_configuration2.readChoices(m_io);
 
-  const core::Quantity corrected1 = m_configuration1.writeCircumferences(m_io, one.Tyre);
-  const core::Quantity corrected2 = m_configuration2.writeCircumferences(m_io, two.Tyre);
-  const core::Quantity ratio1 = core::GearRatio(one.Gear);
-  const core::Quantity ratio2 = core::GearRatio(two.Gear);
-  m_io.write(m_configuration1.ratio, ratio1);
-  m_io.write(m_configuration2.ratio, ratio2);
+  const core::Gearing gearing1 = m_configuration1.writeCircumferences(m_io, one);
+  const core::Gearing gearing2 = m_configuration2.writeCircumferences(m_io, two);
+  m_configuration1.writeRatio(m_io, gearing1);
+  m_configuration2.writeRatio(m_io, gearing2);
 
   std::array<core::Quantity, 19> speeds1;
   std::array<core::Quantity, 19> speeds2;
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
     const double engineSpeed = m_columns[k].isCustom ? customEngineSpeed : m_columns[k].engineSpeed;
-    speeds1[k] = core::RoadSpeed(corrected1, ratio1, engineSpeed);
+    speeds1[k] = gearing1.roadSpeed(engineSpeed);
     m_io.write(m_columns[k].speed1, speeds1[k]);
   }
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
     const double engineSpeed = m_columns[k].isCustom ? customEngineSpeed : m_columns[k].engineSpeed;
-    speeds2[k] = core::RoadSpeed(corrected2, ratio2, engineSpeed);
+    speeds2[k] = gearing2.roadSpeed(engineSpeed);
     m_io.write(m_columns[k].speed2, speeds2[k]);
   }
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
@@ -184,14 +185,15 @@ void MainWindow::command3Click() {
 void MainWindow::analyseClick() {
   // One window for the session, so that what the rider typed in its tabs stays there.
   if (m_analysis == nullptr) {
-    m_analysis = new AnalysisWindow(
-        AnalysisInputs(m_configuration1, m_configuration2, text(20), m_io), this);
+    // Made from the current inputs, it has answered already.
+    m_analysis = new AnalysisWindow({.reader = m_reader, .writer = m_writer}, this);
     connect(this, &MainWindow::calculated, m_analysis, &AnalysisWindow::refresh);
     // Ctrl+P prints the sheet from there too.
     m_analysis->addActions(m_sheet->actions());
     placeAnalysis();
+  } else {
+    m_analysis->refresh();
   }
-  m_analysis->refresh();
   m_analysis->show();
   m_analysis->raise();
   m_analysis->activateWindow();

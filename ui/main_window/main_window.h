@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/main_window/speed_converter.h"
+#include "ui/configuration/configuration_fields.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_writer.h"
 #include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 
@@ -14,6 +16,7 @@ class QPushButton;
 namespace vorlix::ui {
 
 class AnalysisWindow;
+class SpeedConverter;
 class SpeedSheetActions;
 
 // Form1, the program's window: two configurations, the speed table and the converter.
@@ -48,6 +51,8 @@ class MainWindow : public QWidget {
     QLineEdit* difference;
   };
 
+  // A configuration's fields, numbered 1 and 2, found in the window by the fields' table.
+  ConfigurationFields configurationFields(int configuration) const;
   void connectHandlers();
   // Puts the analysis window where it leaves this window's inputs in sight.
   void placeAnalysis();
@@ -59,6 +64,10 @@ class MainWindow : public QWidget {
   FieldText m_io;
   ConfigurationFields m_configuration1;
   ConfigurationFields m_configuration2;
+  // What the analysis window and the printed sheet read of both configurations, and what the
+  // analysis window may write into them.
+  ConfigurationReader m_reader;
+  ConfigurationWriter m_writer;
   std::array<ColumnFields, 19> m_columns;
   SpeedConverter* m_converter = nullptr;
   SpeedSheetActions* m_sheet = nullptr;

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 
 #include "core/number_text.h"
-#include "core/transmission.h"
-#include "ui/toolkit/form.h"
+#include "ui/configuration/configuration_fields.h"
+#include "ui/toolkit/control_text.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/slider.h"
 
 namespace vorlix::ui {
@@ -27,10 +28,9 @@ void SpeedConverter::slider1MouseDown() {
 
 void SpeedConverter::slider1MouseUp() {
   writePosition(m_fields.text42, m_fields.slider1);
-  const Transmission transmission = refreshConfiguration1();
+  const core::Gearing gearing = refreshConfiguration1();
   const double engineSpeed = m_io.read(m_fields.text42);
-  m_io.write(m_fields.text43,
-             core::RoadSpeed(transmission.correctedCircumference, transmission.ratio, engineSpeed));
+  m_io.write(m_fields.text43, gearing.roadSpeed(engineSpeed));
 }
 
 void SpeedConverter::slider2Scroll() {
@@ -53,18 +53,16 @@ void SpeedConverter::text43Change() {
 }
 
 void SpeedConverter::showEngineSpeed() {
-  const Transmission transmission = refreshConfiguration1();
+  const core::Gearing gearing = refreshConfiguration1();
   const double roadSpeed = m_io.read(m_fields.text43);
-  m_io.write(m_fields.text42,
-             core::EngineSpeed(transmission.correctedCircumference, transmission.ratio, roadSpeed));
+  m_io.write(m_fields.text42, gearing.engineSpeed(roadSpeed));
 }
 
-SpeedConverter::Transmission SpeedConverter::refreshConfiguration1() {
+core::Gearing SpeedConverter::refreshConfiguration1() {
   core::Configuration configuration = m_configuration1.readChoices(m_io);
-  const core::Quantity corrected = m_configuration1.writeCircumferences(m_io, configuration.Tyre);
-  const core::Quantity ratio = core::GearRatio(configuration.Gear);
-  m_io.write(m_configuration1.ratio, ratio);
-  return {corrected, ratio};
+  const core::Gearing gearing = m_configuration1.writeCircumferences(m_io, configuration);
+  m_configuration1.writeRatio(m_io, gearing);
+  return gearing;
 }
 
 void SpeedConverter::writePosition(QLineEdit* field, const Slider* slider) {

@@ -2,12 +2,14 @@
 
 #include <QObject>
 
-#include "ui/toolkit/field_text.h"
+#include "core/gearing.h"
 
 class QLineEdit;
 
 namespace vorlix::ui {
 
+class ConfigurationFields;
+class FieldText;
 class Slider;
 
 // The converter frame: engine speed to road speed and back for configuration 1. It keeps
@@ -39,13 +41,8 @@ class SpeedConverter : public QObject {
   void text43Change();
 
  private:
-  struct Transmission {
-    core::Quantity correctedCircumference;
-    core::Quantity ratio;
-  };
-
   // Rewrites Text1, Text3 and Text4 from configuration 1's inputs, as "Calculez" does.
-  Transmission refreshConfiguration1();
+  core::Gearing refreshConfiguration1();
   // Refreshes configuration 1, reads the road speed of Text43, writes its engine speed to Text42.
   void showEngineSpeed();
   void writePosition(QLineEdit* field, const Slider* slider);

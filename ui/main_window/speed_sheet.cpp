@@ -1,12 +1,9 @@
 #include "ui/main_window/speed_sheet.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGraphicsScene>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,10 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/analysis_window/analysis_inputs.h"
-#include "ui/analysis_window/speed_chart.h"
+#include "ui/configuration/configuration_colours.h"
+#include "ui/configuration/configuration_texts.h"
+#include "ui/configuration/speed_chart.h"
 #include "ui/main_window/form1_layout.h"
-#include "ui/toolkit/colours.h"
+#include "ui/toolkit/control_look.h"
 #include "ui/toolkit/form.h"
 #include "ui/vorlix_version.h"
 
@@ -29,64 +27,10 @@ namespace vorlix::ui {
 namespace {
 
 constexpr std::string_view kHeading = "Vorlix V%1 — comparaison de deux configurations";
-constexpr std::string_view kConfigurationHeading = "Configuration %1";
-
-// A row of the configurations' table: what configuration 1's frame calls it, with its unit
-// when the frame writes one after the field, and the field of each configuration.
-struct ConfigurationRow {
-  std::string_view caption;
-  std::string_view unit;
-  std::string_view field1;
-  std::string_view field2;
-};
-
-// clang-format off
-constexpr std::array<ConfigurationRow, 9> kConfigurationRows{{
-    {"Label1",  "",        "Combo1", "Combo6"},   // Largeur
-    {"Label3",  "",        "Combo2", "Combo7"},   // Rapport L/ hauteur
-    {"Label4",  "",        "Combo3", "Combo8"},   // Taille
-    {"Label6",  "Label44", "Text2",  "Text23"},   // Pourcentage de correction, %
-    {"Label5",  "Label46", "Text1",  "Text22"},   // Bande de Roulement théorique, mètres
-    {"Label7",  "Label45", "Text3",  "Text24"},   // Bande de Roulement corrigée, mètres
-    {"Label8",  "",        "Combo4", "Combo9"},   // Pignon
-    {"Label10", "",        "Combo5", "Combo10"},  // Couronne
-    {"Label11", "",        "Text4",  "Text25"},   // Couple de transmission
-}};
-// clang-format on
-
-// A column of the speed table on the sheet, which stands the window's rows upright so that the
-// fields' full texts fit: the labels that head the window's row, and its colour.
-struct TableColumn {
-  std::string_view label;
-  std::string_view unit;
-  Rgb colour;
-};
-
-// clang-format off
-constexpr std::array<TableColumn, 4> kTableColumns{{
-    {"Label12", "",        {255, 255, 255}},  // Tours moteur
-    {"Label13", "Label50", kLightYellow},     // Vitesse 1 Km/h
-    {"Label40", "Label51", kLightOrange},     // Vitesse 2 Km/h
-    {"Label43", "",        kSalmon},          // Différence vitesses
-}};
-// clang-format on
-
-// The text a label, a text box or a combo box shows.
-QString Shown(const Form& form, std::string_view name) {
-  QWidget* control = form.widget(name);
-  if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    return combo->currentText();
-  }
-  if (auto* field = qobject_cast<QLineEdit*>(control)) {
-    return field->text();
-  }
-  return form.get<QLabel>(name)->text();
-}
-
 QString Captioned(const Form& form, std::string_view label, std::string_view unit) {
-  QString caption = Shown(form, label);
+  QString caption = form.shown(label);
   if (!unit.empty()) {
-    caption += QStringLiteral(" (%1)").arg(Shown(form, unit));
+    caption += QStringLiteral(" (%1)").arg(form.shown(unit));
   }
   return caption;
 }
@@ -162,7 +106,7 @@ std::vector<double> Spread(std::vector<double> widths, double padding, double to
 // The chart of both curves, drawn by the chart of "Graphique" in its paper look, as large as
 // `target` on a device of `dotsPerMm`.
 void DrawChart(QPainter& painter, const QRectF& target, double dotsPerMm,
-               const AnalysisInputs& inputs) {
+               const ConfigurationReader& inputs) {
   QGraphicsScene scene;
   auto* chart = new SpeedChart(inputs, SpeedChart::Look::Paper);
   scene.addItem(chart);
@@ -184,7 +128,7 @@ QPageLayout SpeedSheetLayout() {
                      QPageLayout::Millimeter);
 }
 
-void DrawSpeedSheet(QPaintDevice& device, const Form& form, const AnalysisInputs& inputs) {
+void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationReader& inputs) {
   QPainter painter(&device);
   painter.setRenderHint(QPainter::Antialiasing);
   const double mm = device.logicalDpiX() / 25.4;
@@ -215,24 +159,25 @@ void DrawSpeedSheet(QPaintDevice& device, const Form& form, const AnalysisInputs
 
   // Every cell's text as the window shows it: the configurations' captions and fields, then the
   // speed table stood upright, its headers first.
-  std::vector<QStringList> configurationRows = {{QString(),
-                                                 QString::fromUtf8(kConfigurationHeading).arg(1),
-                                                 QString::fromUtf8(kConfigurationHeading).arg(2)}};
-  for (const ConfigurationRow& row : kConfigurationRows) {
-    configurationRows.push_back(
-        {Captioned(form, row.caption, row.unit), Shown(form, row.field1), Shown(form, row.field2)});
+  const QString configuration = QString::fromUtf8(configuration::kConfiguration);
+  std::vector<QStringList> configurationRows = {
+      {QString(), configuration.arg(1), configuration.arg(2)}};
+  for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
+    configurationRows.push_back({Captioned(form, row.caption, row.unit),
+                                 form.shown(row.controls[0]), form.shown(row.controls[1])});
   }
   std::vector<QStringList> tableRows(1);
   std::vector<QColor> colours;
-  for (const TableColumn& column : kTableColumns) {
+  // The window's rows stand upright on the sheet, so that the fields' full texts fit.
+  for (const form1::SpeedRow& column : form1::kSpeedRows) {
     tableRows.front() << (column.unit.empty()
-                              ? Shown(form, column.label)
-                              : Shown(form, column.label) + ' ' + Shown(form, column.unit));
+                              ? form.shown(column.label)
+                              : form.shown(column.label) + ' ' + form.shown(column.unit));
     colours.push_back(ToQColor(column.colour));
   }
   for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
-    tableRows.push_back({Shown(form, column.header), Shown(form, column.speed1),
-                         Shown(form, column.speed2), Shown(form, column.difference)});
+    tableRows.push_back({form.shown(column.header), form.shown(column.speed1),
+                         form.shown(column.speed2), form.shown(column.difference)});
   }
 
   // The texts take the size the rows give them, smaller where a table's texts would not fit

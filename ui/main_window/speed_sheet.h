@@ -5,7 +5,7 @@ class QPaintDevice;
 
 namespace vorlix::ui {
 
-class AnalysisInputs;
+class ConfigurationReader;
 class Form;
 
 // The sheet's page: A4 landscape with margins of 10 mm.
@@ -15,6 +15,6 @@ QPageLayout SpeedSheetLayout();
 // laid out as SpeedSheetLayout: the date, both configurations' inputs as typed and results as
 // the fields show them, the speed table with the differences as the fields show it, and the
 // chart of both curves from the current inputs.
-void DrawSpeedSheet(QPaintDevice& device, const Form& form, const AnalysisInputs& inputs);
+void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationReader& inputs);
 
 }  // namespace vorlix::ui

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -12,9 +11,10 @@
 #include <array>
 #include <string_view>
 
+#include "storage/whole_file.h"
 #include "ui/main_window/speed_sheet.h"
 #include "ui/toolkit/menu_actions.h"
-#include "ui/toolkit/whole_file.h"
+#include "ui/toolkit/save_file.h"
 #include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
@@ -29,7 +29,7 @@ constexpr auto kSheetActions = std::to_array<MenuAction<SpeedSheetActions>>({
 
 constexpr std::string_view kPrintTitle = "Imprimer la feuille";
 constexpr std::string_view kSaveTitle = "Enregistrer la feuille en PDF";
-constexpr std::string_view kFileFilter = "Documents PDF (*.pdf)";
+constexpr std::array<SaveFile::Kind, 1> kPdf = {{{"Documents PDF (*.pdf)", "pdf"}}};
 // The print dialog's "Print to File" names its file after the document: no character there that
 // a USB stick's file system refuses.
 constexpr std::string_view kDocumentName = "Feuille des vitesses";
@@ -38,17 +38,15 @@ constexpr std::string_view kSaveFailed = "La feuille n'a pas pu Ãªtre enregistrÃ
 
 }  // namespace
 
-SpeedSheetActions::SpeedSheetActions(const Form& form, const AnalysisInputs& inputs,
+SpeedSheetActions::SpeedSheetActions(const Form& form, const ConfigurationReader& inputs,
                                      QWidget* window)
     : QObject(window),
       m_form(form),
       m_inputs(inputs),
       m_window(window),
-      m_folder(QDir::homePath()) {
+      m_pdfFile(
+          new SaveFile(QStringLiteral("SheetPdfFile"), kSaveTitle, kPdf, QDir::homePath(), this)) {
   setObjectName(QStringLiteral("SpeedSheet"));
-  m_askPath = [this](const QString& proposed) {
-    return AskSavePath(dialogParent(), kSaveTitle, proposed, kFileFilter, QStringLiteral("pdf"));
-  };
   m_actions = MakeMenuActions<SpeedSheetActions>(kSheetActions, this, window);
 }
 
@@ -65,15 +63,11 @@ void SpeedSheetActions::printClick() {
 }
 
 void SpeedSheetActions::savePdfClick() {
-  QString path =
-      m_askPath(QDir(m_folder).filePath(QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf")));
+  const QString path =
+      m_pdfFile->ask(QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf"), dialogParent());
   if (path.isEmpty()) {
     return;
   }
-  if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
-    path += QStringLiteral(".pdf");
-  }
-  m_folder = QFileInfo(path).absolutePath();
 
   // Written in memory, then replacing the file whole: a failure leaves a file already there as
   // it was, and no half sheet.
@@ -87,7 +81,7 @@ void SpeedSheetActions::savePdfClick() {
     writer.setCreator(QStringLiteral("Vorlix V") + QLatin1String(kVersionText));
     DrawSpeedSheet(writer, m_form, m_inputs);
   }
-  const QString problem = WriteWholeFile(path, pdf);
+  const QString problem = storage::WriteWholeFile(path, pdf);
   if (!problem.isEmpty()) {
     QMessageBox::warning(
         dialogParent(), QString::fromUtf8(kSaveTitle),

@@ -2,10 +2,8 @@
 
 #include <QList>
 #include <QObject>
-#include <QString>
-#include <functional>
 
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/configuration/configuration_reader.h"
 
 class QAction;
 class QWidget;
@@ -13,6 +11,7 @@ class QWidget;
 namespace vorlix::ui {
 
 class Form;
+class SaveFile;
 
 // The printed sheet of both configurations (speed_sheet.h), offered in the speed table's context
 // menus: "Imprimer…" (also Ctrl+P in the main window and in the analysis window) opens the print
@@ -21,13 +20,8 @@ class SpeedSheetActions : public QObject {
   Q_OBJECT
 
  public:
-  // Asks where to save the PDF, a proposed path given; empty when the rider cancels. The
-  // desktop's file dialog, unless a test answers in its place.
-  using PathQuestion = std::function<QString(const QString& proposed)>;
+  SpeedSheetActions(const Form& form, const ConfigurationReader& inputs, QWidget* window);
 
-  SpeedSheetActions(const Form& form, const AnalysisInputs& inputs, QWidget* window);
-
-  void setPathQuestion(PathQuestion ask) { m_askPath = std::move(ask); }
   // The entries, in the order the menus show them; each works in every window it is added to.
   const QList<QAction*>& actions() const { return m_actions; }
 
@@ -40,10 +34,9 @@ class SpeedSheetActions : public QObject {
   QWidget* dialogParent() const;
 
   const Form& m_form;
-  AnalysisInputs m_inputs;
+  ConfigurationReader m_inputs;
   QWidget* m_window;
-  PathQuestion m_askPath;
-  QString m_folder;  // where the file dialog opens, the last folder used
+  SaveFile* m_pdfFile;
   QList<QAction*> m_actions;
 };
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,10 +11,11 @@
 #include <memory>
 #include <string_view>
 
+#include "storage/whole_file.h"
 #include "ui/main_window/speed_table_copy.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/menu_actions.h"
-#include "ui/toolkit/whole_file.h"
+#include "ui/toolkit/save_file.h"
 
 namespace vorlix::ui {
 namespace {
@@ -30,7 +30,7 @@ constexpr auto kTableActions = std::to_array<MenuAction<SpeedTableActions>>({
 // clang-format on
 
 constexpr std::string_view kSaveTitle = "Enregistrer le tableau";
-constexpr std::string_view kFileFilter = "Tableaux CSV (*.csv)";
+constexpr std::array<SaveFile::Kind, 1> kCsv = {{{"Tableaux CSV (*.csv)", "csv"}}};
 constexpr std::string_view kFileName = "Tableau des vitesses.csv";
 constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu être enregistré dans %1 : %2.";
 
@@ -42,10 +42,8 @@ SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char dec
       m_form(form),
       m_window(window),
       m_decimalSeparator(decimalSeparator),
-      m_folder(QDir::homePath()) {
-  m_askPath = [this](const QString& proposed) {
-    return AskSavePath(m_window, kSaveTitle, proposed, kFileFilter, QStringLiteral("csv"));
-  };
+      m_csvFile(new SaveFile(QStringLiteral("SpeedTableFile"), kSaveTitle, kCsv, QDir::homePath(),
+                             this)) {
   m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, window) + more;
 
   // The labels and lines of the table pass a right click on to their frame.
@@ -72,15 +70,11 @@ void SpeedTableActions::copyTableAsTextClick() {
 }
 
 void SpeedTableActions::saveTableClick() {
-  QString path = m_askPath(QDir(m_folder).filePath(QString::fromUtf8(kFileName)));
+  const QString path = m_csvFile->ask(QString::fromUtf8(kFileName), m_window);
   if (path.isEmpty()) {
     return;
   }
-  if (QFileInfo(path).suffix().isEmpty()) {
-    path += QStringLiteral(".csv");
-  }
-  m_folder = QFileInfo(path).absolutePath();
-  const QString problem = WriteWholeFile(path, SpeedTableCsv(m_form, m_decimalSeparator));
+  const QString problem = storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_decimalSeparator));
   if (!problem.isEmpty()) {
     QMessageBox::warning(
         m_window, QString::fromUtf8(kSaveTitle),

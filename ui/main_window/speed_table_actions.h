@@ -2,8 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QString>
-#include <functional>
 
 class QAction;
 class QWidget;
@@ -11,6 +9,7 @@ class QWidget;
 namespace vorlix::ui {
 
 class Form;
+class SaveFile;
 
 // What the speed table offers in the context menus of its frame and of its fields, after the
 // fields' own edit entries: "Copier le tableau" (also Ctrl+Shift+C anywhere in the window),
@@ -19,14 +18,8 @@ class SpeedTableActions : public QObject {
   Q_OBJECT
 
  public:
-  // Asks where to save the table, a proposed path given; empty when the rider cancels. The
-  // desktop's file dialog, unless a test answers in its place.
-  using PathQuestion = std::function<QString(const QString& proposed)>;
-
   SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator,
                     const QList<QAction*>& more);
-
-  void setPathQuestion(PathQuestion ask) { m_askPath = std::move(ask); }
 
   // Handlers, named after what they do.
   void copyTableClick();
@@ -37,8 +30,7 @@ class SpeedTableActions : public QObject {
   const Form& m_form;
   QWidget* m_window;
   char m_decimalSeparator;
-  PathQuestion m_askPath;
-  QString m_folder;  // where the file dialog opens, the last folder used
+  SaveFile* m_csvFile;
   QList<QAction*> m_actions;
 };
 

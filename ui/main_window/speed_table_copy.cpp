@@ -1,8 +1,5 @@
 #include "ui/main_window/speed_table_copy.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -13,43 +10,12 @@
 #include "core/csv.h"
 #include "core/number_text.h"
 #include "core/readable_number.h"
-#include "ui/analysis_window/analysis_texts.h"
+#include "ui/configuration/configuration_texts.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {
-
-// The labels on the left of each row, in the order the rows stand.
-constexpr std::array<std::array<std::string_view, 2>, 4> kRowLabels = {{
-    {"Label12", ""},
-    {"Label13", "Label50"},  // "Vitesse 1", "Km/h"
-    {"Label40", "Label51"},  // "Vitesse 2", "Km/h"
-    {"Label43", ""},
-}};
-
-// A row of the configurations below the table in a file: the label and unit of configuration
-// 1's frame, then the fields of configuration 1 and 2.
-struct ConfigurationRow {
-  std::string_view label;
-  std::string_view unit;
-  std::string_view one;
-  std::string_view two;
-};
-
-// clang-format off
-constexpr auto kConfigurationRows = std::to_array<ConfigurationRow>({
-  {"Label1",  "",        "Combo1", "Combo6"},   // "Largeur"
-  {"Label3",  "",        "Combo2", "Combo7"},   // "Rapport L/ hauteur"
-  {"Label4",  "",        "Combo3", "Combo8"},   // "Taille"
-  {"Label5",  "Label46", "Text1",  "Text22"},   // "Bande de Roulement théorique", "mètres"
-  {"Label6",  "Label44", "Text2",  "Text23"},   // "Pourcentage de correction", "%"
-  {"Label7",  "Label45", "Text3",  "Text24"},   // "Bande de Roulement corrigée", "mètres"
-  {"Label8",  "",        "Combo4", "Combo9"},   // "Pignon"
-  {"Label10", "",        "Combo5", "Combo10"},  // "Couronne"
-  {"Label11", "",        "Text4",  "Text25"},   // "Couple de transmission"
-});
-// clang-format on
 
 // The aligned text's columns stand this far apart.
 constexpr qsizetype kColumnGap = 2;
@@ -64,16 +30,8 @@ bool BreaksACell(QChar c) {
 }
 
 // The text a control shows, on one line so that it stays one cell.
-QString Shown(const Form& form, std::string_view name) {
-  QWidget* control = form.widget(name);
-  QString text;
-  if (auto* field = qobject_cast<QLineEdit*>(control)) {
-    text = field->text();
-  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    text = combo->currentText();
-  } else {
-    text = form.get<QLabel>(name)->text();
-  }
+QString CellText(const Form& form, std::string_view name) {
+  QString text = form.shown(name);
   for (QChar& c : text) {
     if (BreaksACell(c)) {
       c = ' ';
@@ -84,15 +42,15 @@ QString Shown(const Form& form, std::string_view name) {
 
 // A label and its unit, as one cell.
 QString LabelCell(const Form& form, std::string_view label, std::string_view unit) {
-  QString text = Shown(form, label);
+  QString text = CellText(form, label);
   if (!unit.empty()) {
-    text += ' ' + Shown(form, unit);
+    text += ' ' + CellText(form, unit);
   }
   return text;
 }
 
 QString RowLabel(const Form& form, std::size_t row) {
-  return LabelCell(form, kRowLabels[row][0], kRowLabels[row][1]);
+  return LabelCell(form, form1::kSpeedRows[row].label, form1::kSpeedRows[row].unit);
 }
 
 // The value of a text that is a number and reads whole; none for any other text.
@@ -151,7 +109,7 @@ void AppendCsvLine(QByteArray& csv, const QStringList& cells, char decimalSepara
 
 QList<QStringList> SpeedTableRows(const Form& form) {
   QList<QStringList> rows;
-  for (std::size_t row = 0; row < kRowLabels.size(); ++row) {
+  for (std::size_t row = 0; row < form1::kSpeedRows.size(); ++row) {
     QStringList cells = {RowLabel(form, row)};
     for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
       if (row == 0 && !column.isCustom()) {
@@ -160,7 +118,7 @@ QList<QStringList> SpeedTableRows(const Form& form) {
       }
       const std::array<std::string_view, 4> names = {column.header, column.speed1, column.speed2,
                                                      column.difference};
-      cells << Shown(form, names[row]);
+      cells << CellText(form, names[row]);
     }
     rows << cells;
   }
@@ -198,12 +156,13 @@ QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
     AppendCsvLine(csv, cells, decimalSeparator);
   }
   AppendCsvLine(csv, {}, decimalSeparator);
-  const QString configuration = QString::fromUtf8(analysis::kConfiguration);
-  AppendCsvLine(csv, {QString(), configuration.arg(1), configuration.arg(2)}, decimalSeparator);
-  for (const ConfigurationRow& row : kConfigurationRows) {
-    AppendCsvLine(
-        csv, {LabelCell(form, row.label, row.unit), Shown(form, row.one), Shown(form, row.two)},
-        decimalSeparator);
+  const QString heading = QString::fromUtf8(configuration::kConfiguration);
+  AppendCsvLine(csv, {QString(), heading.arg(1), heading.arg(2)}, decimalSeparator);
+  for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
+    AppendCsvLine(csv,
+                  {LabelCell(form, row.caption, row.unit), CellText(form, row.controls[0]),
+                   CellText(form, row.controls[1])},
+                  decimalSeparator);
   }
   return csv;
 }

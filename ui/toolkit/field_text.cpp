@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <string_view>
 
-#include "ui/toolkit/form.h"
+#include "core/number_text.h"
+#include "ui/toolkit/control_text.h"
 
 namespace vorlix::ui {
 namespace {
@@ -84,33 +86,19 @@ double FieldText::read(const QComboBox* combo) const {
 }
 
 void FieldText::write(QLineEdit* field, core::Quantity value) const {
-  WriteText(field, QString::fromStdString(core::FormatNumber(value, m_decimalSeparator)));
+  WriteText(field, format(value));
 }
 
-core::Configuration ConfigurationFields::readChoices(const FieldText& io) const {
-  core::Configuration configuration;
-  configuration.Tyre.Width = io.read(width);
-  configuration.Tyre.AspectRatio = io.read(aspectRatio);
-  configuration.Tyre.RimSize = io.read(rimSize);
-  configuration.Gear.Pinion = io.read(pinion);
-  configuration.Gear.Crown = io.read(crown);
-  return configuration;
+QString FieldText::format(core::Quantity value) const {
+  return QString::fromStdString(core::FormatNumber(value, m_decimalSeparator));
 }
 
-core::Quantity ConfigurationFields::writeCircumferences(const FieldText& io,
-                                                        core::TyreSpec& tyre) const {
-  io.write(circumference, core::RollingCircumference(tyre));
-  tyre.CorrectionPercent = io.read(correctionPercent);
-  const core::Quantity corrected = core::CorrectedCircumference(tyre);
-  io.write(correctedCircumference, corrected);
-  return corrected;
+QString FieldText::readable(core::Quantity value, int decimals, core::Sign sign) const {
+  return QString::fromStdString(core::FormatReadable(value, decimals, m_decimalSeparator, sign));
 }
 
-void ConfigurationFields::noteReadings(const FieldText& io) const {
-  for (QComboBox* combo : {width, aspectRatio, rimSize, pinion, crown}) {
-    io.noteReading(combo);
-  }
-  io.noteReading(correctionPercent);
+char DecimalSeparator() {
+  return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
 }  // namespace vorlix::ui

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/number_text.h"
+#include <QString>
+
 #include "core/quantity.h"
-#include "core/transmission.h"
+#include "core/readable_number.h"
 
 class QComboBox;
-class QString;
 class QLineEdit;
 
 namespace vorlix::ui {
@@ -21,6 +21,12 @@ class FieldText {
   // A combo box is read through its edit text, picked or typed.
   double read(const QComboBox* combo) const;
   void write(QLineEdit* field, core::Quantity value) const;
+  // A number as the fields write it.
+  QString format(core::Quantity value) const;
+  // A number to be read at a glance, with the decimals of its kind (core::kSpeedDecimals...)
+  // and a sign before a positive difference; the fields' text for an undefined one.
+  QString readable(core::Quantity value, int decimals,
+                   core::Sign sign = core::Sign::NegativeOnly) const;
 
   // What reading the text as a number took and left out, in French, when it did not read the
   // text whole ("Lu comme 9 ; « O » est ignoré", "Aucun nombre lu : compté comme 0"); empty
@@ -38,25 +44,7 @@ class FieldText {
   char m_decimalSeparator;
 };
 
-// The inputs and results of one configuration: its tyre frame and its transmission frame.
-struct ConfigurationFields {
-  QComboBox* width;
-  QComboBox* aspectRatio;
-  QComboBox* rimSize;
-  QComboBox* pinion;
-  QComboBox* crown;
-  QLineEdit* correctionPercent;
-  QLineEdit* circumference;
-  QLineEdit* correctedCircumference;
-  QLineEdit* ratio;
-
-  // Reads the five combo boxes, width to crown; the correction percentage is read later, once
-  // the theoretical circumference is written.
-  core::Configuration readChoices(const FieldText& io) const;
-  // Writes C, reads the correction percentage into the tyre, writes K and returns it.
-  core::Quantity writeCircumferences(const FieldText& io, core::TyreSpec& tyre) const;
-  // Notes on the five combo boxes and the correction field how their texts were read.
-  void noteReadings(const FieldText& io) const;
-};
+// The decimal separator of the user's locale, '.' or ','.
+char DecimalSeparator();
 
 }  // namespace vorlix::ui

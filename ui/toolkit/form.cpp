@@ -3,22 +3,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFontDatabase>
-#include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QScreen>
-#include <array>
 
 #include "ui/toolkit/accessible_interfaces.h"
+#include "ui/toolkit/control_look.h"
+#include "ui/toolkit/control_text.h"
 #include "ui/toolkit/decoration.h"
 #include "ui/toolkit/frame.h"
 #include "ui/toolkit/list_combo_box.h"
 #include "ui/toolkit/picture.h"
-#include "ui/toolkit/placement.h"
 #include "ui/toolkit/slider.h"
 
 namespace vorlix::ui {
@@ -173,89 +168,8 @@ QWidget* Form::widget(std::string_view name) const {
   return control;
 }
 
-void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption) {
-  window->setObjectName(QString::fromUtf8(fixed.name));
-  window->setWindowTitle(caption);
-  window->setWindowIcon(ProgramIcon());
-  SetBackColour(window, ToQColor(fixed.back));
-  window->setFixedSize(TwipsToPixels(fixed.clientWidth), TwipsToPixels(fixed.clientHeight));
-  // The stored place was chosen on a large screen; on a smaller one the window comes inside.
-  const std::array<QPoint, 1> stored = {
-      QPoint(TwipsToPixels(fixed.storedLeft), TwipsToPixels(fixed.storedTop))};
-  const QScreen* screen = QGuiApplication::screenAt(stored[0]);
-  PlaceOnScreen(window, stored, screen != nullptr ? screen : QGuiApplication::primaryScreen());
-}
-
-QColor ToQColor(Rgb rgb) {
-  return {rgb.red, rgb.green, rgb.blue};
-}
-
-QPixmap LoadPng(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
-}
-
-QIcon ProgramIcon() {
-  return QIcon(LoadPng(QStringLiteral(":/vorlix/icon.png")));
-}
-
-QFont ControlFont(bool bold) {
-  // The window was drawn in MS Sans Serif; Microsoft Sans Serif shares its metrics, Liberation
-  // Sans (Debian's fonts-liberation2) comes close to them, DejaVu Sans is always there. The
-  // family is chosen once: a list of families would be matched anew, missing ones included,
-  // for every control.
-  // The families are looked up in the installed list: hasFamily() would run fontconfig's
-  // alias rules for every missing one, which costs more than building the whole window.
-  static const QString family = [] {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* name :
-         {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"}) {
-      const QString wanted = QString::fromLatin1(name);
-      if (installed.contains(wanted, Qt::CaseInsensitive)) {
-        return wanted;
-      }
-    }
-    return QFont().defaultFamily();
-  }();
-  QFont font(family);
-  font.setPointSizeF(8.25);
-  // Whole-pixel advances: Liberation Sans then measures the texts within a pixel of the widths
-  // the layout tables were drawn for ("Rapport L/ hauteur" 91 px, "17 000" 33 px).
-  font.setHintingPreference(QFont::PreferFullHinting);
-  font.setBold(bold);
-  return font;
-}
-
-void WriteText(QLineEdit* field, const QString& text) {
-  // An equal text raises no change either way; skipping it spares the field a new layout and a
-  // repaint when "Calculez" is clicked again on the same inputs.
-  if (field->text() != text) {
-    field->setText(text);
-  }
-  // A narrow field shows the first characters of a long number, not its last ones.
-  field->setCursorPosition(0);
-}
-
-void SetBackColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-void AppendItem(QComboBox* combo, const QString& item) {
-  const QString editText = combo->currentText();
-  combo->addItem(item);
-  // A combo box selects the first item added to an empty list; this one keeps its text.
-  if (combo->currentIndex() != -1) {
-    combo->setCurrentIndex(-1);
-    combo->setEditText(editText);
-  }
-}
-
-char DecimalSeparator() {
-  return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+QString Form::shown(std::string_view name) const {
+  return ShownText(widget(name));
 }
 
 }  // namespace vorlix::ui

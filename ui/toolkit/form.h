@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QHash>
-#include <QIcon>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <span>
 #include <string_view>
 
 #include "ui/toolkit/control_table.h"
-
-class QComboBox;
-class QLineEdit;
 
 class QCompleter;
 
@@ -39,6 +34,8 @@ class Form {
     }
     return typed;
   }
+  // The text the named control shows: a label's, a text box's, a combo box's edit text.
+  QString shown(std::string_view name) const;
 
  private:
   QWidget* create(const ControlRow& row, QWidget* parent) const;
@@ -48,34 +45,5 @@ class Form {
   QHash<QString, QWidget*> m_widgets;
   mutable QCompleter* m_placeholderCompleter = nullptr;  // made for the first combo box
 };
-
-// Names a fixed window, sets its caption, the program's icon and its back colour, fixes its
-// client size and puts it at its stored place, or inside the screen where that place leaves it
-// partly off the screen.
-void SetUpFixedWindow(QWidget* window, const FixedWindow& fixed, const QString& caption);
-
-QColor ToQColor(Rgb rgb);
-
-// Reads one of the program's own PNG pictures. Naming the format keeps Qt from loading every
-// image plugin installed to ask it whether it knows the file.
-QPixmap LoadPng(const QString& path);
-
-// The program's icon, for every window's title bar.
-QIcon ProgramIcon();
-
-// The font every control starts from; bold for the captions that ask for it.
-QFont ControlFont(bool bold);
-
-// Writes a text box's text; when the box has a change handler, it has run when this returns.
-void WriteText(QLineEdit* field, const QString& text);
-
-// Fills a widget's background with a colour of its own.
-void SetBackColour(QWidget* widget, const QColor& colour);
-
-// Appends an item to a combo box's list, leaving its edit text as it was and no item selected.
-void AppendItem(QComboBox* combo, const QString& item);
-
-// The decimal separator of the user's locale, '.' or ','.
-char DecimalSeparator();
 
 }  // namespace vorlix::ui

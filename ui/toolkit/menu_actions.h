@@ -39,10 +39,4 @@ QList<QAction*> MakeMenuActions(std::span<const MenuAction<Handler>> rows, Handl
   return actions;
 }
 
-// Asks, through the desktop's file dialog over `parent`, where to save a file of one kind; the
-// dialog adds `suffix` to a name typed without one and asks before replacing a file. Empty when
-// the rider cancels.
-QString AskSavePath(QWidget* parent, std::string_view title, const QString& proposed,
-                    std::string_view filter, const QString& suffix);
-
 }  // namespace vorlix::ui

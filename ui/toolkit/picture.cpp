@@ -1,5 +1,6 @@
 #include "ui/toolkit/picture.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 
 namespace vorlix::ui {
@@ -25,6 +26,12 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
   if (isClick) {
     click();
   }
+}
+
+QPixmap LoadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace vorlix::ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
+#include <QString>
 
 namespace vorlix::ui {
 
@@ -24,5 +26,9 @@ class Picture : public QLabel {
  private:
   bool m_pressed = false;
 };
+
+// Reads one of the program's own PNG pictures. Naming the format keeps Qt from loading every
+// image plugin installed to ask it whether it knows the file.
+QPixmap LoadPng(const QString& path);
 
 }  // namespace vorlix::ui

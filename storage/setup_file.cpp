@@ -1,4 +1,4 @@
-#include "ui/analysis_window/setup_file.h"
+#include "storage/setup_file.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,27 +9,12 @@
 #include <array>
 #include <cmath>
 
-#include "ui/analysis_window/analysis_texts.h"
-#include "ui/toolkit/whole_file.h"
+#include "storage/storage_texts.h"
+#include "storage/whole_file.h"
 
-namespace vorlix::ui {
+namespace vorlix::storage {
 namespace {
 
-struct TextField {
-  std::string_view key;
-  std::string core::SetupTexts::*member;
-};
-
-// clang-format off
-constexpr std::array<TextField, 6> kTextFields{{
-    {"width",             &core::SetupTexts::width},
-    {"aspectRatio",       &core::SetupTexts::aspectRatio},
-    {"rimSize",           &core::SetupTexts::rimSize},
-    {"correctionPercent", &core::SetupTexts::correctionPercent},
-    {"pinion",            &core::SetupTexts::pinion},
-    {"crown",             &core::SetupTexts::crown},
-}};
-// clang-format on
 constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kSavedKey = "saved";
 
@@ -55,21 +40,21 @@ bool IsTruncation(const QJsonParseError& error, const QByteArray& json) {
 QString ReadText(const QJsonObject& object, std::string_view key, int number, std::string& text) {
   const QJsonValue value = object.value(QString::fromUtf8(key));
   if (value.isUndefined()) {
-    return QString::fromUtf8(analysis::kSetupFieldMissing).arg(number).arg(QString::fromUtf8(key));
+    return QString::fromUtf8(texts::kSetupFieldMissing).arg(number).arg(QString::fromUtf8(key));
   }
   if (!value.isString()) {
-    return QString::fromUtf8(analysis::kSetupFieldNotText).arg(number).arg(QString::fromUtf8(key));
+    return QString::fromUtf8(texts::kSetupFieldNotText).arg(number).arg(QString::fromUtf8(key));
   }
   text = value.toString().toStdString();
   if (core::CharacterCount(text) > core::kMaxTextLength) {
-    return QString::fromUtf8(analysis::kSetupFieldTooLong).arg(number).arg(QString::fromUtf8(key));
+    return QString::fromUtf8(texts::kSetupFieldTooLong).arg(number).arg(QString::fromUtf8(key));
   }
   return {};
 }
 
 QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
   if (!value.isObject()) {
-    return QString::fromUtf8(analysis::kSetupNotAnObject).arg(number);
+    return QString::fromUtf8(texts::kSetupNotAnObject).arg(number);
   }
   const QJsonObject object = value.toObject();
   std::string saved;
@@ -78,19 +63,19 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
       return problem;
     }
   }
-  for (const TextField& field : kTextFields) {
-    if (QString problem = ReadText(object, field.key, number, setup.texts.*field.member);
+  for (const core::SetupField& field : core::kSetupFields) {
+    if (QString problem = ReadText(object, field.key, number, setup.texts.*field.text);
         !problem.isEmpty()) {
       return problem;
     }
   }
   setup.name = QString::fromStdString(setup.name).trimmed().toStdString();
   if (!core::IsValidName(setup.name)) {
-    return QString::fromUtf8(analysis::kSetupBadName).arg(number);
+    return QString::fromUtf8(texts::kSetupBadName).arg(number);
   }
   const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODateWithMs);
   if (!savedAt.isValid()) {
-    return QString::fromUtf8(analysis::kSetupBadDate).arg(number);
+    return QString::fromUtf8(texts::kSetupBadDate).arg(number);
   }
   setup.savedAt = savedAt.toMSecsSinceEpoch();
   return {};
@@ -101,72 +86,72 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    return Problem(QString::fromUtf8(analysis::kFileMissing));
+    return Problem(QString::fromUtf8(texts::kFileMissing));
   }
   // Reading a pipe or a device could wait for ever or never end.
   if (!info.isFile()) {
-    return Problem(QString::fromUtf8(analysis::kNotAFile));
+    return Problem(QString::fromUtf8(texts::kNotAFile));
   }
   const bool shared = source == SetupSource::Shared;
   if (shared && info.size() > kMaxSharedFileBytes) {
-    return Problem(QString::fromUtf8(analysis::kFileTooLarge));
+    return Problem(QString::fromUtf8(texts::kFileTooLarge));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return Problem(QString::fromUtf8(analysis::kCannotOpen).arg(file.errorString()));
+    return Problem(QString::fromUtf8(texts::kCannotOpen).arg(file.errorString()));
   }
   // The file may have grown since its size was read.
   const QByteArray json = shared ? file.read(kMaxSharedFileBytes + 1) : file.readAll();
   if (shared && json.size() > kMaxSharedFileBytes) {
-    return Problem(QString::fromUtf8(analysis::kFileTooLarge));
+    return Problem(QString::fromUtf8(texts::kFileTooLarge));
   }
   return ParseSetups(json, source);
 }
 
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
   if (json.trimmed().isEmpty()) {
-    return Problem(QString::fromUtf8(analysis::kFileEmpty));
+    return Problem(QString::fromUtf8(texts::kFileEmpty));
   }
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError) {
     return Problem(IsTruncation(error, json)
-                       ? QString::fromUtf8(analysis::kTruncated)
-                       : QString::fromUtf8(analysis::kNotJson).arg(error.offset));
+                       ? QString::fromUtf8(texts::kTruncated)
+                       : QString::fromUtf8(texts::kNotJson).arg(error.offset));
   }
   if (!document.isObject()) {
-    return Problem(QString::fromUtf8(analysis::kNotAnObject));
+    return Problem(QString::fromUtf8(texts::kNotAnObject));
   }
   const QJsonObject top = document.object();
 
   const QJsonValue version = top.value(QStringLiteral("version"));
   if (version.isUndefined()) {
-    return Problem(QString::fromUtf8(analysis::kMissingField).arg(QStringLiteral("version")));
+    return Problem(QString::fromUtf8(texts::kMissingField).arg(QStringLiteral("version")));
   }
   const double number = version.toDouble();
   if (!version.isDouble() || number != std::floor(number)) {
-    return Problem(QString::fromUtf8(analysis::kVersionNotInteger));
+    return Problem(QString::fromUtf8(texts::kVersionNotInteger));
   }
   if (number > kSetupFormatVersion) {
-    return Problem(QString::fromUtf8(analysis::kNewerVersion).arg(number).arg(kSetupFormatVersion));
+    return Problem(QString::fromUtf8(texts::kNewerVersion).arg(number).arg(kSetupFormatVersion));
   }
   if (number < kSetupFormatVersion) {
-    return Problem(QString::fromUtf8(analysis::kUnknownVersion).arg(number));
+    return Problem(QString::fromUtf8(texts::kUnknownVersion).arg(number));
   }
 
   const QJsonValue list = top.value(QStringLiteral("setups"));
   if (list.isUndefined()) {
-    return Problem(QString::fromUtf8(analysis::kMissingField).arg(QStringLiteral("setups")));
+    return Problem(QString::fromUtf8(texts::kMissingField).arg(QStringLiteral("setups")));
   }
   if (!list.isArray()) {
-    return Problem(QString::fromUtf8(analysis::kNotAList));
+    return Problem(QString::fromUtf8(texts::kNotAList));
   }
   const QJsonArray setups = list.toArray();
   if (source == SetupSource::Shared && setups.size() > kMaxSharedSetups) {
-    return Problem(QString::fromUtf8(analysis::kTooManySetups).arg(setups.size()));
+    return Problem(QString::fromUtf8(texts::kTooManySetups).arg(setups.size()));
   }
   if (source == SetupSource::Shared && setups.isEmpty()) {
-    return Problem(QString::fromUtf8(analysis::kNoSetups));
+    return Problem(QString::fromUtf8(texts::kNoSetups));
   }
   SetupFileContents contents;
   contents.setups.resize(static_cast<std::size_t>(setups.size()));
@@ -188,9 +173,8 @@ QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
     object.insert(
         QString::fromUtf8(kSavedKey),
         QDateTime::fromMSecsSinceEpoch(setup.savedAt, Qt::UTC).toString(Qt::ISODateWithMs));
-    for (const TextField& field : kTextFields) {
-      object.insert(QString::fromUtf8(field.key),
-                    QString::fromStdString(setup.texts.*field.member));
+    for (const core::SetupField& field : core::kSetupFields) {
+      object.insert(QString::fromUtf8(field.key), QString::fromStdString(setup.texts.*field.text));
     }
     list.append(object);
   }
@@ -208,4 +192,4 @@ std::string FoldedName(std::string_view name) {
   return QString::fromUtf8(name).toCaseFolded().toStdString();
 }
 
-}  // namespace vorlix::ui
+}  // namespace vorlix::storage

@@ -9,7 +9,7 @@
 
 class QLockFile;
 
-namespace vorlix::ui {
+namespace vorlix::storage {
 
 // The rider's setups, kept in one file that every Vorlix running at the same time shares. Each
 // save takes a lock on the file, reads it again, replays on its contents the changes not yet
@@ -52,4 +52,4 @@ class SetupStore {
   core::SetupList m_setups;                  // m_written with the pending changes
 };
 
-}  // namespace vorlix::ui
+}  // namespace vorlix::storage

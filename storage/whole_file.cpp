@@ -1,16 +1,10 @@
-#include "ui/toolkit/whole_file.h"
+#include "storage/whole_file.h"
 
 #include <QSaveFile>
-#include <string_view>
 
-namespace vorlix::ui {
-namespace {
+#include "storage/storage_texts.h"
 
-constexpr std::string_view kWriteFailed = "l'écriture a échoué (%1)";
-constexpr std::string_view kWriteCut =
-    "l'écriture s'est arrêtée avant la fin : le disque est peut-être plein";
-
-}  // namespace
+namespace vorlix::storage {
 
 QString WriteWholeFile(const QString& path, const QByteArray& contents) {
   QSaveFile file(path);
@@ -18,20 +12,20 @@ QString WriteWholeFile(const QString& path, const QByteArray& contents) {
   // the bytes are written when commit() closes the file, and Qt 6.4 then renames a file that a
   // full disk cut short over the previous one.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return QString::fromUtf8(kWriteFailed).arg(file.errorString());
+    return QString::fromUtf8(texts::kWriteFailed).arg(file.errorString());
   }
   const qint64 written = file.write(contents);
   if (written < 0) {
-    return QString::fromUtf8(kWriteFailed).arg(file.errorString());
+    return QString::fromUtf8(texts::kWriteFailed).arg(file.errorString());
   }
   // QSaveFile removes its unfinished copy; the previous file stays as it was.
   if (written != contents.size()) {
-    return QString::fromUtf8(kWriteCut);
+    return QString::fromUtf8(texts::kWriteCut);
   }
   if (!file.commit()) {
-    return QString::fromUtf8(kWriteFailed).arg(file.errorString());
+    return QString::fromUtf8(texts::kWriteFailed).arg(file.errorString());
   }
   return {};
 }
 
-}  // namespace vorlix::ui
+}  // namespace vorlix::storage

@@ -4,12 +4,14 @@
 #include <array>
 
 #include "core/quantity.h"
-#include "ui/analysis_window/analysis_inputs.h"
+#include "ui/configuration/configuration_reader.h"
 
 class QCategoryAxis;
 class QLineSeries;
 
 namespace vorlix::ui {
+
+class ConfigurationReader;
 
 // Road speed against engine speed for both configurations, with the table's custom engine speed
 // marked: the chart of "Graphique", and the same chart on the printed sheet.
@@ -25,7 +27,7 @@ class SpeedChart : public QChart {
   static constexpr int kMaxEngineSpeed = 20000;
   static constexpr int kEngineSpeedStep = 1000;
 
-  SpeedChart(const AnalysisInputs& inputs, Look look);
+  SpeedChart(const ConfigurationReader& inputs, Look look);
 
   // Draws the curves again from the main window's current inputs.
   void refresh();
@@ -35,20 +37,20 @@ class SpeedChart : public QChart {
   QLineSeries* curve(std::size_t configuration) const { return m_speeds[configuration]; }
 
  private:
-  struct Transmission {
-    core::Quantity correctedCircumference;
-    core::Quantity ratio;
+  // A configuration as the curves last drawn show it.
+  struct Drawn {
+    core::Gearing gearing;
     // Why the configuration has no curve; None when it has one.
     core::Undefined missing = core::Undefined::None;
   };
 
-  const AnalysisInputs& m_inputs;
+  const ConfigurationReader& m_inputs;
   QCategoryAxis* m_engineAxis;
   QCategoryAxis* m_speedAxis;
   std::array<QLineSeries*, 2> m_speeds{};
   QLineSeries* m_customSpeed;
   // What the curves were drawn from, so that speedAt agrees with them until the next refresh.
-  std::array<Transmission, 2> m_drawn{};
+  std::array<Drawn, 2> m_drawn{};
 };
 
 }  // namespace vorlix::ui

@@ -1,4 +1,4 @@
-#include "ui/analysis_window/speed_chart.h"
+#include "ui/configuration/speed_chart.h"
 
 #include <QApplication>
 #include <QCategoryAxis>
@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "core/axis_ticks.h"
-#include "core/number_text.h"
-#include "core/transmission.h"
-#include "ui/analysis_window/analysis_texts.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/form.h"
+#include "core/readable_number.h"
+#include "ui/configuration/configuration_colours.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/configuration/configuration_texts.h"
+#include "ui/toolkit/control_look.h"
+#include "ui/toolkit/field_text.h"
 
 namespace vorlix::ui {
 namespace {
@@ -56,28 +57,28 @@ int StepDecimals(double step) {
 // kLongestLabel) the axis is labelled as the fields write numbers, which is the exponent form
 // for such values. Qt would write them in the desktop's locale, with its grouping and digits
 // ("2,000" reads 2 in a field), and a huge value digit by digit.
-QStringList TickLabels(const core::AxisTicks& ticks, const AnalysisInputs& inputs) {
+QStringList TickLabels(const core::AxisTicks& ticks, const FieldText& io) {
   const int decimals = StepDecimals(ticks.step);
   QStringList readable;
   QStringList written;
   bool readableFits = decimals <= kMostLabelDecimals;
   for (int i = 0; i < ticks.count; ++i) {
     const double tick = ticks.at(i);
-    readable << inputs.readable(tick, decimals);
-    written << inputs.format(tick);
+    readable << io.readable(tick, decimals);
+    written << io.format(tick);
     readableFits =
         readableFits && std::fabs(tick) < kFixedBelow && readable.last().size() <= kLongestLabel;
   }
   return readableFits ? readable : written;
 }
 
-void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const AnalysisInputs& inputs) {
+void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const FieldText& io) {
   for (const QString& label : axis->categoriesLabels()) {
     axis->remove(label);
   }
   // Each label marks the upper end of its category; the first category is the lowest tick alone.
   axis->setStartValue(ticks.at(0));
-  const QStringList labels = TickLabels(ticks, inputs);
+  const QStringList labels = TickLabels(ticks, io);
   for (int i = 0; i < ticks.count; ++i) {
     axis->append(labels[i], ticks.at(i));
   }
@@ -149,7 +150,7 @@ void KeepLettersApart(QChart* chart) {
 
 }  // namespace
 
-SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(inputs) {
+SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(inputs) {
   if (look == Look::Screen) {
     // On the main window's dark grey the configurations keep the exact colours of their frames.
     setTheme(QChart::ChartThemeDark);
@@ -159,7 +160,7 @@ SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(input
     setBackgroundBrush(Qt::white);
     setBackgroundRoundness(0);
   }
-  setTitle(QString::fromUtf8(analysis::kChartTitle));
+  setTitle(QString::fromUtf8(configuration::kChartTitle));
   legend()->setAlignment(Qt::AlignBottom);
   // The last engine speed's label, "20 000", is centred on the plot's right end: the margin
   // leaves room for its right half inside the chart.
@@ -167,18 +168,18 @@ SpeedChart::SpeedChart(const AnalysisInputs& inputs, Look look) : m_inputs(input
   room.setRight(room.right() + kLabelRoom);
   setMargins(room);
 
-  m_engineAxis = NumberAxis(analysis::kEngineSpeedAxis);
-  SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1}, m_inputs);
-  m_speedAxis = NumberAxis(analysis::kRoadSpeedAxis);
+  m_engineAxis = NumberAxis(configuration::kEngineSpeedAxis);
+  SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1},
+           m_inputs.io());
+  m_speedAxis = NumberAxis(configuration::kRoadSpeedAxis);
   addAxis(m_engineAxis, Qt::AlignBottom);
   addAxis(m_speedAxis, Qt::AlignLeft);
 
-  const std::array<Rgb, 2> colours = {kLightYellow, kLightOrange};
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     m_speeds[i] = SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
-                              QString::fromUtf8(analysis::kConfiguration).arg(number),
-                              QPen(CurveColour(colours[i], look), 2));
+                              QString::fromUtf8(configuration::kConfiguration).arg(number),
+                              QPen(CurveColour(ConfigurationColour(number), look), 2));
   }
   m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
                               QPen(look == Look::Screen ? Qt::white : Qt::black, 1, Qt::DashLine));
@@ -197,9 +198,7 @@ void SpeedChart::refresh() {
   double lowest = 0;
   double highest = 0;
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
-    const core::Configuration configuration = m_inputs.read(static_cast<int>(i) + 1);
-    m_drawn[i] = {core::CorrectedCircumference(configuration.Tyre),
-                  core::GearRatio(configuration.Gear)};
+    m_drawn[i] = {.gearing = m_inputs.gearing(static_cast<int>(i) + 1)};
     QList<QPointF> points;
     for (int engineSpeed = 0; engineSpeed <= kMaxEngineSpeed; engineSpeed += kEngineSpeedStep) {
       const core::Quantity speed = speedAt(i, engineSpeed);
@@ -222,11 +221,11 @@ void SpeedChart::refresh() {
   SetTicks(
       m_speedAxis,
       core::RoundTicks(flat ? 0 : lowest, flat ? 1 : highest, kSpeedIntervals).value_or(kFlatTicks),
-      m_inputs);
+      m_inputs.io());
 
   const double customSpeed = m_inputs.customEngineSpeed();
-  m_customSpeed->setName(QString::fromUtf8(analysis::kCustomSpeedSeries)
-                             .arg(m_inputs.readable(customSpeed, core::kEngineSpeedDecimals)));
+  m_customSpeed->setName(QString::fromUtf8(configuration::kCustomSpeedSeries)
+                             .arg(m_inputs.io().readable(customSpeed, core::kEngineSpeedDecimals)));
   if (core::Quantity(customSpeed).isDefined()) {
     m_customSpeed->replace({{customSpeed, m_speedAxis->min()}, {customSpeed, m_speedAxis->max()}});
   } else {
@@ -235,12 +234,12 @@ void SpeedChart::refresh() {
 }
 
 core::Quantity SpeedChart::speedAt(std::size_t configuration, double engineSpeed) const {
-  const Transmission& drawn = m_drawn[configuration];
+  const Drawn& drawn = m_drawn[configuration];
   // A curve left out stands for every speed of its configuration.
   if (drawn.missing != core::Undefined::None) {
     return core::Quantity::undefinedBy(drawn.missing);
   }
-  return core::RoadSpeed(drawn.correctedCircumference, drawn.ratio, engineSpeed);
+  return drawn.gearing.roadSpeed(engineSpeed);
 }
 
 }  // namespace vorlix::ui

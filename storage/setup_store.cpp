@@ -1,4 +1,4 @@
-#include "ui/analysis_window/setup_store.h"
+#include "storage/setup_store.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,10 +7,10 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include "ui/analysis_window/analysis_texts.h"
-#include "ui/analysis_window/setup_file.h"
+#include "storage/setup_file.h"
+#include "storage/storage_texts.h"
 
-namespace vorlix::ui {
+namespace vorlix::storage {
 namespace {
 
 QString Shown(const QString& path) {
@@ -32,8 +32,7 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
   // QSaveFile replaces the file in one step, so it is read whole without the lock.
   const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
   if (!contents.problem.isEmpty()) {
-    m_readProblem =
-        QString::fromUtf8(analysis::kStoreUnreadable).arg(Shown(m_path), contents.problem);
+    m_readProblem = QString::fromUtf8(texts::kStoreUnreadable).arg(Shown(m_path), contents.problem);
     return;
   }
   m_written = core::SetupList(FoldedName, contents.setups);
@@ -60,7 +59,7 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
     m_written = result;
     m_pending.clear();
   } else {
-    saved.problem = QString::fromUtf8(analysis::kStoreNotWritten).arg(Shown(m_path), problem);
+    saved.problem = QString::fromUtf8(texts::kStoreNotWritten).arg(Shown(m_path), problem);
   }
   m_setups = result;
   return saved;
@@ -69,12 +68,12 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
 QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
-    return QString::fromUtf8(analysis::kNoFolder).arg(Shown(folder));
+    return QString::fromUtf8(texts::kNoFolder).arg(Shown(folder));
   }
   if (!lock.tryLock(m_lockWait)) {
     return lock.error() == QLockFile::LockFailedError
-               ? QString::fromUtf8(analysis::kLocked)
-               : QString::fromUtf8(analysis::kLockRefused).arg(Shown(lock.fileName()));
+               ? QString::fromUtf8(texts::kLocked)
+               : QString::fromUtf8(texts::kLockRefused).arg(Shown(lock.fileName()));
   }
   if (!QFileInfo::exists(m_path)) {
     m_written = core::SetupList(FoldedName);
@@ -89,9 +88,9 @@ QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   // are written anew.
   const QString aside = asidePath();
   if (!QFile::rename(m_path, aside)) {
-    return QString::fromUtf8(analysis::kNotSetAside);
+    return QString::fromUtf8(texts::kNotSetAside);
   }
-  note = QString::fromUtf8(analysis::kStoreSetAside).arg(Shown(aside));
+  note = QString::fromUtf8(texts::kStoreSetAside).arg(Shown(aside));
   return {};
 }
 
@@ -107,4 +106,4 @@ QString SetupStore::asidePath() const {
   return aside;
 }
 
-}  // namespace vorlix::ui
+}  // namespace vorlix::storage

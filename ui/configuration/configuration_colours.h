@@ -12,4 +12,9 @@ inline constexpr Rgb kLightYellow{255, 255, 128};
 inline constexpr Rgb kLightOrange{255, 192, 128};
 inline constexpr Rgb kSalmon{255, 128, 128};
 
+// The colour of configuration 1 or 2.
+constexpr Rgb ConfigurationColour(int configuration) {
+  return configuration == 2 ? kLightOrange : kLightYellow;
+}
+
 }  // namespace vorlix::ui

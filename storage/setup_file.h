@@ -8,7 +8,7 @@
 
 #include "core/setup.h"
 
-namespace vorlix::ui {
+namespace vorlix::storage {
 
 // The one format of the program's own file of setups and of the .vorlix files riders share: a
 // JSON object with the format's "version" and the "setups", each an object of texts ("name",
@@ -38,4 +38,4 @@ QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setu
 // Names are compared as Qt folds their case.
 std::string FoldedName(std::string_view name);
 
-}  // namespace vorlix::ui
+}  // namespace vorlix::storage

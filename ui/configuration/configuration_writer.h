@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "core/configuration_field.h"
+#include "core/quantity.h"
+#include "core/setup.h"
+
+namespace vorlix::ui {
+
+class ConfigurationFields;
+class FieldText;
+
+// What the analysis window writes into the main window's configurations when the rider applies
+// an answer or loads a setup, and nothing else: the results stay as they are until "Calculez".
+// Configurations are numbered 1 and 2.
+class ConfigurationWriter {
+ public:
+  ConfigurationWriter(const ConfigurationFields& configuration1,
+                      const ConfigurationFields& configuration2, const FieldText& io);
+
+  // Writes a number into an input of a configuration as the fields write numbers, and returns
+  // the text written.
+  QString writeNumber(int configuration, core::ConfigurationField field,
+                      core::Quantity value) const;
+  // Puts a setup's six texts into a configuration's inputs, exactly as they are.
+  void writeTexts(int configuration, const core::SetupTexts& texts) const;
+
+ private:
+  const ConfigurationFields& fields(int configuration) const;
+
+  const ConfigurationFields& m_configuration1;
+  const ConfigurationFields& m_configuration2;
+  const FieldText& m_io;
+};
+
+}  // namespace vorlix::ui
