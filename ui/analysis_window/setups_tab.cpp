@@ -383,7 +383,7 @@ void SetupsTab::setupListSelectionChange() {
 }
 
 void SetupsTab::load(const core::Setup& setup, int configuration) {
-  m_writer.writeTexts(configuration, setup.texts);
+  m_writer.writeSetup(configuration, setup.name, setup.texts);
   report(QString::fromUtf8(analysis::kSetupLoaded)
              .arg(QString::fromStdString(setup.name), QString::number(configuration)));
 }

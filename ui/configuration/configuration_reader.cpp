@@ -4,17 +4,20 @@
 #include <QLineEdit>
 
 #include "ui/configuration/configuration_fields.h"
+#include "ui/configuration/setup_origins.h"
 #include "ui/toolkit/field_text.h"
 
 namespace vorlix::ui {
 
 ConfigurationReader::ConfigurationReader(const ConfigurationFields& configuration1,
                                          const ConfigurationFields& configuration2,
-                                         const QLineEdit* customEngineSpeed, const FieldText& io)
+                                         const QLineEdit* customEngineSpeed, const FieldText& io,
+                                         const SetupOrigins& origins)
     : m_configuration1(&configuration1),
       m_configuration2(&configuration2),
       m_customEngineSpeed(customEngineSpeed),
-      m_io(&io) {}
+      m_io(&io),
+      m_origins(&origins) {}
 
 core::Configuration ConfigurationReader::read(int configuration) const {
   return fields(configuration).read(*m_io);
@@ -26,6 +29,10 @@ core::Gearing ConfigurationReader::gearing(int configuration) const {
 
 core::SetupTexts ConfigurationReader::texts(int configuration) const {
   return fields(configuration).texts();
+}
+
+std::optional<std::string> ConfigurationReader::setupName(int configuration) const {
+  return m_origins->name(configuration, texts(configuration));
 }
 
 QString ConfigurationReader::caption(core::ConfigurationField field) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/configuration_field.h"
@@ -14,6 +16,7 @@ namespace vorlix::ui {
 
 class ConfigurationFields;
 class FieldText;
+class SetupOrigins;
 
 // The main window's fields that the analyses, the chart and the printed sheet read, afresh for
 // every answer. It writes nothing: what applies an answer to the main window is given a
@@ -22,7 +25,7 @@ class ConfigurationReader {
  public:
   ConfigurationReader(const ConfigurationFields& configuration1,
                       const ConfigurationFields& configuration2, const QLineEdit* customEngineSpeed,
-                      const FieldText& io);
+                      const FieldText& io, const SetupOrigins& origins);
 
   // A configuration as "Calculez" reads it, its correction percentage included. Nothing is
   // written: the main window's results change only when the rider clicks "Calculez".
@@ -31,6 +34,8 @@ class ConfigurationReader {
   core::Gearing gearing(int configuration) const;
   // The six texts of a configuration, exactly as typed.
   core::SetupTexts texts(int configuration) const;
+  // The saved setup a configuration was loaded from, while it still holds that setup's texts.
+  std::optional<std::string> setupName(int configuration) const;
   // What the main window's label of a field says ("Largeur").
   QString caption(core::ConfigurationField field) const;
   // The engine speed of the speed table's last column.
@@ -53,6 +58,7 @@ class ConfigurationReader {
   const ConfigurationFields* m_configuration2;
   const QLineEdit* m_customEngineSpeed;
   const FieldText* m_io;
+  const SetupOrigins* m_origins;
 };
 
 }  // namespace vorlix::ui

@@ -1,14 +1,18 @@
 #include "ui/configuration/configuration_writer.h"
 
 #include "ui/configuration/configuration_fields.h"
+#include "ui/configuration/setup_origins.h"
 #include "ui/toolkit/field_text.h"
 
 namespace vorlix::ui {
 
 ConfigurationWriter::ConfigurationWriter(const ConfigurationFields& configuration1,
                                          const ConfigurationFields& configuration2,
-                                         const FieldText& io)
-    : m_configuration1(configuration1), m_configuration2(configuration2), m_io(io) {}
+                                         const FieldText& io, SetupOrigins& origins)
+    : m_configuration1(configuration1),
+      m_configuration2(configuration2),
+      m_io(io),
+      m_origins(origins) {}
 
 QString ConfigurationWriter::writeNumber(int configuration, core::ConfigurationField field,
                                          core::Quantity value) const {
@@ -17,8 +21,12 @@ QString ConfigurationWriter::writeNumber(int configuration, core::ConfigurationF
   return text;
 }
 
-void ConfigurationWriter::writeTexts(int configuration, const core::SetupTexts& texts) const {
-  fields(configuration).setTexts(texts);
+void ConfigurationWriter::writeSetup(int configuration, const std::string& name,
+                                     const core::SetupTexts& texts) const {
+  const ConfigurationFields& inputs = fields(configuration);
+  inputs.setTexts(texts);
+  // What the fields hold now, which a combo box may have changed in taking it.
+  m_origins.loaded(configuration, name, inputs.texts());
 }
 
 const ConfigurationFields& ConfigurationWriter::fields(int configuration) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "core/configuration_field.h"
 #include "core/quantity.h"
@@ -10,6 +11,7 @@ namespace vorlix::ui {
 
 class ConfigurationFields;
 class FieldText;
+class SetupOrigins;
 
 // What the analysis window writes into the main window's configurations when the rider applies
 // an answer or loads a setup, and nothing else: the results stay as they are until "Calculez".
@@ -17,14 +19,16 @@ class FieldText;
 class ConfigurationWriter {
  public:
   ConfigurationWriter(const ConfigurationFields& configuration1,
-                      const ConfigurationFields& configuration2, const FieldText& io);
+                      const ConfigurationFields& configuration2, const FieldText& io,
+                      SetupOrigins& origins);
 
   // Writes a number into an input of a configuration as the fields write numbers, and returns
   // the text written.
   QString writeNumber(int configuration, core::ConfigurationField field,
                       core::Quantity value) const;
-  // Puts a setup's six texts into a configuration's inputs, exactly as they are.
-  void writeTexts(int configuration, const core::SetupTexts& texts) const;
+  // Puts the six texts of the saved setup called `name` into a configuration's inputs, exactly as
+  // they are given, and notes that the configuration comes from that setup.
+  void writeSetup(int configuration, const std::string& name, const core::SetupTexts& texts) const;
 
  private:
   const ConfigurationFields& fields(int configuration) const;
@@ -32,6 +36,7 @@ class ConfigurationWriter {
   const ConfigurationFields& m_configuration1;
   const ConfigurationFields& m_configuration2;
   const FieldText& m_io;
+  SetupOrigins& m_origins;
 };
 
 }  // namespace vorlix::ui

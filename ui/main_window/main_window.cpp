@@ -47,8 +47,8 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       m_form(this),
       m_io(DecimalSeparator()),
-      m_reader(m_configuration1, m_configuration2, nullptr, m_io),
-      m_writer(m_configuration1, m_configuration2, m_io) {
+      m_reader(m_configuration1, m_configuration2, nullptr, m_io, m_origins),
+      m_writer(m_configuration1, m_configuration2, m_io, m_origins) {
   SetUpFixedWindow(this, form1::kWindow, QStringLiteral("Vorlix  V") + QLatin1String(kVersionText));
 
   m_form.build(form1::kAllControls);
@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   m_configuration1 = configurationFields(1);
   m_configuration2 = configurationFields(2);
-  m_reader = ConfigurationReader(m_configuration1, m_configuration2, text(20), m_io);
+  m_reader = ConfigurationReader(m_configuration1, m_configuration2, text(20), m_io, m_origins);
   for (std::size_t k = 0; k < form1::kSpeedColumns.size(); ++k) {
     const form1::SpeedColumn& column = form1::kSpeedColumns[k];
     m_columns[k] = {.engineSpeed = static_cast<double>(column.engineSpeed),

@@ -6,6 +6,7 @@
 #include "ui/configuration/configuration_fields.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_writer.h"
+#include "ui/configuration/setup_origins.h"
 #include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 
@@ -64,6 +65,7 @@ class MainWindow : public QWidget {
   FieldText m_io;
   ConfigurationFields m_configuration1;
   ConfigurationFields m_configuration2;
+  SetupOrigins m_origins;
   // What the analysis window and the printed sheet read of both configurations, and what the
   // analysis window may write into them.
   ConfigurationReader m_reader;
