@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/bisection.h"
+#include "core/sign_change.h"
 
 namespace vorlix::core {
 namespace {
@@ -61,7 +61,7 @@ double RoadLoad::holdableSpeed(double available) const {
     return rising;
   }
   const double hi = BracketFromZero(above, available);
-  return rising + Bisect([&](double v) { return above(v) - available; }, 0.0, hi);
+  return rising + FindSignChange([&](double v) { return above(v) - available; }, 0.0, hi);
 }
 
 Speeds RoadLoad::speedsOfSlope(double slope) const {
@@ -100,7 +100,7 @@ Speeds RoadLoad::tangentSpeeds(double intercept) const {
   const double w = m_headwind;
   const auto gap = [&](double v) { return 2 * b * v * v * std::fabs(v + w) - target; };
   if (w >= 0) {
-    Add(speeds, Bisect(gap, 0.0, BracketFromZero(gap, 0.0)));
+    Add(speeds, FindSignChange(gap, 0.0, BracketFromZero(gap, 0.0)));
     return speeds;
   }
   // With a tailwind u = −w the gap's first term is 2B·v²·(u − v) below u: it rises from 0 to
@@ -108,11 +108,11 @@ Speeds RoadLoad::tangentSpeeds(double intercept) const {
   const double u = -w;
   const double peak = 2 * u / 3;
   if (gap(peak) > 0) {
-    Add(speeds, Bisect(gap, 0.0, peak));
-    Add(speeds, Bisect(gap, peak, u));
+    Add(speeds, FindSignChange(gap, 0.0, peak));
+    Add(speeds, FindSignChange(gap, peak, u));
   }
   const auto beyond = [&](double v) { return gap(u + v); };
-  Add(speeds, u + Bisect(beyond, 0.0, BracketFromZero(beyond, 0.0)));
+  Add(speeds, u + FindSignChange(beyond, 0.0, BracketFromZero(beyond, 0.0)));
   return speeds;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/bisection.h"
+#include "core/sign_change.h"
 #include "core/transmission.h"
 
 namespace vorlix::core {
@@ -175,7 +175,7 @@ TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio
         return powerLimited(ends[j]);
       }
       if (!(surplus(ends[j + 1]) > 0)) {
-        return powerLimited(Bisect(surplus, ends[j], ends[j + 1]));
+        return powerLimited(FindSignChange(surplus, ends[j], ends[j + 1]));
       }
     }
   }

@@ -20,7 +20,7 @@ using namespace vorlix::core;
 // script, in double precision, that walks the engine speed up from the curve's first point in
 // steps of 0.25 rev/min, computing η·P(n) − P_r(K·n / (60·R)) straight from the model's
 // formulas, stops at the first step where it is no longer positive and halves that step down
-// to the crossing. It knows nothing of the program's segments, tangents or bisection.
+// to the crossing. It knows nothing of the program's segments, tangents or root finding.
 
 namespace {
 

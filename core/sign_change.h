@@ -7,21 +7,23 @@ namespace vorlix::core {
 // that `f` there has the sign it has at hi.
 //
 // Each step tries the point where the chord between the bracket's ends crosses zero, the value
-// kept at an end that stays twice halved so that both ends close in (the Illinois rule); where
-// a step does not halve the bracket, the next one halves it. Smooth functions take a dozen
-// steps or so, and no function takes more than twice the halvings that bring the bracket down
-// to two neighbouring doubles.
+// kept at an end that stays twice halved so that both ends close in (the Illinois rule): a
+// smooth function takes a dozen steps. Where eight steps have not done as well as eight
+// halvings (a function with a jump, or one flat at the crossing), the bracket is halved from
+// then on, which ends in at most the halvings that bring it down to two neighbouring doubles.
 template <typename F>
-double Bisect(F f, double lo, double hi) {
+double FindSignChange(F f, double lo, double hi) {
   constexpr int kMaxSteps = 4200;
+  constexpr int kWindow = 8;
   double fLo = f(lo);
   double fHi = f(hi);
   const bool positiveAtLo = fLo > 0;
-  int keptEnd = 0;  // -1 where lo was kept by the last step, +1 where hi was
-  bool halve = false;
-  for (int step = 0; step < kMaxSteps; ++step) {
+  int keptEnd = 0;  // -1 where the last step kept lo, +1 where it kept hi
+  bool halving = false;
+  double checkpoint = hi - lo;
+  for (int step = 1; step <= kMaxSteps; ++step) {
     const double width = hi - lo;
-    double x = halve ? lo + width / 2 : lo + width * (fLo / (fLo - fHi));
+    double x = halving ? lo + width / 2 : lo + width * (fLo / (fLo - fHi));
     if (!(x > lo && x < hi)) {
       x = lo + width / 2;
       if (!(x > lo && x < hi)) {
@@ -44,7 +46,10 @@ double Bisect(F f, double lo, double hi) {
       }
       keptEnd = -1;
     }
-    halve = !halve && hi - lo > width / 2;
+    if (step % kWindow == 0) {
+      halving = halving || hi - lo > checkpoint / (1 << kWindow);
+      checkpoint = hi - lo;
+    }
   }
   return hi;
 }
