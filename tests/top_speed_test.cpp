@@ -56,6 +56,14 @@ TopSpeedInputs Example(Change change = nullptr) {
   return inputs;
 }
 
+void UpAHillWithAGaleBehind(TopSpeedInputs& inputs) {
+  inputs.curve = kGale;
+  inputs.revLimit = 15000;
+  inputs.slopePercent = 10;
+  inputs.headwind = -70;
+  inputs.dragArea = 1.2;
+}
+
 // The curve with the same watts in another unit.
 std::vector<PowerPoint> InUnit(const std::vector<PowerPoint>& kilowatts, double wattsPerUnit) {
   std::vector<PowerPoint> points;
@@ -188,13 +196,7 @@ void TopSpeedTest::topSpeed_data() {
       << Example([](TopSpeedInputs& in) { in.curve = kDip; })
       << GearSpec{7, 58} << L::Power << 57.9786 << 9034.27;
   QTest::newRow("gale behind: the first of three crossings in one segment")
-      << Example([](TopSpeedInputs& in) {
-           in.curve = kGale;
-           in.revLimit = 15000;
-           in.slopePercent = 10;
-           in.headwind = -70;
-           in.dragArea = 1.2;
-         })
+      << Example(UpAHillWithAGaleBehind)
       << GearSpec{7, 42} << L::Power << 49.2959 << 5562.35;
   QTest::newRow("uphill 5 %, 6/64")
       << Example([](TopSpeedInputs& in) { in.slopePercent = 5; })
@@ -530,23 +532,14 @@ void TopSpeedTest::bestRatioBeatsEveryRatio_data() {
   // The highest power lies past the hole, where a ratio that would use it stops at the hole.
   QTest::newRow("dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; });
   QTest::newRow("gale behind, up a hill")
-      << Example([](TopSpeedInputs& in) {
-           in.curve = kGale;
-           in.revLimit = 15000;
-           in.slopePercent = 10;
-           in.headwind = -70;
-           in.dragArea = 1.2;
-         });
+      << Example(UpAHillWithAGaleBehind);
   // There the speed the wheel's power holds, per engine speed, falls from 5000 to about
   // 6450 rev/min, rises to about 8500, then falls again. With the limiter at 9000 the best is to
   // just hold 6450 and run on to the limiter: a ratio found at neither of the curve's points.
   QTest::newRow("gale behind, up a hill, limiter at 9000")
       << Example([](TopSpeedInputs& in) {
-           in.curve = kGale;
+           UpAHillWithAGaleBehind(in);
            in.revLimit = 9000;
-           in.slopePercent = 10;
-           in.headwind = -70;
-           in.dragArea = 1.2;
          });
   QTest::newRow("power falling from the first point")
       << Example([](TopSpeedInputs& in) { in.curve = {{7000, 3.0}, {13000, 1.0}}; });
