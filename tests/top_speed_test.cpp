@@ -153,7 +153,7 @@ void TopSpeedTest::units() {
   QCOMPARE(MilesPerHour(160.9344), 100.0);
 }
 
-// The figures, as the tab writes them: 72.86 km/h (45.27 mph) at 11 353 rev/min.
+// The worked example's figures, as the tab writes them: 72.86 km/h (45.27 mph) at 11 353 rev/min.
 void TopSpeedTest::workedExample() {
   const TopSpeedModel model(ExampleTopSpeedInputs());
   QVERIFY(model.isUsable());
