@@ -22,8 +22,8 @@ struct TopSpeedInputs {
   double headwind = 0.0;           // km/h, a tailwind negative
 };
 
-// The inputs the "Vitesse de pointe" tab starts with: a curve of a small four-stroke to be
-// replaced with the engine's own, a rider sitting up on a pocket bike, still air at sea level.
+// The inputs the "Vitesse de pointe" tab starts with: an example curve, to be replaced with the
+// engine's own, a rider sitting up on a pocket bike, still air at sea level and 20 °C.
 TopSpeedInputs ExampleTopSpeedInputs();
 
 // Why the inputs other than the curve give no top speed, checked in the order the tab shows
