@@ -32,7 +32,15 @@ AnalysisProblem SpeedProblem(double engineSpeed, double roadSpeed) {
   return AnalysisProblem::None;
 }
 
-std::vector<double> DistinctPositive(std::span<const double> counts) {
+// How far a candidate is from the target; one without a defined difference ranks last.
+double Distance(const GearCandidate& candidate) {
+  return candidate.difference.isDefined() ? std::fabs(candidate.difference.value())
+                                          : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+std::vector<double> DistinctToothCounts(std::span<const double> counts) {
   std::vector<double> distinct;
   for (double count : counts) {
     if (count > 0 && std::find(distinct.begin(), distinct.end(), count) == distinct.end()) {
@@ -41,14 +49,6 @@ std::vector<double> DistinctPositive(std::span<const double> counts) {
   }
   return distinct;
 }
-
-// How far a candidate is from the target; one without a defined difference ranks last.
-double Distance(const GearCandidate& candidate) {
-  return candidate.difference.isDefined() ? std::fabs(candidate.difference.value())
-                                          : std::numeric_limits<double>::infinity();
-}
-
-}  // namespace
 
 Calibration Calibrate(const TyreSpec& tyre, const GearSpec& gear, double engineSpeed,
                       double measuredSpeed) {
@@ -88,8 +88,8 @@ GearSearch FindGears(const TyreSpec& tyre, std::span<const double> pinions,
   if (search.problem != AnalysisProblem::None) {
     return search;
   }
-  const std::vector<double> pinionCounts = DistinctPositive(pinions);
-  const std::vector<double> crownCounts = DistinctPositive(crowns);
+  const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
+  const std::vector<double> crownCounts = DistinctToothCounts(crowns);
   for (double pinion : pinionCounts) {
     for (double crown : crownCounts) {
       GearCandidate candidate;

@@ -47,11 +47,13 @@ struct GearSearch {
   std::vector<GearCandidate> candidates;  // closest first; empty unless the problem is None
 };
 
-// Every pair of a pinion and a crown from the two lists, ranked by how close the road speed at
-// `engineSpeed` comes to `targetSpeed` with the tyre's corrected circumference. A tooth count
-// that appears twice is tried once, at its first place; counts that are not positive are left
-// out, since no sprocket has them. Pairs equally close keep the order of the lists, pinion
-// first.
+// The tooth counts of a list that a search tries: a count that appears twice once, at its first
+// place; counts that are not positive (nan among them) left out, since no sprocket has them.
+std::vector<double> DistinctToothCounts(std::span<const double> counts);
+
+// Every pair of a pinion and a crown from the two lists' distinct tooth counts, ranked by how
+// close the road speed at `engineSpeed` comes to `targetSpeed` with the tyre's corrected
+// circumference. Pairs equally close keep the order of the lists, pinion first.
 GearSearch FindGears(const TyreSpec& tyre, std::span<const double> pinions,
                      std::span<const double> crowns, double engineSpeed, double targetSpeed);
 

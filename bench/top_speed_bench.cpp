@@ -1,0 +1,94 @@
+// What a keystroke in the "Vitesse de pointe" tab recomputes in the core, with the tab's default
+// inputs and the main window's default configurations: the inputs checked and turned into the
+// model, both configurations' top speeds, both best ratios, and every pair of the lists (the
+// finder's pinions 5 to 10 and crowns 58 to 78, the typed 6 and 68 among them: 126 pairs)
+// ranked by top speed. Its floor, the tab's chart refresh, is measured beside it once the tab
+// draws its chart; the parts are measured on their own to show where the time goes.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/gearing.h"
+#include "core/top_speed.h"
+#include "core/top_speed_inputs.h"
+#include "core/top_speed_search.h"
+#include "core/transmission.h"
+
+namespace {
+
+using namespace vorlix::core;
+
+// Form1's defaults, the same for both configurations: 110/50-6.5 corrected by -4 %, 6/68.
+const Configuration kConfiguration{.Tyre = {110, 50, 6.5, -4}, .Gear = {6, 68}};
+
+std::vector<double> Counts(int from, int to) {
+  std::vector<double> counts;
+  for (int count = from; count <= to; ++count) {
+    counts.push_back(count);
+  }
+  return counts;
+}
+
+const std::vector<double> kPinions = Counts(5, 10);
+const std::vector<double> kCrowns = Counts(58, 78);
+
+void TopSpeedKeystroke(benchmark::State& state) {
+  const TopSpeedInputs inputs = ExampleTopSpeedInputs();
+  for (auto _ : state) {
+    const TopSpeedModel model(inputs);
+    const TopSpeed top1 = model.topSpeed(Gearing(kConfiguration));
+    const TopSpeed top2 = model.topSpeed(Gearing(kConfiguration));
+    const BestRatio best1 = FindBestRatio(model, kConfiguration.Tyre);
+    const BestRatio best2 = FindBestRatio(model, kConfiguration.Tyre);
+    const std::vector<PairTopSpeed> pairs =
+        RankPairs(model, kConfiguration.Tyre, kPinions, kCrowns);
+    benchmark::DoNotOptimize(top1.speed);
+    benchmark::DoNotOptimize(top2.speed);
+    benchmark::DoNotOptimize(best1.ratio);
+    benchmark::DoNotOptimize(best2.ratio);
+    benchmark::DoNotOptimize(pairs.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(TopSpeedKeystroke)->Unit(benchmark::kMicrosecond);
+
+void TopSpeedModelOnly(benchmark::State& state) {
+  const TopSpeedInputs inputs = ExampleTopSpeedInputs();
+  for (auto _ : state) {
+    const TopSpeedModel model(inputs);
+    benchmark::DoNotOptimize(model.airDensity());
+  }
+}
+BENCHMARK(TopSpeedModelOnly)->Unit(benchmark::kMicrosecond);
+
+void TopSpeedOneConfiguration(benchmark::State& state) {
+  const TopSpeedModel model(ExampleTopSpeedInputs());
+  for (auto _ : state) {
+    const TopSpeed top = model.topSpeed(Gearing(kConfiguration));
+    benchmark::DoNotOptimize(top.speed);
+  }
+}
+BENCHMARK(TopSpeedOneConfiguration)->Unit(benchmark::kMicrosecond);
+
+void TopSpeedBestRatio(benchmark::State& state) {
+  const TopSpeedModel model(ExampleTopSpeedInputs());
+  for (auto _ : state) {
+    const BestRatio best = FindBestRatio(model, kConfiguration.Tyre);
+    benchmark::DoNotOptimize(best.ratio);
+  }
+}
+BENCHMARK(TopSpeedBestRatio)->Unit(benchmark::kMicrosecond);
+
+void TopSpeedRankPairs(benchmark::State& state) {
+  const TopSpeedModel model(ExampleTopSpeedInputs());
+  for (auto _ : state) {
+    const std::vector<PairTopSpeed> pairs =
+        RankPairs(model, kConfiguration.Tyre, kPinions, kCrowns);
+    benchmark::DoNotOptimize(pairs.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(TopSpeedRankPairs)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "core/drag_calibration.h"
+
+#include <cmath>
+
+#include "core/gearing.h"
+#include "core/road_load.h"
+#include "core/top_speed.h"
+
+namespace vorlix::core {
+namespace {
+
+constexpr double kHalf = 0.5;
+// How close the model's top speed with the SCx found must come to the measured one: far below
+// what the tab shows, far above what the rounding of the solution leaves.
+constexpr double kSameSpeed = 1e-9;
+
+}  // namespace
+
+DragCalibration CalibrateDrag(const TopSpeedInputs& inputs, const Configuration& configuration,
+                              double measuredSpeed) {
+  DragCalibration calibration;
+  if (!(measuredSpeed > 0)) {
+    calibration.problem = DragProblem::SpeedNotPositive;
+    return calibration;
+  }
+  // On the flat with no wind, and no drag yet: the road takes only the rolling's power.
+  TopSpeedInputs still = inputs;
+  still.slopePercent = 0;
+  still.headwind = 0;
+  still.dragArea = 0;
+  const TopSpeedModel rolling(still);
+  if (!rolling.isUsable()) {
+    calibration.problem = DragProblem::InputsRefused;
+    return calibration;
+  }
+  const Gearing gearing(configuration);
+  const Quantity circumference = gearing.correctedCircumference();
+  const Quantity ratio = gearing.ratio();
+  if (!circumference.isDefined() || !(circumference.value() > 0)) {
+    calibration.problem = DragProblem::NoCircumference;
+    calibration.undefined = circumference.undefined();
+    return calibration;
+  }
+  if (!ratio.isDefined() || !(ratio.value() > 0)) {
+    calibration.problem = DragProblem::NoRatio;
+    calibration.undefined = ratio.undefined();
+    return calibration;
+  }
+  const Quantity engineSpeed = gearing.engineSpeed(measuredSpeed);
+  if (!std::isfinite(measuredSpeed) || !engineSpeed.isDefined()) {
+    calibration.problem = DragProblem::OutOfRange;
+    return calibration;
+  }
+  const double n = engineSpeed.value();
+  if (!(n > rolling.wheelCurve().front().engineSpeed)) {
+    calibration.problem = DragProblem::BelowCurve;
+    return calibration;
+  }
+  if (!(n < rolling.topEngineSpeed())) {
+    calibration.problem = rolling.topLimit() == TopSpeedLimit::RevLimiter
+                              ? DragProblem::SetByLimiter
+                              : DragProblem::BeyondCurve;
+    return calibration;
+  }
+  // η·P(n) = A·v + B·v³ with B = ½·ρ·SCx.
+  const double v = measuredSpeed / kKilometresPerHourPerMetrePerSecond;
+  const double surplus = rolling.wheelPower(n).value_or(0.0) - rolling.roadLoad().power(v);
+  if (!(surplus > 0)) {
+    calibration.problem = DragProblem::NoPositiveDragArea;
+    return calibration;
+  }
+  const double dragArea = surplus / (v * v * v) / (kHalf * rolling.airDensity());
+  if (!std::isfinite(dragArea) || !(dragArea > 0)) {
+    calibration.problem = DragProblem::OutOfRange;
+    return calibration;
+  }
+  still.dragArea = dragArea;
+  const TopSpeed topSpeed = TopSpeedModel(still).topSpeed(gearing);
+  if (topSpeed.limit != TopSpeedLimit::Power ||
+      !(std::fabs(topSpeed.speed - measuredSpeed) <= kSameSpeed * measuredSpeed)) {
+    calibration.problem = DragProblem::StopsEarlier;
+    return calibration;
+  }
+  calibration.dragArea = dragArea;
+  return calibration;
+}
+
+}  // namespace vorlix::core

@@ -1,0 +1,119 @@
+#include "core/road_load.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/sign_change.h"
+
+namespace vorlix::core {
+namespace {
+
+constexpr double kPercentToRatio = 100.0;
+constexpr double kHalf = 0.5;
+
+// A bracket [0, hi] over which an increasing function of the speed that is 0 at 0 reaches
+// `target`: hi doubled from 1 m/s until it does, or until no double is larger.
+template <typename F>
+double BracketFromZero(F f, double target) {
+  double hi = 1.0;
+  while (f(hi) < target && std::isfinite(hi * 2)) {
+    hi *= 2;
+  }
+  return hi;
+}
+
+void Add(Speeds& speeds, double speed) {
+  speeds.values[speeds.count++] = speed;
+}
+
+}  // namespace
+
+RoadLoad::RoadLoad(double mass, double rolling, double slopePercent, double dragArea,
+                   double density, double headwind)
+    : m_headwind(headwind) {
+  const double angle = std::atan(slopePercent / kPercentToRatio);
+  m_rollingAndClimbing = rolling * mass * kStandardGravity * std::cos(angle) +
+                         mass * kStandardGravity * std::sin(angle);
+  m_dragFactor = kHalf * density * dragArea;
+}
+
+bool RoadLoad::isFinite() const {
+  return std::isfinite(m_rollingAndClimbing) && std::isfinite(m_dragFactor) &&
+         std::isfinite(m_headwind);
+}
+
+double RoadLoad::holdableSpeed(double available) const {
+  if (!(m_dragFactor > 0)) {
+    return m_rollingAndClimbing > 0 ? available / m_rollingAndClimbing
+                                    : std::numeric_limits<double>::infinity();
+  }
+  // The bracket A + B·(v + w)·|v + w| is negative below `rising` and grows from 0 above it;
+  // P_r is negative or 0 below it (a road that gives power, downhill or with the wind behind)
+  // and rises from 0 above.
+  const double zeroAt = -m_rollingAndClimbing / m_dragFactor;
+  const double rising =
+      std::fmax(0.0, -m_headwind + (zeroAt < 0 ? -std::sqrt(-zeroAt) : std::sqrt(zeroAt)));
+  if (!(available > 0)) {
+    return rising;
+  }
+  const auto above = [&](double v) { return power(rising + v); };
+  if (!(above(0.0) < available)) {
+    return rising;
+  }
+  const double hi = BracketFromZero(above, available);
+  return rising + FindSignChange([&](double v) { return above(v) - available; }, 0.0, hi);
+}
+
+Speeds RoadLoad::speedsOfSlope(double slope) const {
+  Speeds speeds;
+  if (!(m_dragFactor > 0)) {
+    return speeds;
+  }
+  // P_r'(v) = A + B·|v + w|·(3v + w). Above the tailwind's speed (v + w > 0) the equation
+  // P_r'(v) = slope is 3v² + 4wv + w² − k = 0 with k = (slope − A) / B; below it, the same
+  // with +k.
+  const double k = (slope - m_rollingAndClimbing) / m_dragFactor;
+  const double w = m_headwind;
+  for (const double side : {-1.0, 1.0}) {
+    const double discriminant = w * w + side * 3 * k;
+    if (!(discriminant >= 0)) {
+      continue;
+    }
+    const double root = std::sqrt(discriminant);
+    for (const double v : {(-2 * w - root) / 3, (-2 * w + root) / 3}) {
+      const bool onSide = side > 0 ? v + w > 0 : v + w < 0;
+      if (onSide && v > 0) {
+        Add(speeds, v);
+      }
+    }
+  }
+  return speeds;
+}
+
+Speeds RoadLoad::tangentSpeeds(double intercept) const {
+  Speeds speeds;
+  const double target = -intercept;
+  if (!(m_dragFactor > 0) || !(target > 0)) {
+    return speeds;
+  }
+  const double b = m_dragFactor;
+  const double w = m_headwind;
+  const auto gap = [&](double v) { return 2 * b * v * v * std::fabs(v + w) - target; };
+  if (w >= 0) {
+    Add(speeds, FindSignChange(gap, 0.0, BracketFromZero(gap, 0.0)));
+    return speeds;
+  }
+  // With a tailwind u = −w the gap's first term is 2B·v²·(u − v) below u: it rises from 0 to
+  // its peak at 2u/3 and falls back to 0 at u; above u it rises without end.
+  const double u = -w;
+  const double peak = 2 * u / 3;
+  if (gap(peak) > 0) {
+    Add(speeds, FindSignChange(gap, 0.0, peak));
+    Add(speeds, FindSignChange(gap, peak, u));
+  }
+  const auto beyond = [&](double v) { return gap(u + v); };
+  Add(speeds, u + FindSignChange(beyond, 0.0, BracketFromZero(beyond, 0.0)));
+  return speeds;
+}
+
+}  // namespace vorlix::core

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace vorlix::core {
+
+inline constexpr double kStandardGravity = 9.80665;  // m/s²
+inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+
+// A few speeds in m/s, in increasing order.
+struct Speeds {
+  std::array<double, 4> values{};
+  std::size_t count = 0;
+
+  const double* begin() const { return values.data(); }
+  const double* end() const { return values.data() + count; }
+};
+
+// The power the road and the air take from a bike at a steady road speed v (m/s):
+//   P_r(v) = (C_rr·m·g·cos θ + m·g·sin θ)·v + ½·ρ·SCx·(v + w)·|v + w|·v,
+// θ = atan(slope / 100), w the headwind in m/s. Written P_r(v) = v·(A + B·(v + w)·|v + w|):
+// A is what rolling and climbing take per m/s, B the drag's factor. The bracket grows with v
+// (its second term does, the wind only shifts it), which is why, above the speed where it
+// turns positive, P_r rises steadily, however the road slopes and the wind blows.
+class RoadLoad {
+ public:
+  constexpr RoadLoad() = default;
+  // Mass in kg, slope in %, SCx in m², density in kg/m³, headwind in m/s.
+  RoadLoad(double mass, double rolling, double slopePercent, double dragArea, double density,
+           double headwind);
+
+  double rollingAndClimbing() const { return m_rollingAndClimbing; }  // A, W per m/s
+  double dragFactor() const { return m_dragFactor; }                  // B, W per (m/s)³
+  double headwind() const { return m_headwind; }                      // w, m/s
+  bool isFinite() const;
+
+  // P_r(v), W.
+  double power(double speed) const {
+    const double air = speed + m_headwind;
+    return m_rollingAndClimbing * speed + m_dragFactor * air * (air < 0 ? -air : air) * speed;
+  }
+  // Whether the road takes ever more power as the speed grows: with no drag, only a road that
+  // takes power to roll up it does. Without, any power holds any speed.
+  bool limitsSpeed() const { return m_dragFactor > 0 || m_rollingAndClimbing > 0; }
+  // The highest speed that `available` watts (0 or more) can hold on this road: the speed up to
+  // which P_r stays below it, from 0. Infinite where the road does not limit the speed.
+  double holdableSpeed(double available) const;
+  // The speeds v > 0 at which P_r rises by `slope` W per m/s, in increasing order (at most
+  // four, two on either side of the speed of a tailwind).
+  Speeds speedsOfSlope(double slope) const;
+  // The speeds v > 0 whose tangent to P_r meets zero speed at the power `intercept` (at most
+  // three), in increasing order: there a straight line through (0, intercept) just touches
+  // P_r. The tangent at v meets it at P_r(v) − v·P_r'(v) = −2·B·v²·|v + w|, so only a negative
+  // intercept has such speeds.
+  Speeds tangentSpeeds(double intercept) const;
+
+ private:
+  double m_rollingAndClimbing = 0.0;
+  double m_dragFactor = 0.0;
+  double m_headwind = 0.0;
+};
+
+}  // namespace vorlix::core

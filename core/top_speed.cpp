@@ -1,0 +1,185 @@
+#include "core/top_speed.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/sign_change.h"
+#include "core/transmission.h"
+
+namespace vorlix::core {
+namespace {
+
+constexpr double kMaxEfficiencyPercent = 100.0;
+
+// The first problem of the inputs besides the curve, field by field in the tab's order: each
+// field's own rule, then whether it is a finite number at all. Every rule is written so that
+// nan fails it.
+InputProblem CheckInputs(const TopSpeedInputs& inputs, const Air& air) {
+  if (!(inputs.revLimit > inputs.curve.front().engineSpeed)) {
+    return InputProblem::RevLimitNotAboveFirstPoint;
+  }
+  if (!std::isfinite(inputs.revLimit)) {
+    return InputProblem::OutOfRange;
+  }
+  if (!(inputs.efficiencyPercent > 0 && inputs.efficiencyPercent <= kMaxEfficiencyPercent)) {
+    return InputProblem::EfficiencyOutOfRange;
+  }
+  if (!(inputs.mass > 0)) {
+    return InputProblem::MassNotPositive;
+  }
+  if (!std::isfinite(inputs.mass)) {
+    return InputProblem::OutOfRange;
+  }
+  if (!(inputs.dragArea >= 0)) {
+    return InputProblem::DragAreaNegative;
+  }
+  if (!std::isfinite(inputs.dragArea)) {
+    return InputProblem::OutOfRange;
+  }
+  if (!(inputs.rolling >= 0)) {
+    return InputProblem::RollingNegative;
+  }
+  if (!std::isfinite(inputs.rolling)) {
+    return InputProblem::OutOfRange;
+  }
+  if (air.problem != InputProblem::None) {
+    return air.problem;
+  }
+  if (!std::isfinite(inputs.slopePercent) || !std::isfinite(inputs.headwind)) {
+    return InputProblem::OutOfRange;
+  }
+  return InputProblem::None;
+}
+
+// The usable part of a checked curve at the wheel: its points below the top engine speed and
+// one at it, each power times the efficiency.
+std::vector<PowerPoint> WheelCurve(const PowerCurve& curve, double topEngineSpeed,
+                                   double efficiency) {
+  std::vector<PowerPoint> wheel;
+  for (const PowerPoint& point : curve.points()) {
+    if (point.engineSpeed >= topEngineSpeed) {
+      break;
+    }
+    wheel.push_back({point.engineSpeed, efficiency * point.power});
+  }
+  wheel.push_back({topEngineSpeed, efficiency * curve.power(topEngineSpeed).value_or(0.0)});
+  return wheel;
+}
+
+TopSpeed Reached(TopSpeedLimit limit, Quantity circumference, Quantity ratio, double engineSpeed) {
+  return {.limit = limit,
+          .speed = RoadSpeed(circumference, ratio, engineSpeed).value(),
+          .engineSpeed = engineSpeed};
+}
+
+}  // namespace
+
+TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
+    : m_curveCheck(CheckCurve(inputs.curve)) {
+  if (m_curveCheck.problem != CurveProblem::None) {
+    return;
+  }
+  const Air air = AirAt(inputs.altitude, inputs.temperature);
+  m_inputProblem = CheckInputs(inputs, air);
+  if (m_inputProblem != InputProblem::None) {
+    return;
+  }
+  const PowerCurve curve(inputs.curve, inputs.powerUnit);
+  const double topEngineSpeed = std::min(curve.lastEngineSpeed(), inputs.revLimit);
+  m_topLimit = inputs.revLimit <= curve.lastEngineSpeed() ? TopSpeedLimit::RevLimiter
+                                                          : TopSpeedLimit::EndOfCurve;
+  m_wheel = WheelCurve(curve, topEngineSpeed, inputs.efficiencyPercent / kPercentDivisor);
+  m_road = RoadLoad(inputs.mass, inputs.rolling, inputs.slopePercent, inputs.dragArea, air.density,
+                    inputs.headwind / kKilometresPerHourPerMetrePerSecond);
+  m_wheelPowerBound = 0.0;
+  for (const PowerPoint& point : m_wheel) {
+    m_wheelPowerBound = std::max(m_wheelPowerBound, point.power);
+  }
+  if (!std::isfinite(m_wheelPowerBound) || !m_road.isFinite()) {
+    m_inputProblem = InputProblem::OutOfRange;
+    m_wheel.clear();
+    return;
+  }
+  m_airDensity = air.density;
+}
+
+TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio) const {
+  if (!isUsable()) {
+    return {.limit = TopSpeedLimit::InputsRefused};
+  }
+  if (!correctedCircumference.isDefined() || !(correctedCircumference.value() > 0)) {
+    return {.limit = TopSpeedLimit::NoCircumference,
+            .undefined = correctedCircumference.undefined()};
+  }
+  if (!ratio.isDefined() || !(ratio.value() > 0)) {
+    return {.limit = TopSpeedLimit::NoRatio, .undefined = ratio.undefined()};
+  }
+  // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
+  const double perEngineSpeed = correctedCircumference.value() / (kMinutesPerHour * ratio.value());
+  // Every power computed below is bounded by these terms: none overflows, none is nan.
+  const double topRoadSpeed = perEngineSpeed * topEngineSpeed();
+  const double air = topRoadSpeed + std::fabs(m_road.headwind());
+  const double powerBound =
+      (std::fabs(m_road.rollingAndClimbing()) + m_road.dragFactor() * air * air) * topRoadSpeed +
+      m_wheelPowerBound;
+  if (!(perEngineSpeed > 0) || !std::isfinite(powerBound)) {
+    return {.limit = TopSpeedLimit::OutOfRange};
+  }
+
+  const PowerPoint& first = m_wheel.front();
+  if (!(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0)) {
+    return Reached(TopSpeedLimit::LowestSpeedNotHeld, correctedCircumference, ratio,
+                   first.engineSpeed);
+  }
+  const auto powerLimited = [&](double roadSpeed) {
+    return Reached(TopSpeedLimit::Power, correctedCircumference, ratio, roadSpeed / perEngineSpeed);
+  };
+  for (std::size_t i = 0; i + 1 < m_wheel.size(); ++i) {
+    const double v0 = perEngineSpeed * m_wheel[i].engineSpeed;
+    const double v1 = perEngineSpeed * m_wheel[i + 1].engineSpeed;
+    if (!(v1 > v0)) {
+      continue;
+    }
+    // Over the segment the power at the wheel is a straight line in v, the road's a cubic on
+    // either side of the tailwind's speed: their difference is monotonic between the speeds
+    // where the road's power rises as steeply as the line (and the tailwind's speed, where the
+    // cubic changes). Each such piece holds at most one crossing, found where the difference
+    // at its end is no longer positive; the pieces are taken in order, so it is the first.
+    const double p0 = m_wheel[i].power;
+    const double slope = (m_wheel[i + 1].power - p0) / (v1 - v0);
+    const auto surplus = [&](double v) { return p0 + slope * (v - v0) - m_road.power(v); };
+    std::array<double, 7> ends{};
+    std::size_t count = 0;
+    ends[count++] = v0;
+    // Kept in order as they come: a handful of speeds.
+    const auto addInside = [&](double v) {
+      if (!(v > v0 && v < v1)) {
+        return;
+      }
+      std::size_t at = count++;
+      for (; at > 0 && ends[at - 1] > v; --at) {
+        ends[at] = ends[at - 1];
+      }
+      ends[at] = v;
+    };
+    addInside(-m_road.headwind());
+    for (const double v : m_road.speedsOfSlope(slope)) {
+      addInside(v);
+    }
+    ends[count++] = v1;
+    for (std::size_t j = 0; j + 1 < count; ++j) {
+      // The segment before ended with a surplus; the line of this one may start a rounding
+      // below it.
+      if (!(surplus(ends[j]) > 0)) {
+        return powerLimited(ends[j]);
+      }
+      if (!(surplus(ends[j + 1]) > 0)) {
+        return powerLimited(FindSignChange(surplus, ends[j], ends[j + 1]));
+      }
+    }
+  }
+  return Reached(m_topLimit, correctedCircumference, ratio, topEngineSpeed());
+}
+
+}  // namespace vorlix::core

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/gearing.h"
+#include "core/power_curve.h"
+#include "core/quantity.h"
+#include "core/road_load.h"
+#include "core/top_speed_inputs.h"
+
+namespace vorlix::core {
+
+inline constexpr double kKilometresPerMile = 1.609344;
+
+constexpr double MilesPerHour(double kilometresPerHour) {
+  return kilometresPerHour / kKilometresPerMile;
+}
+
+// What sets a configuration's top speed, or why it has none.
+enum class TopSpeedLimit {
+  Power,       // the power at the wheel falls to what the road takes
+  RevLimiter,  // the engine reaches the rev limiter with power to spare
+  EndOfCurve,  // it reaches the curve's last point, below the limiter, with power to spare
+  // No top speed: at the curve's first engine speed the wheel has no more power than the road
+  // takes, so the bike cannot hold it, let alone go faster.
+  LowestSpeedNotHeld,
+  NoCircumference,  // no top speed: the corrected circumference is undefined, 0 or negative
+  NoRatio,          // no top speed: the ratio is undefined, 0 or negative
+  OutOfRange,       // no top speed: the speeds or the road's power are beyond a double's range
+  InputsRefused,    // no top speed: the curve or an input is refused (TopSpeedModel says why)
+};
+
+struct TopSpeed {
+  TopSpeedLimit limit = TopSpeedLimit::InputsRefused;
+  // The top speed (km/h) and the engine speed there (rev/min), where the limit is Power,
+  // RevLimiter or EndOfCurve; for LowestSpeedNotHeld, the curve's first engine speed and the
+  // road speed it gives; 0 otherwise. The speed is what the speed table shows at that engine
+  // speed.
+  double speed = 0.0;
+  double engineSpeed = 0.0;
+  // For NoCircumference and NoRatio, why the quantity has no value; None where it has one, 0
+  // or negative.
+  Undefined undefined = Undefined::None;
+
+  bool isReached() const {
+    return limit == TopSpeedLimit::Power || limit == TopSpeedLimit::RevLimiter ||
+           limit == TopSpeedLimit::EndOfCurve;
+  }
+};
+
+// The inputs checked once and turned into the power at the wheel and the power the road takes,
+// for the top speed of any configuration.
+//
+// The bike holds a steady speed v where the power at the wheel, η·P(n(v)), is above the road's
+// P_r(v), and the engine speed is n(v) = 60·R·v / K. It reaches the curve's first engine speed
+// n₁ (the clutch does that) and speeds up from there for as long as the power at the wheel
+// stays above the road's: its top speed is the first speed above n₁'s where it falls to it.
+// One that never does runs up to the top engine speed, the rev limiter or the curve's last
+// point, whichever comes first.
+class TopSpeedModel {
+ public:
+  explicit TopSpeedModel(const TopSpeedInputs& inputs);
+
+  // The curve's check, then the other inputs'; the model computes only when both pass.
+  CurveCheck curveCheck() const { return m_curveCheck; }
+  InputProblem inputProblem() const { return m_inputProblem; }
+  bool isUsable() const {
+    return m_curveCheck.problem == CurveProblem::None && m_inputProblem == InputProblem::None;
+  }
+
+  // Where usable: the air's density (kg/m³), the road's power, the top engine speed (the
+  // lower of the limiter and the curve's last point) and which of the two it is (RevLimiter
+  // where the limiter is at or below the curve's end, EndOfCurve where the curve ends first).
+  double airDensity() const { return m_airDensity; }
+  const RoadLoad& roadLoad() const { return m_road; }
+  double topEngineSpeed() const { return m_wheel.empty() ? 0.0 : m_wheel.back().engineSpeed; }
+  TopSpeedLimit topLimit() const { return m_topLimit; }
+  // The power at the wheel (W, after the drivetrain's efficiency) over the usable engine
+  // speeds: the curve's points up to the top engine speed, with a point there. Between points
+  // it is the straight line through them. Empty unless usable.
+  std::span<const PowerPoint> wheelCurve() const { return m_wheel; }
+  // The power at the wheel at a usable engine speed, W; none outside them.
+  std::optional<double> wheelPower(double engineSpeed) const {
+    return Interpolate(m_wheel, engineSpeed);
+  }
+
+  TopSpeed topSpeed(const Gearing& gearing) const {
+    return topSpeed(gearing.correctedCircumference(), gearing.ratio());
+  }
+  // The top speed with a corrected circumference (m) and a ratio, found to the last bits of a
+  // double.
+  TopSpeed topSpeed(Quantity correctedCircumference, Quantity ratio) const;
+
+ private:
+  CurveCheck m_curveCheck;
+  InputProblem m_inputProblem = InputProblem::None;
+  double m_airDensity = 0.0;
+  RoadLoad m_road;
+  std::vector<PowerPoint> m_wheel;
+  double m_wheelPowerBound = 0.0;  // the largest power at the wheel, W
+  TopSpeedLimit m_topLimit = TopSpeedLimit::RevLimiter;
+};
+
+}  // namespace vorlix::core

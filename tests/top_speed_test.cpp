@@ -1,0 +1,869 @@
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/curve_text.h"
+#include "core/drag_calibration.h"
+#include "core/power_curve.h"
+#include "core/readable_number.h"
+#include "core/top_speed.h"
+#include "core/top_speed_inputs.h"
+#include "core/top_speed_search.h"
+#include "core/transmission.h"
+
+using namespace vorlix::core;
+
+// Where a figure below is not the worked example's, it was found apart from the program: a short
+// script, in double precision, that walks the engine speed up from the curve's first point in
+// steps of 0.25 rev/min, computing η·P(n) − P_r(K·n / (60·R)) straight from the model's
+// formulas, stops at the first step where it is no longer positive and halves that step down
+// to the crossing. It knows nothing of the program's segments, tangents or root finding.
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// 90/65-6.5 with no correction: K = (0.0254 × 6.5 / 2 + 65 × 90 / 100000) × 6.283185308
+// = 0.886243 m.
+const TyreSpec kTyre{90, 65, 6.5, 0};
+
+const std::vector<PowerPoint> kExample{{7000, 1.3},  {8500, 2.1},  {10000, 2.8},
+                                       {11000, 3.1}, {12000, 2.9}, {13000, 2.2}};
+// A hole in the middle: with 7/58 the power falls below the road's between 8500 and 9500 rev/min
+// and rises above it again from 10500 on (by hand: at 9500, 1104 W at the wheel against 1707 W
+// on the road; at 10500, 3220 W against 2244 W).
+const std::vector<PowerPoint> kDip{{7000, 1.3},  {8500, 2.1},  {9500, 1.2},
+                                   {10500, 3.5}, {12000, 3.6}, {13000, 3.0}};
+// One long segment. Up a 10 % hill with a 70 km/h wind behind, the road's power bends the
+// other way between 2/3 of the wind's speed and the wind's speed: pushed by the wind, the bike
+// needs less power there than the straight line of the curve gives, then more, then less again,
+// then more. On 7/42 the difference changes sign at about 5562, 6898 and 10112 rev/min, the
+// first two below the wind's speed, in the one segment: its two ends alone say nothing of them.
+const std::vector<PowerPoint> kGale{{5000, 1.0}, {15000, 6.0}};
+
+using Change = void (*)(TopSpeedInputs&);
+
+// The worked example's inputs with a change.
+TopSpeedInputs Example(Change change = nullptr) {
+  TopSpeedInputs inputs = ExampleTopSpeedInputs();
+  if (change != nullptr) {
+    change(inputs);
+  }
+  return inputs;
+}
+
+void UpAHillWithAGaleBehind(TopSpeedInputs& inputs) {
+  inputs.curve = kGale;
+  inputs.revLimit = 15000;
+  inputs.slopePercent = 10;
+  inputs.headwind = -70;
+  inputs.dragArea = 1.2;
+}
+
+// The curve with the same watts in another unit.
+std::vector<PowerPoint> InUnit(const std::vector<PowerPoint>& kilowatts, double wattsPerUnit) {
+  std::vector<PowerPoint> points;
+  for (const PowerPoint& point : kilowatts) {
+    points.push_back({point.engineSpeed, point.power * 1000 / wattsPerUnit});
+  }
+  return points;
+}
+
+TopSpeed TopSpeedOf(const TopSpeedInputs& inputs, const GearSpec& gear) {
+  return TopSpeedModel(inputs).topSpeed(Gearing({.Tyre = kTyre, .Gear = gear}));
+}
+
+QString Points(const std::vector<PowerPoint>& points) {
+  QStringList texts;
+  for (const PowerPoint& point : points) {
+    texts
+        << QStringLiteral("%1:%2").arg(point.engineSpeed, 0, 'g', 15).arg(point.power, 0, 'g', 15);
+  }
+  return texts.join(' ');
+}
+
+QString Pairs(const std::vector<PairTopSpeed>& pairs) {
+  QStringList texts;
+  for (const PairTopSpeed& pair : pairs) {
+    texts << QStringLiteral("%1/%2").arg(pair.gear.Pinion).arg(pair.gear.Crown);
+  }
+  return texts.join(' ');
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TopSpeedInputs)
+Q_DECLARE_METATYPE(GearSpec)
+Q_DECLARE_METATYPE(TyreSpec)
+Q_DECLARE_METATYPE(TopSpeedLimit)
+Q_DECLARE_METATYPE(CurveProblem)
+Q_DECLARE_METATYPE(InputProblem)
+Q_DECLARE_METATYPE(Undefined)
+Q_DECLARE_METATYPE(BestRatioProblem)
+Q_DECLARE_METATYPE(DragProblem)
+Q_DECLARE_METATYPE(CurveTextProblem)
+Q_DECLARE_METATYPE(std::vector<PowerPoint>)
+Q_DECLARE_METATYPE(std::vector<double>)
+
+class TopSpeedTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void units();
+  void workedExample();
+  void topSpeed_data();
+  void topSpeed();
+  void airDensity_data();
+  void airDensity();
+  void curveRefusals_data();
+  void curveRefusals();
+  void inputRefusals_data();
+  void inputRefusals();
+  void configurationRefusals_data();
+  void configurationRefusals();
+  void bestRatioAtTheTop_data();
+  void bestRatioAtTheTop();
+  void bestRatioBeatsEveryRatio_data();
+  void bestRatioBeatsEveryRatio();
+  void bestRatioProblems_data();
+  void bestRatioProblems();
+  void ranking_data();
+  void ranking();
+  void dragCalibration_data();
+  void dragCalibration();
+  void dragRefusals_data();
+  void dragRefusals();
+  void readCurve_data();
+  void readCurve();
+  void readCurveRefusals_data();
+  void readCurveRefusals();
+};
+
+void TopSpeedTest::units() {
+  QCOMPARE(ToWatts(2, PowerUnit::Kilowatt), 2000.0);
+  QCOMPARE(ToWatts(2, PowerUnit::MetricHorsepower), 1470.9975);
+  QCOMPARE(ToWatts(2, PowerUnit::Horsepower), 1491.39974);
+  QCOMPARE(FromWatts(1470.9975, PowerUnit::MetricHorsepower), 2.0);
+  QCOMPARE(FromWatts(1491.39974, PowerUnit::Horsepower), 2.0);
+  QCOMPARE(FromWatts(2000, PowerUnit::Kilowatt), 2.0);
+  QCOMPARE(MilesPerHour(160.9344), 100.0);
+}
+
+// The worked example's figures, as the tab writes them: 72.86 km/h (45.27 mph) at 11 353 rev/min.
+void TopSpeedTest::workedExample() {
+  const TopSpeedModel model(ExampleTopSpeedInputs());
+  QVERIFY(model.isUsable());
+  const Gearing gearing({.Tyre = kTyre, .Gear = {7, 58}});
+  QCOMPARE(FormatReadable(gearing.correctedCircumference(), 6, '.'), "0.886243");
+  const TopSpeed top = model.topSpeed(gearing);
+  QCOMPARE(top.limit, TopSpeedLimit::Power);
+  QCOMPARE(FormatReadable(top.speed, 2, '.'), "72.86");
+  QCOMPARE(FormatReadable(MilesPerHour(top.speed), 2, '.'), "45.27");
+  QCOMPARE(FormatReadable(top.engineSpeed, 0, '.'), "11 353");
+  // The speed is the one the table gives at that engine speed.
+  QCOMPARE(top.speed, gearing.roadSpeed(top.engineSpeed).value());
+}
+
+void TopSpeedTest::topSpeed_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<GearSpec>("gear");
+  QTest::addColumn<TopSpeedLimit>("limit");
+  QTest::addColumn<double>("speed");        // km/h
+  QTest::addColumn<double>("engineSpeed");  // rev/min
+  using L = TopSpeedLimit;
+  // clang-format off
+  QTest::newRow("worked example: 7/58, limited by the power")
+      << Example() << GearSpec{7, 58} << L::Power << 72.8583 << 11352.85;
+  // By hand: 0.886243 × 13000 × 60 / 1000 / 13 = 53.1746 km/h; there the road takes 1183 W of
+  // the 2024 W at the wheel. A limiter equal to the curve's last point is the limiter.
+  QTest::newRow("short gearing 6/78: the limiter")
+      << Example() << GearSpec{6, 78} << L::RevLimiter << 53.1746 << 13000.0;
+  QTest::newRow("limiter at 10500, below the crossing")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 10500; })
+      << GearSpec{7, 58} << L::RevLimiter << 67.3850 << 10500.0;
+  QTest::newRow("limiter above the curve: its end")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 14000; })
+      << GearSpec{6, 78} << L::EndOfCurve << 53.1746 << 13000.0;
+  // By hand: at 7000 rev/min on 10/58, 17.83 m/s, the road takes 257 + 1706 W, the wheel
+  // has 1196 W.
+  QTest::newRow("tall gearing 10/58: 7000 not held")
+      << Example() << GearSpec{10, 58} << L::LowestSpeedNotHeld << 64.1762 << 7000.0;
+  QTest::newRow("dip: the first of two crossings")
+      << Example([](TopSpeedInputs& in) { in.curve = kDip; })
+      << GearSpec{7, 58} << L::Power << 57.9786 << 9034.27;
+  QTest::newRow("gale behind: the first of three crossings in one segment")
+      << Example(UpAHillWithAGaleBehind)
+      << GearSpec{7, 42} << L::Power << 49.2959 << 5562.35;
+  QTest::newRow("uphill 5 %, 6/64")
+      << Example([](TopSpeedInputs& in) { in.slopePercent = 5; })
+      << GearSpec{6, 64} << L::Power << 60.9730 << 12231.01;
+  QTest::newRow("uphill 5 %, 7/58: 7000 not held")
+      << Example([](TopSpeedInputs& in) { in.slopePercent = 5; })
+      << GearSpec{7, 58} << L::LowestSpeedNotHeld << 44.9234 << 7000.0;
+  QTest::newRow("downhill 5 %")
+      << Example([](TopSpeedInputs& in) { in.slopePercent = -5; })
+      << GearSpec{7, 58} << L::Power << 79.1161 << 12327.95;
+  QTest::newRow("headwind 20 km/h, 6/62")
+      << Example([](TopSpeedInputs& in) { in.headwind = 20; })
+      << GearSpec{6, 62} << L::Power << 60.0895 << 11677.10;
+  QTest::newRow("tailwind 20 km/h")
+      << Example([](TopSpeedInputs& in) { in.headwind = -20; })
+      << GearSpec{7, 58} << L::Power << 80.9937 << 12620.51;
+  QTest::newRow("tailwind 40 km/h: the limiter")
+      << Example([](TopSpeedInputs& in) { in.headwind = -40; })
+      << GearSpec{7, 58} << L::RevLimiter << 83.4291 << 13000.0;
+  QTest::newRow("1500 m")
+      << Example([](TopSpeedInputs& in) { in.altitude = 1500; })
+      << GearSpec{7, 58} << L::Power << 76.2309 << 11878.37;
+  QTest::newRow("1500 m and 35 °C")
+      << Example([](TopSpeedInputs& in) {
+           in.altitude = 1500;
+           in.temperature = 35;
+         })
+      << GearSpec{7, 58} << L::Power << 77.1146 << 12016.07;
+  QTest::newRow("the same numbers in ch")
+      << Example([](TopSpeedInputs& in) { in.powerUnit = PowerUnit::MetricHorsepower; })
+      << GearSpec{7, 58} << L::Power << 62.0553 << 9669.51;
+  QTest::newRow("the same numbers in hp")
+      << Example([](TopSpeedInputs& in) { in.powerUnit = PowerUnit::Horsepower; })
+      << GearSpec{7, 58} << L::Power << 62.8923 << 9799.94;
+  // The worked example's watts written in another unit give the worked example's answer.
+  QTest::newRow("the example's watts in ch")
+      << Example([](TopSpeedInputs& in) {
+           in.curve = InUnit(kExample, kWattsPerMetricHorsepower);
+           in.powerUnit = PowerUnit::MetricHorsepower;
+         })
+      << GearSpec{7, 58} << L::Power << 72.8583 << 11352.85;
+  QTest::newRow("the example's watts in hp")
+      << Example([](TopSpeedInputs& in) {
+           in.curve = InUnit(kExample, kWattsPerHorsepower);
+           in.powerUnit = PowerUnit::Horsepower;
+         })
+      << GearSpec{7, 58} << L::Power << 72.8583 << 11352.85;
+  QTest::newRow("efficiency 100 %")
+      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = 100; })
+      << GearSpec{7, 58} << L::Power << 74.5849 << 11621.88;
+  QTest::newRow("heavier rider")
+      << Example([](TopSpeedInputs& in) { in.mass = 130; })
+      << GearSpec{7, 58} << L::Power << 72.1565 << 11243.49;
+  // By hand: 0.886243 × 13000 × 60 / 1000 / 5.8 = 119.1844 km/h.
+  QTest::newRow("no drag, no rolling: the limiter, however tall")
+      << Example([](TopSpeedInputs& in) {
+           in.dragArea = 0;
+           in.rolling = 0;
+         })
+      << GearSpec{10, 58} << L::RevLimiter << 119.1844 << 13000.0;
+  // clang-format on
+}
+
+// To 0.001 km/h, the precision the solver promises, and to 0.2 rev/min, what 0.001 km/h is at
+// these gearings; the figures above are rounded to 0.0001 km/h and 0.01 rev/min.
+void TopSpeedTest::topSpeed() {
+  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(GearSpec, gear);
+  QFETCH(TopSpeedLimit, limit);
+  QFETCH(double, speed);
+  QFETCH(double, engineSpeed);
+  const TopSpeed top = TopSpeedOf(inputs, gear);
+  QCOMPARE(top.limit, limit);
+  QVERIFY2(std::fabs(top.speed - speed) < 0.001, qPrintable(QString::number(top.speed, 'g', 10)));
+  QVERIFY2(std::fabs(top.engineSpeed - engineSpeed) < 0.2,
+           qPrintable(QString::number(top.engineSpeed, 'g', 10)));
+}
+
+void TopSpeedTest::airDensity_data() {
+  QTest::addColumn<double>("altitude");
+  QTest::addColumn<double>("temperature");
+  QTest::addColumn<InputProblem>("problem");
+  QTest::addColumn<double>("density");
+  using P = InputProblem;
+  // By hand: 101325 × (1 − 2.25577e-5 × h)^5.25588 / (287.058 × (t + 273.15)).
+  // clang-format off
+  QTest::newRow("0 m, 20 °C") << 0.0 << 20.0 << P::None << 1.2041;
+  QTest::newRow("1500 m, 20 °C") << 1500.0 << 20.0 << P::None << 1.0048;
+  QTest::newRow("1500 m, 35 °C") << 1500.0 << 35.0 << P::None << 0.9559;
+  QTest::newRow("below the sea, -400 m") << -400.0 << 20.0 << P::None << 1.2623;
+  QTest::newRow("just above absolute zero") << 0.0 << -273.0 << P::None << 2353.1830;
+  QTest::newRow("absolute zero") << 0.0 << -273.15 << P::TemperatureNotAboveAbsoluteZero << 0.0;
+  QTest::newRow("below absolute zero") << 0.0 << -300.0 << P::TemperatureNotAboveAbsoluteZero
+                                       << 0.0;
+  // 1 − 2.25577e-5 × h is 0 at 44 330.8 m.
+  QTest::newRow("no air left: 44 331 m") << 44331.0 << 20.0 << P::AltitudeTooHigh << 0.0;
+  QTest::newRow("altitude not a number") << kNan << 20.0 << P::AltitudeTooHigh << 0.0;
+  QTest::newRow("temperature not a number") << 0.0 << kNan << P::TemperatureNotAboveAbsoluteZero
+                                            << 0.0;
+  QTest::newRow("infinitely deep") << -kInf << 20.0 << P::OutOfRange << 0.0;
+  QTest::newRow("infinitely hot") << 0.0 << kInf << P::OutOfRange << 0.0;
+  // clang-format on
+}
+
+void TopSpeedTest::airDensity() {
+  QFETCH(double, altitude);
+  QFETCH(double, temperature);
+  QFETCH(InputProblem, problem);
+  QFETCH(double, density);
+  const Air air = AirAt(altitude, temperature);
+  QCOMPARE(air.problem, problem);
+  QVERIFY2(std::fabs(air.density - density) < 0.00005,
+           qPrintable(QString::number(air.density, 'g', 10)));
+}
+
+void TopSpeedTest::curveRefusals_data() {
+  QTest::addColumn<std::vector<PowerPoint>>("curve");
+  QTest::addColumn<CurveProblem>("problem");
+  QTest::addColumn<int>("point");
+  using P = CurveProblem;
+  // clang-format off
+  QTest::newRow("no point") << std::vector<PowerPoint>{} << P::TooFewPoints << 0;
+  QTest::newRow("one point") << std::vector<PowerPoint>{{7000, 1}} << P::TooFewPoints << 0;
+  QTest::newRow("engine speed 0")
+      << std::vector<PowerPoint>{{0, 1}, {8000, 2}} << P::EngineSpeedNotPositive << 0;
+  QTest::newRow("engine speed negative")
+      << std::vector<PowerPoint>{{-500, 1}, {8000, 2}} << P::EngineSpeedNotPositive << 0;
+  QTest::newRow("engine speed repeated")
+      << std::vector<PowerPoint>{{7000, 1}, {8000, 2}, {8000, 3}} << P::EngineSpeedNotIncreasing
+      << 2;
+  QTest::newRow("engine speed falling")
+      << std::vector<PowerPoint>{{7000, 1}, {6000, 2}} << P::EngineSpeedNotIncreasing << 1;
+  QTest::newRow("engine speed not a number")
+      << std::vector<PowerPoint>{{7000, 1}, {kNan, 2}} << P::EngineSpeedNotANumber << 1;
+  QTest::newRow("engine speed infinite")
+      << std::vector<PowerPoint>{{7000, 1}, {kInf, 2}} << P::EngineSpeedNotANumber << 1;
+  QTest::newRow("power negative")
+      << std::vector<PowerPoint>{{7000, 1}, {8000, -0.1}} << P::PowerNegative << 1;
+  QTest::newRow("power not a number")
+      << std::vector<PowerPoint>{{7000, kNan}, {8000, 2}} << P::PowerNotANumber << 0;
+  QTest::newRow("power infinite")
+      << std::vector<PowerPoint>{{7000, 1}, {8000, kInf}} << P::PowerNotANumber << 1;
+  QTest::newRow("the first point at fault is named")
+      << std::vector<PowerPoint>{{7000, 1}, {8000, -1}, {7500, 2}} << P::PowerNegative << 1;
+  QTest::newRow("power 0 is a power")
+      << std::vector<PowerPoint>{{7000, 0}, {8000, 0}} << P::None << 0;
+  // clang-format on
+}
+
+// Refused by the check and by the model, which then gives no top speed.
+void TopSpeedTest::curveRefusals() {
+  QFETCH(std::vector<PowerPoint>, curve);
+  QFETCH(CurveProblem, problem);
+  QFETCH(int, point);
+  const CurveCheck check = CheckCurve(curve);
+  QCOMPARE(check.problem, problem);
+  QCOMPARE(check.point, static_cast<std::size_t>(point));
+  TopSpeedInputs inputs = Example();
+  inputs.curve = curve;
+  inputs.revLimit = 9000;
+  const TopSpeedModel model(inputs);
+  QCOMPARE(model.curveCheck().problem, problem);
+  QCOMPARE(model.isUsable(), problem == CurveProblem::None);
+  if (problem != CurveProblem::None) {
+    QCOMPARE(model.topSpeed(Gearing({.Tyre = kTyre, .Gear = {7, 58}})).limit,
+             TopSpeedLimit::InputsRefused);
+  }
+}
+
+void TopSpeedTest::inputRefusals_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<InputProblem>("problem");
+  using P = InputProblem;
+  // clang-format off
+  QTest::newRow("limiter at the first point")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 7000; }) << P::RevLimitNotAboveFirstPoint;
+  QTest::newRow("limiter below it")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 5000; }) << P::RevLimitNotAboveFirstPoint;
+  QTest::newRow("limiter just above it")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 7001; }) << P::None;
+  QTest::newRow("limiter not a number")
+      << Example([](TopSpeedInputs& in) { in.revLimit = kNan; }) << P::RevLimitNotAboveFirstPoint;
+  QTest::newRow("limiter infinite")
+      << Example([](TopSpeedInputs& in) { in.revLimit = kInf; }) << P::OutOfRange;
+  QTest::newRow("efficiency 0")
+      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = 0; }) << P::EfficiencyOutOfRange;
+  QTest::newRow("efficiency negative")
+      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = -5; }) << P::EfficiencyOutOfRange;
+  QTest::newRow("efficiency above 100")
+      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = 100.5; })
+      << P::EfficiencyOutOfRange;
+  QTest::newRow("efficiency not a number")
+      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = kNan; })
+      << P::EfficiencyOutOfRange;
+  QTest::newRow("mass 0") << Example([](TopSpeedInputs& in) { in.mass = 0; })
+                          << P::MassNotPositive;
+  QTest::newRow("mass negative") << Example([](TopSpeedInputs& in) { in.mass = -98; })
+                                 << P::MassNotPositive;
+  QTest::newRow("mass infinite") << Example([](TopSpeedInputs& in) { in.mass = kInf; })
+                                 << P::OutOfRange;
+  QTest::newRow("SCx negative") << Example([](TopSpeedInputs& in) { in.dragArea = -0.01; })
+                                << P::DragAreaNegative;
+  QTest::newRow("SCx 0") << Example([](TopSpeedInputs& in) { in.dragArea = 0; }) << P::None;
+  QTest::newRow("SCx not a number") << Example([](TopSpeedInputs& in) { in.dragArea = kNan; })
+                                    << P::DragAreaNegative;
+  QTest::newRow("rolling negative") << Example([](TopSpeedInputs& in) { in.rolling = -0.001; })
+                                    << P::RollingNegative;
+  QTest::newRow("rolling 0") << Example([](TopSpeedInputs& in) { in.rolling = 0; }) << P::None;
+  QTest::newRow("altitude with no air")
+      << Example([](TopSpeedInputs& in) { in.altitude = 50000; }) << P::AltitudeTooHigh;
+  QTest::newRow("absolute zero")
+      << Example([](TopSpeedInputs& in) { in.temperature = -273.15; })
+      << P::TemperatureNotAboveAbsoluteZero;
+  QTest::newRow("slope infinite") << Example([](TopSpeedInputs& in) { in.slopePercent = kInf; })
+                                  << P::OutOfRange;
+  QTest::newRow("headwind not a number")
+      << Example([](TopSpeedInputs& in) { in.headwind = kNan; }) << P::OutOfRange;
+  QTest::newRow("a power beyond a double in watts")
+      << Example([](TopSpeedInputs& in) { in.curve[3].power = 1e306; }) << P::OutOfRange;
+  QTest::newRow("a road beyond a double")
+      << Example([](TopSpeedInputs& in) { in.mass = 1e308; }) << P::OutOfRange;
+  // In the tab's order: the limiter before the efficiency before the mass.
+  QTest::newRow("the first field at fault")
+      << Example([](TopSpeedInputs& in) {
+           in.revLimit = 0;
+           in.efficiencyPercent = 0;
+           in.mass = 0;
+         })
+      << P::RevLimitNotAboveFirstPoint;
+  QTest::newRow("mass before SCx")
+      << Example([](TopSpeedInputs& in) {
+           in.mass = 0;
+           in.dragArea = -1;
+         })
+      << P::MassNotPositive;
+  // clang-format on
+}
+
+void TopSpeedTest::inputRefusals() {
+  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(InputProblem, problem);
+  const TopSpeedModel model(inputs);
+  QCOMPARE(model.curveCheck().problem, CurveProblem::None);
+  QCOMPARE(model.inputProblem(), problem);
+  const TopSpeed top = model.topSpeed(Gearing({.Tyre = kTyre, .Gear = {7, 58}}));
+  if (problem == InputProblem::None) {
+    QVERIFY(top.isReached());
+  } else {
+    QCOMPARE(top.limit, TopSpeedLimit::InputsRefused);
+  }
+  QVERIFY(std::isfinite(top.speed) && std::isfinite(top.engineSpeed));
+}
+
+void TopSpeedTest::configurationRefusals_data() {
+  QTest::addColumn<TyreSpec>("tyre");
+  QTest::addColumn<GearSpec>("gear");
+  QTest::addColumn<TopSpeedLimit>("limit");
+  QTest::addColumn<Undefined>("undefined");
+  using L = TopSpeedLimit;
+  using U = Undefined;
+  // clang-format off
+  QTest::newRow("pinion 0: #DIV/0!") << kTyre << GearSpec{0, 58} << L::NoRatio
+                                     << U::DivisionByZero;
+  QTest::newRow("crown 0: ratio 0") << kTyre << GearSpec{7, 0} << L::NoRatio << U::None;
+  QTest::newRow("crown negative") << kTyre << GearSpec{7, -58} << L::NoRatio << U::None;
+  QTest::newRow("pinion 1e-308: #NOMBRE!") << kTyre << GearSpec{1e-308, 58} << L::NoRatio
+                                           << U::TooLarge;
+  QTest::newRow("correction 100: K = 0") << TyreSpec{90, 65, 6.5, 100} << GearSpec{7, 58}
+                                         << L::NoCircumference << U::None;
+  QTest::newRow("width 1e308: #NOMBRE!") << TyreSpec{1e308, 65, 6.5, 0} << GearSpec{7, 58}
+                                         << L::NoCircumference << U::TooLarge;
+  QTest::newRow("no tyre and no pinion: the tyre first")
+      << TyreSpec{0, 0, 0, 0} << GearSpec{0, 58} << L::NoCircumference << U::None;
+  // K and R are numbers, but the speeds or the road's power are not.
+  QTest::newRow("rim 1e300") << TyreSpec{90, 65, 1e300, 0} << GearSpec{7, 58} << L::OutOfRange
+                             << U::None;
+  QTest::newRow("speeds below a double")
+      << TyreSpec{1e-150, 1e-150, 0, 0} << GearSpec{1e-10, 1e290} << L::OutOfRange << U::None;
+  // clang-format on
+}
+
+void TopSpeedTest::configurationRefusals() {
+  QFETCH(TyreSpec, tyre);
+  QFETCH(GearSpec, gear);
+  QFETCH(TopSpeedLimit, limit);
+  QFETCH(Undefined, undefined);
+  const TopSpeed top = TopSpeedModel(Example()).topSpeed(Gearing({.Tyre = tyre, .Gear = gear}));
+  QCOMPARE(top.limit, limit);
+  QCOMPARE(top.undefined, undefined);
+  QCOMPARE(top.speed, 0.0);
+  QCOMPARE(top.engineSpeed, 0.0);
+}
+
+void TopSpeedTest::bestRatioAtTheTop_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("speed");
+  QTest::addColumn<double>("engineSpeed");
+  // The curve rises to a single peak, 3.1 kW at 11000 rev/min: the best ratio puts the top
+  // speed there. By hand: 0.92 × 3100 W = 14.416·v + 0.30102·v³ at v = 20.4060 m/s
+  // (73.4617 km/h), R = 0.886243 × 11000 / (60 × 20.4060) = 7.96226. Of the two ratios of four
+  // decimals beside it, 7.9623 gives 73.4616 km/h at 11000.05 rev/min, 7.9622 73.4614 km/h at
+  // 10999.88 (the short script).
+  QTest::newRow("single peak") << Example() << 7.9623 << 73.4616 << 11000.05;
+  // With the limiter at 10500, on the curve's way up, the best is to reach it just as the
+  // power runs out: 0.92 × 2950 W held at 20.0465 m/s (72.1675 km/h), R = 7.73663; 7.7366 gives
+  // 72.1673 km/h at 10499.93 rev/min, limited by the power, 7.7367 72.1669 km/h at the limiter.
+  QTest::newRow("limiter below the peak")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 10500; }) << 7.7366 << 72.1673 << 10499.93;
+}
+
+void TopSpeedTest::bestRatioAtTheTop() {
+  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(double, ratio);
+  QFETCH(double, speed);
+  QFETCH(double, engineSpeed);
+  const BestRatio best = FindBestRatio(TopSpeedModel(inputs), kTyre);
+  QCOMPARE(best.problem, BestRatioProblem::None);
+  QCOMPARE(best.ratio, ratio);
+  QCOMPARE(best.topSpeed.limit, TopSpeedLimit::Power);
+  QVERIFY2(std::fabs(best.topSpeed.speed - speed) < 0.0001,
+           qPrintable(QString::number(best.topSpeed.speed, 'g', 10)));
+  QVERIFY2(std::fabs(best.topSpeed.engineSpeed - engineSpeed) < 0.01,
+           qPrintable(QString::number(best.topSpeed.engineSpeed, 'g', 10)));
+}
+
+void TopSpeedTest::bestRatioBeatsEveryRatio_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  // clang-format off
+  QTest::newRow("single peak") << Example();
+  QTest::newRow("limiter below the peak")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 10500; });
+  // The highest power lies past the hole, where a ratio that would use it stops at the hole.
+  QTest::newRow("dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; });
+  QTest::newRow("gale behind, up a hill")
+      << Example(UpAHillWithAGaleBehind);
+  // There the speed the wheel's power holds, per engine speed, falls from 5000 to about
+  // 6450 rev/min, rises to about 8500, then falls again. With the limiter at 9000 the best is to
+  // just hold 6450 and run on to the limiter: a ratio found at neither of the curve's points.
+  QTest::newRow("gale behind, up a hill, limiter at 9000")
+      << Example([](TopSpeedInputs& in) {
+           UpAHillWithAGaleBehind(in);
+           in.revLimit = 9000;
+         });
+  QTest::newRow("power falling from the first point")
+      << Example([](TopSpeedInputs& in) { in.curve = {{7000, 3.0}, {13000, 1.0}}; });
+  QTest::newRow("downhill 5 %, headwind 30 km/h")
+      << Example([](TopSpeedInputs& in) {
+           in.slopePercent = -5;
+           in.headwind = 30;
+         });
+  QTest::newRow("no drag, uphill 5 %")
+      << Example([](TopSpeedInputs& in) {
+           in.dragArea = 0;
+           in.slopePercent = 5;
+         });
+  // clang-format on
+}
+
+// No ratio of four decimals from 2 to 20 gives a higher top speed than the best ratio: each is
+// tried in turn, every one through the solver checked above.
+void TopSpeedTest::bestRatioBeatsEveryRatio() {
+  QFETCH(TopSpeedInputs, inputs);
+  const TopSpeedModel model(inputs);
+  const BestRatio best = FindBestRatio(model, kTyre);
+  QCOMPARE(best.problem, BestRatioProblem::None);
+  QVERIFY2(best.ratio > 2 && best.ratio < 20, qPrintable(QString::number(best.ratio)));
+  QCOMPARE(best.ratio, std::round(best.ratio * 10000) / 10000);
+  const Quantity circumference = CorrectedCircumference(kTyre);
+  const TopSpeed atBest = model.topSpeed(circumference, best.ratio);
+  QCOMPARE(atBest.speed, best.topSpeed.speed);
+  double highest = 0;
+  double highestRatio = 0;
+  for (int step = 20000; step <= 200000; ++step) {
+    const double ratio = step / 10000.0;
+    const TopSpeed top = model.topSpeed(circumference, ratio);
+    if (top.isReached() && top.speed > highest) {
+      highest = top.speed;
+      highestRatio = ratio;
+    }
+  }
+  QVERIFY2(best.topSpeed.speed >= highest, qPrintable(QStringLiteral("%1 at %2 beats %3 at %4")
+                                                          .arg(highest, 0, 'g', 15)
+                                                          .arg(highestRatio)
+                                                          .arg(best.topSpeed.speed, 0, 'g', 15)
+                                                          .arg(best.ratio)));
+}
+
+void TopSpeedTest::bestRatioProblems_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<TyreSpec>("tyre");
+  QTest::addColumn<BestRatioProblem>("problem");
+  QTest::addColumn<Undefined>("undefined");
+  using P = BestRatioProblem;
+  // clang-format off
+  QTest::newRow("inputs refused") << Example([](TopSpeedInputs& in) { in.mass = 0; }) << kTyre
+                                  << P::InputsRefused << Undefined::None;
+  QTest::newRow("no circumference") << Example() << TyreSpec{90, 65, 6.5, 100}
+                                    << P::NoCircumference << Undefined::None;
+  QTest::newRow("circumference #NOMBRE!") << Example() << TyreSpec{1e308, 65, 6.5, 0}
+                                          << P::NoCircumference << Undefined::TooLarge;
+  QTest::newRow("no drag, no rolling: faster without end")
+      << Example([](TopSpeedInputs& in) {
+           in.dragArea = 0;
+           in.rolling = 0;
+         })
+      << kTyre << P::Unbounded << Undefined::None;
+  QTest::newRow("no drag, downhill: faster without end")
+      << Example([](TopSpeedInputs& in) {
+           in.dragArea = 0;
+           in.slopePercent = -5;
+         })
+      << kTyre << P::Unbounded << Undefined::None;
+  // No power at the first point: on the flat, any ratio's road takes more than none there.
+  QTest::newRow("no power at the first point")
+      << Example([](TopSpeedInputs& in) { in.curve[0].power = 0; }) << kTyre << P::NoRatioHolds
+      << Undefined::None;
+  // clang-format on
+}
+
+void TopSpeedTest::bestRatioProblems() {
+  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(TyreSpec, tyre);
+  QFETCH(BestRatioProblem, problem);
+  QFETCH(Undefined, undefined);
+  const BestRatio best = FindBestRatio(TopSpeedModel(inputs), tyre);
+  QCOMPARE(best.problem, problem);
+  QCOMPARE(best.undefined, undefined);
+  QCOMPARE(best.ratio, 0.0);
+}
+
+void TopSpeedTest::ranking_data() {
+  QTest::addColumn<std::vector<double>>("pinions");
+  QTest::addColumn<std::vector<double>>("crowns");
+  QTest::addColumn<QString>("order");
+  // Top speeds of the worked example's bike by the short script, km/h: 9/72 and 8/64 (ratio 8)
+  // 73.3911; 8/66.2793 72.8598 and 7/58 72.8583, equal to 0.01; 8/72 71.3010; 7/64 70.7201;
+  // 7/66.2793 69.4151; 9/66.2793 68.7135; 8/58 66.8705; 7/72 66.2586; 10/72 66.0084; 9/64
+  // 64.3659. 9/58, 10/58, 10/64 and 10/66.2793 do not hold 7000 rev/min.
+  const QString order =
+      "8/64 9/72 7/58 8/66.2793 8/72 7/64 7/66.2793 9/66.2793 8/58 7/72 10/72 9/64 "
+      "9/58 10/58 10/64 10/66.2793";
+  // clang-format off
+  QTest::newRow("by top speed, ties by the smaller pinion")
+      << std::vector<double>{9, 8, 7, 10} << std::vector<double>{58, 72, 64, 66.2793} << order;
+  QTest::newRow("repeated and impossible counts left out")
+      << std::vector<double>{9, 8, 0, 7, 8, -3, 10} << std::vector<double>{58, 72, 58, 64, 0,
+                                                                          66.2793}
+      << order;
+  QTest::newRow("no pinion") << std::vector<double>{0} << std::vector<double>{58} << "";
+  // clang-format on
+}
+
+void TopSpeedTest::ranking() {
+  QFETCH(std::vector<double>, pinions);
+  QFETCH(std::vector<double>, crowns);
+  QFETCH(QString, order);
+  const std::vector<PairTopSpeed> pairs =
+      RankPairs(TopSpeedModel(Example()), kTyre, pinions, crowns);
+  QCOMPARE(Pairs(pairs), order);
+}
+
+void TopSpeedTest::dragCalibration_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<GearSpec>("gear");
+  QTest::addColumn<double>("measuredSpeed");
+  QTest::addColumn<double>("dragArea");
+  // clang-format off
+  // The worked example's top speed by the short script gives back its SCx.
+  QTest::newRow("the worked example") << Example() << GearSpec{7, 58} << 72.8583097 << 0.5;
+  // By hand: 70 km/h is 19.444 m/s and 10907.46 rev/min on 7/58, where the wheel has
+  // 0.92 × 3072.2 W; SCx = 2 × (2826.46 − 14.416 × 19.444) / (1.20408 × 19.444³) = 0.575269.
+  QTest::newRow("70 km/h") << Example() << GearSpec{7, 58} << 70.0 << 0.575269;
+  // Measured on the flat with no wind, whatever the tab's slope, wind and SCx say.
+  QTest::newRow("slope, wind and SCx play no part")
+      << Example([](TopSpeedInputs& in) {
+           in.slopePercent = 3;
+           in.headwind = 15;
+           in.dragArea = -1;
+         })
+      << GearSpec{7, 58} << 70.0 << 0.575269;
+  // Before the hole: 55 km/h at 8570.15 rev/min; SCx = 0.770269, and with it the bike stops
+  // there, at the first crossing.
+  QTest::newRow("before a dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; })
+                                << GearSpec{7, 58} << 55.0 << 0.770269;
+  // clang-format on
+}
+
+void TopSpeedTest::dragCalibration() {
+  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(GearSpec, gear);
+  QFETCH(double, measuredSpeed);
+  QFETCH(double, dragArea);
+  const Configuration configuration{.Tyre = kTyre, .Gear = gear};
+  const DragCalibration calibration = CalibrateDrag(inputs, configuration, measuredSpeed);
+  QCOMPARE(calibration.problem, DragProblem::None);
+  QVERIFY2(std::fabs(calibration.dragArea - dragArea) < 0.000001,
+           qPrintable(QString::number(calibration.dragArea, 'g', 10)));
+  // With that SCx, on the flat with no wind, the model reaches the measured speed.
+  inputs.dragArea = calibration.dragArea;
+  inputs.slopePercent = 0;
+  inputs.headwind = 0;
+  const TopSpeed top = TopSpeedOf(inputs, gear);
+  QCOMPARE(top.limit, TopSpeedLimit::Power);
+  QVERIFY(std::fabs(top.speed - measuredSpeed) < 1e-6);
+}
+
+void TopSpeedTest::dragRefusals_data() {
+  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<GearSpec>("gear");
+  QTest::addColumn<double>("measuredSpeed");
+  QTest::addColumn<DragProblem>("problem");
+  using P = DragProblem;
+  // On 7/58 the curve's first point, 7000 rev/min, is 44.9234 km/h and the limiter 83.4291.
+  // clang-format off
+  QTest::newRow("at the limiter's speed")
+      << Example() << GearSpec{7, 58}
+      << Gearing({.Tyre = kTyre, .Gear = {7, 58}}).roadSpeed(13000).value() << P::SetByLimiter;
+  QTest::newRow("above it") << Example() << GearSpec{7, 58} << 90.0 << P::SetByLimiter;
+  QTest::newRow("beyond the curve's end, below the limiter")
+      << Example([](TopSpeedInputs& in) { in.revLimit = 14000; }) << GearSpec{7, 58} << 83.43
+      << P::BeyondCurve;
+  QTest::newRow("below the curve") << Example() << GearSpec{7, 58} << 44.9 << P::BelowCurve;
+  QTest::newRow("measured 0") << Example() << GearSpec{7, 58} << 0.0 << P::SpeedNotPositive;
+  QTest::newRow("measured negative") << Example() << GearSpec{7, 58} << -70.0
+                                     << P::SpeedNotPositive;
+  QTest::newRow("measured not a number") << Example() << GearSpec{7, 58} << kNan
+                                         << P::SpeedNotPositive;
+  QTest::newRow("measured infinite") << Example() << GearSpec{7, 58} << kInf << P::OutOfRange;
+  // At 70 km/h rolling at 0.2 takes 0.2 × 98 × 9.80665 × 19.444 = 3737 W of the wheel's 2826.
+  QTest::newRow("rolling takes it all")
+      << Example([](TopSpeedInputs& in) { in.rolling = 0.2; }) << GearSpec{7, 58} << 70.0
+      << P::NoPositiveDragArea;
+  // Past the hole: 75 km/h balances with SCx 0.5497, with which the bike stops in the hole, at
+  // 57.37 km/h (the short script).
+  QTest::newRow("past a dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; })
+                              << GearSpec{7, 58} << 75.0 << P::StopsEarlier;
+  QTest::newRow("inputs refused") << Example([](TopSpeedInputs& in) { in.mass = 0; })
+                                  << GearSpec{7, 58} << 70.0 << P::InputsRefused;
+  QTest::newRow("no ratio") << Example() << GearSpec{0, 58} << 70.0 << P::NoRatio;
+  // clang-format on
+}
+
+void TopSpeedTest::dragRefusals() {
+  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(GearSpec, gear);
+  QFETCH(double, measuredSpeed);
+  QFETCH(DragProblem, problem);
+  const DragCalibration calibration =
+      CalibrateDrag(inputs, {.Tyre = kTyre, .Gear = gear}, measuredSpeed);
+  QCOMPARE(calibration.problem, problem);
+  QCOMPARE(calibration.dragArea, 0.0);
+}
+
+void TopSpeedTest::readCurve_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<char>("decimalSeparator");
+  QTest::addColumn<QString>("points");
+  const QString two = "7000:1.3 8500:2.1";
+  // clang-format off
+  QTest::newRow("semicolons, decimal comma") << QByteArray("7000;1,3\n8500;2,1\n") << ',' << two;
+  QTest::newRow("semicolons, decimal period") << QByteArray("7000;1.3\n8500;2.1") << ',' << two;
+  QTest::newRow("semicolons, period locale") << QByteArray("7000;1.3\n8500;2.1") << '.' << two;
+  QTest::newRow("a spreadsheet's export: mark, header, CR LF")
+      << QByteArray("\xEF\xBB\xBFTours moteur (tr/min);Puissance (kW)\r\n7000;1,3\r\n8500;2,1\r\n")
+      << ',' << two;
+  QTest::newRow("tabs") << QByteArray("rpm\tkW\n7000\t1.3\n8500\t2.1\n") << '.' << two;
+  QTest::newRow("tabs, decimal comma") << QByteArray("7000\t1,3\n8500\t2,1\n") << ',' << two;
+  QTest::newRow("blanks, blank lines")
+      << QByteArray("\n  7000   1.3  \n\n8500 2.1\n\n\n") << '.' << two;
+  QTest::newRow("blanks, decimal comma") << QByteArray("7000 1,3\n8500  2,1") << ',' << two;
+  QTest::newRow("commas, period locale") << QByteArray("rpm,kW\n7000,1.3\n8500, 2.1\n") << '.'
+                                         << two;
+  // In a comma locale, a line with no semicolon, tab or two blank-separated numbers is split at
+  // its commas.
+  QTest::newRow("commas, decimal period, comma locale")
+      << QByteArray("7000,1.3\n8500,2.1\n") << ',' << two;
+  QTest::newRow("commas, whole numbers, comma locale")
+      << QByteArray("7000,13\n8500,21\n") << ',' << "7000:13 8500:21";
+  QTest::newRow("blanks after commas, decimal comma")
+      << QByteArray("7000, 1,3\n8500, 2,1\n") << ',' << two;
+  QTest::newRow("empty cells at the ends of lines")
+      << QByteArray("rpm;kW;;\n7000;1,3;;\n8500;2,1;\n") << ',' << two;
+  QTest::newRow("CR alone ends a line") << QByteArray("7000;1.3\r8500;2.1\r") << '.' << two;
+  QTest::newRow("the program's number forms")
+      << QByteArray("7E3;1.3\n8.5e3;+2.1\n&H2710;21D-1\n") << '.'
+      << "7000:1.3 8500:2.1 10000:2.1";
+  // clang-format on
+}
+
+void TopSpeedTest::readCurve() {
+  QFETCH(QByteArray, text);
+  QFETCH(char, decimalSeparator);
+  QFETCH(QString, points);
+  const CurveText curve =
+      ReadCurveText(std::string_view(text.constData(), text.size()), decimalSeparator);
+  QCOMPARE(curve.problem, CurveTextProblem::None);
+  QCOMPARE(curve.line, std::size_t{0});
+  QCOMPARE(Points(curve.points), points);
+}
+
+void TopSpeedTest::readCurveRefusals_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<char>("decimalSeparator");
+  QTest::addColumn<CurveTextProblem>("problem");
+  QTest::addColumn<CurveProblem>("curveProblem");
+  QTest::addColumn<int>("line");
+  using T = CurveTextProblem;
+  using C = CurveProblem;
+  // clang-format off
+  QTest::newRow("empty") << QByteArray() << '.' << T::NotACurve << C::TooFewPoints << 0;
+  QTest::newRow("a header alone") << QByteArray("rpm;kW\r\n") << '.' << T::NotACurve
+                                  << C::TooFewPoints << 0;
+  QTest::newRow("one point") << QByteArray("rpm;kW\n7000;1.3\n") << '.' << T::NotACurve
+                             << C::TooFewPoints << 0;
+  QTest::newRow("three cells") << QByteArray("7000;1.3;5\n8500;2.1\n") << '.' << T::NotTwoCells
+                               << C::None << 1;
+  QTest::newRow("an empty cell between") << QByteArray("7000;1.3\n8500;;2.1\n") << '.'
+                                         << T::NotTwoCells << C::None << 2;
+  QTest::newRow("one cell") << QByteArray("7000;1.3\n8500\n") << '.' << T::NotTwoCells
+                            << C::None << 2;
+  QTest::newRow("three numbers apart by blanks") << QByteArray("7000 1.3 5\n") << '.'
+                                                 << T::NotTwoCells << C::None << 1;
+  QTest::newRow("a word") << QByteArray("7000;1.3\n8500;abc\n") << '.' << T::CellNotANumber
+                          << C::None << 2;
+  QTest::newRow("an empty first cell") << QByteArray("7000;1.3\n;2.1\n") << '.'
+                                       << T::CellNotANumber << C::None << 2;
+  QTest::newRow("trailing letters") << QByteArray("7000;1.3\n8500;2.1 kW\n") << '.'
+                                    << T::CellNotANumber << C::None << 2;
+  QTest::newRow("only the first line can be a header")
+      << QByteArray("rpm;kW\nn;P\n7000;1.3\n") << '.' << T::CellNotANumber << C::None << 2;
+  QTest::newRow("blank lines count") << QByteArray("7000;1.3\n\n\n8500;x\n") << '.'
+                                     << T::CellNotANumber << C::None << 4;
+  QTest::newRow("a line that begins with a number is no header")
+      << QByteArray("7000;abc\n8500;2.1\n") << '.' << T::CellNotANumber << C::None << 1;
+  QTest::newRow("decimal comma, period locale") << QByteArray("7000;1,3\n8500;2,1\n") << '.'
+                                                << T::CellNotANumber << C::None << 1;
+  QTest::newRow("decimal comma after a blank, period locale")
+      << QByteArray("7000 1,3\n8500 2,1\n") << '.' << T::CellNotANumber << C::None << 1;
+  QTest::newRow("a blank inside a cell") << QByteArray("7 000;1.3\n8500;2.1\n") << '.'
+                                         << T::CellNotANumber << C::None << 1;
+  QTest::newRow("commas for both, comma locale") << QByteArray("7000,1,3\n8500,2,1\n") << ','
+                                                 << T::NotTwoCells << C::None << 1;
+  QTest::newRow("engine speed falls") << QByteArray("rpm;kW\n7000;1.3\n8500;2.1\n8000;2.5\n")
+                                      << '.' << T::NotACurve << C::EngineSpeedNotIncreasing << 4;
+  QTest::newRow("power negative") << QByteArray("7000;1.3\n\n8500;-2.1\n") << '.' << T::NotACurve
+                                  << C::PowerNegative << 3;
+  QTest::newRow("engine speed 0") << QByteArray("0;0\n8500;2.1\n") << '.' << T::NotACurve
+                                  << C::EngineSpeedNotPositive << 1;
+  QTest::newRow("power beyond a double") << QByteArray("7000;1.3\n8500;1E400\n") << '.'
+                                         << T::NotACurve << C::PowerNotANumber << 2;
+  // clang-format on
+}
+
+void TopSpeedTest::readCurveRefusals() {
+  QFETCH(QByteArray, text);
+  QFETCH(char, decimalSeparator);
+  QFETCH(CurveTextProblem, problem);
+  QFETCH(CurveProblem, curveProblem);
+  QFETCH(int, line);
+  const CurveText curve =
+      ReadCurveText(std::string_view(text.constData(), text.size()), decimalSeparator);
+  QCOMPARE(curve.problem, problem);
+  QCOMPARE(curve.curveProblem, curveProblem);
+  QCOMPARE(curve.line, static_cast<std::size_t>(line));
+  QVERIFY(curve.points.empty());
+}
+
+QTEST_APPLESS_MAIN(TopSpeedTest)
+#include "top_speed_test.moc"
