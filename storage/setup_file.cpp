@@ -1,14 +1,13 @@
 #include "storage/setup_file.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
 #include <cmath>
 
+#include "storage/bounded_file.h"
 #include "storage/storage_texts.h"
 #include "storage/whole_file.h"
 
@@ -84,28 +83,12 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
 }  // namespace
 
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    return Problem(QString::fromUtf8(texts::kFileMissing));
+  const FileBytes file =
+      ReadBoundedFile(path, source == SetupSource::Shared ? FileOrigin::Foreign : FileOrigin::Own);
+  if (!file.problem.isEmpty()) {
+    return Problem(file.problem);
   }
-  // Reading a pipe or a device could wait for ever or never end.
-  if (!info.isFile()) {
-    return Problem(QString::fromUtf8(texts::kNotAFile));
-  }
-  const bool shared = source == SetupSource::Shared;
-  if (shared && info.size() > kMaxSharedFileBytes) {
-    return Problem(QString::fromUtf8(texts::kFileTooLarge));
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return Problem(QString::fromUtf8(texts::kCannotOpen).arg(file.errorString()));
-  }
-  // The file may have grown since its size was read.
-  const QByteArray json = shared ? file.read(kMaxSharedFileBytes + 1) : file.readAll();
-  if (shared && json.size() > kMaxSharedFileBytes) {
-    return Problem(QString::fromUtf8(texts::kFileTooLarge));
-  }
-  return ParseSetups(json, source);
+  return ParseSetups(file.bytes, source);
 }
 
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {

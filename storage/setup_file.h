@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/setup.h"
+#include "storage/bounded_file.h"
 
 namespace vorlix::storage {
 
@@ -20,7 +21,7 @@ inline constexpr int kSetupFormatVersion = 1;
 // it is small (kMaxSharedFileBytes, kMaxSharedSetups). The program's own file holds any number.
 enum class SetupSource { Store, Shared };
 
-inline constexpr qint64 kMaxSharedFileBytes = 1024 * 1024;
+inline constexpr qint64 kMaxSharedFileBytes = kMaxForeignFileBytes;
 inline constexpr int kMaxSharedSetups = 1000;
 
 // The setups of a file, or what is wrong with it, in French, to be shown as it is.

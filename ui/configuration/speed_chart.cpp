@@ -1,8 +1,6 @@
 #include "ui/configuration/speed_chart.h"
 
-#include <QApplication>
 #include <QCategoryAxis>
-#include <QFontDatabase>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
@@ -12,6 +10,7 @@
 
 #include "core/axis_ticks.h"
 #include "core/readable_number.h"
+#include "ui/configuration/chart_axis.h"
 #include "ui/configuration/configuration_colours.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
@@ -34,64 +33,6 @@ constexpr int kEngineTickStep = 5000;
 constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
 // Room beside the plot for the half of an axis label that stands past its end, pixels.
 constexpr int kLabelRoom = 12;
-// A label longer than this crowds the plot.
-constexpr qsizetype kLongestLabel = 12;
-// Readable labels have at most this many decimals, "0,0005"; a finer step reads better in
-// exponent form.
-constexpr int kMostLabelDecimals = 4;
-// From here up, readable numbers are written in exponent form, with a mantissa rounded to the
-// step's decimals.
-constexpr double kFixedBelow = 1e15;
-
-// The decimals that tell ticks of this step apart: none for a step of 1 and above, one for 0.2
-// or 0.5, two for 0.05.
-int StepDecimals(double step) {
-  // The step is 1, 2 or 5 times a power of ten; the margin keeps 0.001, whose logarithm may come
-  // out a hair below -3, at three decimals.
-  return std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-}
-
-// The labels of an axis's ticks: readable numbers with the decimals the step needs ("10 000",
-// "0,2"). Where those would not make short labels that tell the ticks apart (ticks from 1E+15
-// up, whose mantissa would be rounded, a step finer than kMostLabelDecimals, a label longer than
-// kLongestLabel) the axis is labelled as the fields write numbers, which is the exponent form
-// for such values. Qt would write them in the desktop's locale, with its grouping and digits
-// ("2,000" reads 2 in a field), and a huge value digit by digit.
-QStringList TickLabels(const core::AxisTicks& ticks, const FieldText& io) {
-  const int decimals = StepDecimals(ticks.step);
-  QStringList readable;
-  QStringList written;
-  bool readableFits = decimals <= kMostLabelDecimals;
-  for (int i = 0; i < ticks.count; ++i) {
-    const double tick = ticks.at(i);
-    readable << io.readable(tick, decimals);
-    written << io.format(tick);
-    readableFits =
-        readableFits && std::fabs(tick) < kFixedBelow && readable.last().size() <= kLongestLabel;
-  }
-  return readableFits ? readable : written;
-}
-
-void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const FieldText& io) {
-  for (const QString& label : axis->categoriesLabels()) {
-    axis->remove(label);
-  }
-  // Each label marks the upper end of its category; the first category is the lowest tick alone.
-  axis->setStartValue(ticks.at(0));
-  const QStringList labels = TickLabels(ticks, io);
-  for (int i = 0; i < ticks.count; ++i) {
-    axis->append(labels[i], ticks.at(i));
-  }
-  axis->setRange(ticks.at(0), ticks.at(ticks.count - 1));
-}
-
-// A value axis whose labels are written by SetTicks.
-QCategoryAxis* NumberAxis(std::string_view title) {
-  auto* axis = new QCategoryAxis;
-  axis->setTitleText(QString::fromUtf8(title));
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  return axis;
-}
 
 QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries;
@@ -106,31 +47,6 @@ QColor CurveColour(Rgb frame, SpeedChart::Look look) {
   const QColor colour = ToQColor(frame);
   // On white, the light frame colours would hardly show: the same hue, full and deeper.
   return look == SpeedChart::Look::Screen ? colour : QColor::fromHsv(colour.hue(), 255, 190);
-}
-
-// The chart's theme takes its texts' font from the application's, which the program sets to the
-// controls' small one; the chart keeps the desktop's font, which reads better on a plot.
-void UseDesktopFont(QChart* chart) {
-  const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  const QFont application = QApplication::font();
-  if (desktop == application || desktop.pointSizeF() <= 0 || application.pointSizeF() <= 0) {
-    return;
-  }
-  const auto moved = [&](const QFont& font) {
-    QFont result = desktop;
-    result.setWeight(font.weight());
-    result.setItalic(font.italic());
-    if (font.pointSizeF() > 0) {
-      result.setPointSizeF(font.pointSizeF() * desktop.pointSizeF() / application.pointSizeF());
-    }
-    return result;
-  };
-  chart->setTitleFont(moved(chart->titleFont()));
-  chart->legend()->setFont(moved(chart->legend()->font()));
-  for (QAbstractAxis* axis : chart->axes()) {
-    axis->setLabelsFont(moved(axis->labelsFont()));
-    axis->setTitleFont(moved(axis->titleFont()));
-  }
 }
 
 // On paper the chart's letters stay letters, "fi" as two rather than one ligature, so that a

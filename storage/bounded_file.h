@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vorlix::storage {
+
+// A file that may come from anyone (a shared setup, an engine's power curve) is read only when it
+// is at most this long, which is what texts::kFileTooLarge says.
+inline constexpr qint64 kMaxForeignFileBytes = 1024 * 1024;
+
+// Where a file comes from: the program's own files are read whatever their size.
+enum class FileOrigin { Own, Foreign };
+
+// The bytes of a file, or what is wrong with it, in French, to be shown as it is.
+struct FileBytes {
+  QByteArray bytes;
+  QString problem;  // empty when the file was read
+};
+
+// Reads a regular file whole. A missing file, a pipe or a device (which could wait for ever or
+// never end), a file that cannot be opened and a foreign file above kMaxForeignFileBytes are
+// refused.
+FileBytes ReadBoundedFile(const QString& path, FileOrigin origin);
+
+}  // namespace vorlix::storage

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/axis_ticks.h"
+
+class QCategoryAxis;
+class QChart;
+
+namespace vorlix::ui {
+
+class FieldText;
+
+// What the program's charts share: value axes labelled with the program's own numbers, and the
+// desktop's font on the plot.
+
+// A value axis whose labels are written by SetTicks.
+QCategoryAxis* NumberAxis(std::string_view title);
+// Puts the ticks on the axis, each labelled with the readable number that tells it apart from the
+// others ("10 000", "0,2"), and makes them the axis's range. Where such labels would not be short
+// and distinct (ticks from 1E+15 up, a step finer than 0.0001, a label longer than 12
+// characters) the axis is labelled as the fields write numbers, which is the exponent form for
+// such values. Qt would write them in the desktop's locale, with its grouping and digits ("2,000"
+// reads 2 in a field), and a huge value digit by digit.
+void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const FieldText& io);
+// The chart's theme takes its texts' font from the application's, which the program sets to the
+// controls' small one; the chart keeps the desktop's font, which reads better on a plot. Call it
+// once the chart has its axes.
+void UseDesktopFont(QChart* chart);
+
+}  // namespace vorlix::ui
