@@ -13,6 +13,8 @@
 #include "ui/analysis_window/chart_tab.h"
 #include "ui/analysis_window/gear_search_tab.h"
 #include "ui/analysis_window/setups_tab.h"
+#include "ui/analysis_window/top_speed_tab.h"
+#include "ui/analysis_window/top_speed_texts.h"
 #include "ui/toolkit/accessible_interfaces.h"
 #include "ui/toolkit/control_look.h"
 #include "ui/toolkit/fixed_window.h"
@@ -31,7 +33,7 @@ struct TabRow {
 };
 
 // clang-format off
-constexpr std::array<TabRow, 5> kTabs = {{
+constexpr std::array<TabRow, 6> kTabs = {{
   {analysis::kChartTab,       "Graphique",
    [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new ChartTab(inputs.reader, page); }},
   {analysis::kCalibrationTab, "Etalonnage",
@@ -42,6 +44,8 @@ constexpr std::array<TabRow, 5> kTabs = {{
    [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new SetupsTab(inputs.reader, inputs.writer, storage::SetupStore::defaultPath(), page); }},
   {analysis::kChainTab,       "Chaine",
    [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new ChainTab(inputs.reader, page); }},
+  {analysis::kTopSpeedTab,    "VitesseDePointe",
+   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new TopSpeedTab(inputs.reader, inputs.writer, page); }},
 }};
 // clang-format on
 

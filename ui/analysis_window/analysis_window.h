@@ -15,8 +15,9 @@ class SetupsTab;
 
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
 // the tyre calibration from one measured speed, the search for a pinion and crown, the
-// rider's saved setups and the chain each configuration needs. It reads the main window's inputs
-// whenever it answers and writes only what the rider applies or loads.
+// rider's saved setups, the chain each configuration needs and the top speed each reaches. It
+// reads the main window's inputs whenever it answers and writes only what the rider applies or
+// loads.
 //
 // A tab is made the first time it is shown, so that the first "Analyse" builds and lays out the
 // chart alone; every tab made is kept, and answers again on each refresh.
@@ -39,7 +40,7 @@ class AnalysisWindow : public QWidget {
   void offerImport(const QString& path);
 
  private:
-  static constexpr std::size_t kTabCount = 5;
+  static constexpr std::size_t kTabCount = 6;
 
   // Makes the tab at `index` in its page, unless it is made already.
   void makeTab(int index);

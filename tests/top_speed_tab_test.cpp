@@ -1,0 +1,804 @@
+#include <QtTest>
+
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "tests/form1_driver.h"
+#include "ui/analysis_window/top_speed_tab.h"
+
+using vorlix::test::Localised;
+using vorlix::test::ReadNumber;
+
+namespace {
+
+// Texts typed into fields, in this order: field name, text. The names of the main window's
+// fields are Form1's; the others are the tab's own.
+using Typing = QList<std::pair<QString, QString>>;
+// Cells of the power curve typed through the view: row, column, text.
+struct CellTyping {
+  int row;
+  int column;
+  QString text;
+};
+using Cells = QList<CellTyping>;
+
+// Configuration 1 as the worked example has it: 90/65-6.5 with no correction, pinion 7 and
+// crown 58. K = (0.0254 × 6.5 / 2 + 65 × 90 / 100000) × 6.283185308 = 0.886243 m.
+const Typing kWorkedExample = {{"Combo1", "90"}, {"Combo2", "65"}, {"Combo3", "6.5"},
+                               {"Text2", "0"},   {"Combo4", "7"},  {"Combo5", "58"}};
+const double kCircumference = (0.0254 * 6.5 / 2 + 65 * 90 / 100000.0) * 6.283185308;
+
+// The worked example's curve, rev/min and kW.
+const QList<QPointF> kExampleCurve = {{7000, 1.3},  {8500, 2.1},  {10000, 2.8},
+                                      {11000, 3.1}, {12000, 2.9}, {13000, 2.2}};
+
+// The power the road and the air take at v km/h on the flat with no wind, W, and the power at
+// the wheel of the example's curve at n rev/min with 92 % of it reaching the wheel: the model's
+// formulas written out afresh.
+double RoadPower(double kmh, double dragArea, double rolling) {
+  const double v = kmh / 3.6;
+  const double density = 101325 / (287.058 * (20 + 273.15));
+  return rolling * 98 * 9.80665 * v + 0.5 * density * dragArea * v * v * v;
+}
+
+double WheelPower(double engineSpeed) {
+  for (qsizetype i = 0; i + 1 < kExampleCurve.size(); ++i) {
+    const QPointF a = kExampleCurve[i];
+    const QPointF b = kExampleCurve[i + 1];
+    if (engineSpeed >= a.x() && engineSpeed <= b.x()) {
+      return 0.92 * 1000 * (a.y() + (b.y() - a.y()) * (engineSpeed - a.x()) / (b.x() - a.x()));
+    }
+  }
+  return std::nan("");
+}
+
+// A text of the tab with its numbers in this run's locale: a period between two digits is a
+// decimal separator, one that ends a sentence is not.
+QString Numbers(const QString& text) {
+  static const QRegularExpression decimal(QStringLiteral("(?<=[0-9])\\.(?=[0-9])"));
+  return QString(text).replace(decimal, vorlix::test::ExpectedSeparator());
+}
+
+// A file of the test's own.
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& contents) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
+  return path;
+}
+
+// Form1 with its analysis window open on "Vitesse de pointe".
+class TopSpeedDriver : public vorlix::test::AnalysisWindowDriver {
+ public:
+  // Types into Form1's fields, clicks "Calculez", then shows the tab.
+  explicit TopSpeedDriver(const Typing& form1 = {}) {
+    for (const auto& [name, text] : form1) {
+      type(name, Localised(text));
+    }
+    click("Command1");
+    QWidget* analysis = open();
+    analysis->activateWindow();
+    if (!QTest::qWaitForWindowActive(analysis)) {
+      qFatal("the analysis window never became active");
+    }
+    showTab("Vitesse de pointe");
+  }
+
+  vorlix::ui::TopSpeedTab* tab() { return in<vorlix::ui::TopSpeedTab>("VitesseDePointe"); }
+  QTableWidget* curve() { return in<QTableWidget>("topSpeedCurve"); }
+
+  // A field of the tab, retyped as a rider does; numbers in this run's locale.
+  void typeIn(const QString& name, const QString& text) {
+    retype(in<QLineEdit>(name), Localised(text));
+  }
+  void typeAll(const Typing& typing) {
+    for (const auto& [name, text] : typing) {
+      typeIn(name, text);
+    }
+  }
+
+  // A cell of the curve, opened with F2, its text replaced and Enter pressed: the view writes it
+  // into the model.
+  void typeInCell(int row, int column, const QString& text) {
+    QTableWidget* table = curve();
+    const QModelIndex index = table->model()->index(row, column);
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(index);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (editor == nullptr) {
+      qFatal("F2 opened no editor in cell %d, %d", row, column);
+    }
+    retype(editor, Localised(text));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits on its next pass of the event loop, and the tab answers on the one after.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+  void typeCells(const Cells& cells) {
+    for (const CellTyping& cell : cells) {
+      typeInCell(cell.row, cell.column, cell.text);
+    }
+  }
+
+  // The curve as its cells show it, a point a line.
+  QStringList curveTexts() {
+    QStringList texts;
+    QTableWidget* table = curve();
+    for (int row = 0; row < table->rowCount(); ++row) {
+      texts << table->item(row, 0)->text() + ";" + table->item(row, 1)->text();
+    }
+    return texts;
+  }
+
+  // A row of the results: km/h, mph, rev/min, what limits it.
+  QStringList results(int row) {
+    auto* table = in<QTableWidget>("topSpeedResults");
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      texts << table->item(row, column)->text();
+    }
+    return texts;
+  }
+
+  QString text(const QString& label) { return in<QLabel>(label)->text(); }
+  QString message() { return text("topSpeedMessage"); }
+  QString report() { return text("topSpeedReport"); }
+
+  QLineSeries* line(const QString& name) { return find<QLineSeries>(name); }
+  QScatterSeries* mark(const QString& name) { return find<QScatterSeries>(name); }
+
+  template <typename Series>
+  Series* find(const QString& name) {
+    for (QAbstractSeries* series : in<QChartView>("topSpeedChart")->chart()->series()) {
+      if (series->objectName() == name) {
+        return qobject_cast<Series*>(series);
+      }
+    }
+    qFatal("no series %s", qPrintable(name));
+  }
+
+  // Imports a file through "Importer une courbe…", the dialog answered with its path.
+  void importCurve(const QString& path) {
+    tab()->setImportQuestion([path](const QString&) { return path; });
+    clickIn("topSpeedImportCurve");
+  }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Cells)
+
+class TopSpeedTabTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void workedExample();
+  void answersTheInputsTyped_data();
+  void answersTheInputsTyped();
+  void powerInEachUnit_data();
+  void powerInEachUnit();
+  void pointsAddedAndRemoved();
+  void chartMarksWhereTheCurvesCross();
+  void refusals_data();
+  void refusals();
+  void configurationWithoutAnAnswer_data();
+  void configurationWithoutAnAnswer();
+  void pairsRankedAndApplied();
+  void importGoodFiles_data();
+  void importGoodFiles();
+  void importRefusesBadFiles_data();
+  void importRefusesBadFiles();
+  void importRefusesWhatIsNotAFile();
+  void inputsSurviveARestart();
+  void storedValuesThatDoNotRead();
+  void dragCalibration();
+  void dragRefusals_data();
+  void dragRefusals();
+
+ private:
+  QTemporaryDir m_settingsFolder;
+  QTemporaryDir m_files;
+};
+
+// The tab keeps its inputs in the user's settings: the tests keep theirs in a folder of their
+// own, never in the user's.
+void TopSpeedTabTest::initTestCase() {
+  QVERIFY(m_settingsFolder.isValid());
+  QVERIFY(m_files.isValid());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+}
+
+// Every test starts as on a first run.
+void TopSpeedTabTest::init() {
+  QSettings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix")).clear();
+}
+
+// The worked example, as a rider meets it: the tab's defaults, configuration 1 typed as the
+// example has it. Configuration 2 keeps Form1's 110/50-6.5, -4 %, 6 × 68, which reaches the
+// limiter: at 13 000 rev/min, 61.86 km/h, the road takes some 1780 W of the wheel's 2024 W.
+void TopSpeedTabTest::workedExample() {
+  TopSpeedDriver w(kWorkedExample);
+  QCOMPARE(w.results(0),
+           (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
+  const double limiter =
+      vorlix::core::Gearing({.Tyre = {110, 50, 6.5, -4}, .Gear = {6, 68}}).roadSpeed(13000).value();
+  QCOMPARE(w.results(1), (QStringList{vorlix::test::Readable(limiter, 2),
+                                      vorlix::test::Readable(limiter / 1.609344, 2), "13 000",
+                                      "le régime maxi"}));
+  QCOMPARE(w.message(), QString());
+  // The tab says the curve is an example, and shows the example's inputs in this locale.
+  QVERIFY(
+      w.text("topSpeedHelp").contains("est un exemple : remplacez-la par celle de votre moteur"));
+  QCOMPARE(w.curveTexts(), (QStringList{"7000;" + Localised("1.3"), "8500;" + Localised("2.1"),
+                                        "10000;" + Localised("2.8"), "11000;" + Localised("3.1"),
+                                        "12000;" + Localised("2.9"), "13000;" + Localised("2.2")}));
+  QStringList fields;
+  for (const char* name : {"topSpeedRevLimit", "topSpeedEfficiency", "topSpeedMass",
+                           "topSpeedDragArea", "topSpeedRolling", "topSpeedAltitude",
+                           "topSpeedTemperature", "topSpeedSlope", "topSpeedHeadwind"}) {
+    fields << w.in<QLineEdit>(name)->text();
+  }
+  QCOMPARE(fields, (QStringList{"13000", "92", "98", Localised("0.5"), Localised("0.015"), "0",
+                                "20", "0", "0"}));
+  auto* unit = w.in<QComboBox>("topSpeedPowerUnit");
+  QCOMPARE(unit->currentText(), "kW");
+  QCOMPARE((QStringList{unit->itemText(0), unit->itemText(1), unit->itemText(2)}),
+           (QStringList{"kW", "ch", "hp"}));
+  QCOMPARE(w.text("topSpeedAirDensity"), Numbers("air : 1.2041 kg/m³"));
+  // The chart's text alternative gives both top speeds.
+  const QString described = w.in<QChartView>("topSpeedChart")->accessibleDescription();
+  QVERIFY2(
+      described.contains(Numbers("Configuration 1 : vitesse de pointe 72.86 km/h à 11 353 tr/min, "
+                                 "limitée par la puissance.")),
+      qPrintable(described));
+  QVERIFY2(described.contains(QStringLiteral("Configuration 2 : vitesse de pointe %1 km/h à "
+                                             "13 000 tr/min, limitée par le régime maxi.")
+                                  .arg(vorlix::test::Readable(limiter, 2))),
+           qPrintable(described));
+}
+
+void TopSpeedTabTest::answersTheInputsTyped_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<QStringList>("results");  // configuration 1's row
+  // clang-format off
+  // 0.886243 × 10500 × 60 / 1000 / (58 / 7) = 67.3850 km/h, 41.8711 mph.
+  QTest::newRow("limiter below the crossing") << Typing{{"topSpeedRevLimit", "10500"}}
+      << QStringList{"67.39", "41.87", "10 500", "le régime maxi"};
+  // The curve's end below the limiter: at 13 000 rev/min, 83.43 km/h, no SCx leaves the power
+  // only rolling takes (0.015 × 98 × 9.80665 × 23.17 = 334 W of 2024 W).
+  QTest::newRow("no drag: the curve's end") << Typing{{"topSpeedRevLimit", "14000"},
+                                                     {"topSpeedDragArea", "0"}}
+      << QStringList{"83.43", "51.84", "13 000", "la fin de la courbe"};
+  // On 7/58 the bike starts at 7000 rev/min, 44.92 km/h; up a 25 % slope it takes
+  // 98 × 9.80665 × (0.015 cos θ + sin θ) × 12.48 = 3101 W there, of 1196 W at the wheel.
+  QTest::newRow("too steep to hold the first point") << Typing{{"topSpeedSlope", "25"}}
+      << QStringList{"", "", "", "ne tient pas 7000 tr/min"};
+  // clang-format on
+}
+
+// Every keystroke answers again: the figures follow the fields as they are typed.
+void TopSpeedTabTest::answersTheInputsTyped() {
+  QFETCH(Typing, typing);
+  QFETCH(QStringList, results);
+  TopSpeedDriver w(kWorkedExample);
+  w.typeAll(typing);
+  for (QString& text : results) {
+    text = Localised(text);
+  }
+  QCOMPARE(w.results(0), results);
+  QCOMPARE(w.message(), QString());
+}
+
+void TopSpeedTabTest::powerInEachUnit_data() {
+  QTest::addColumn<int>("unit");
+  QTest::addColumn<double>("wattsPerUnit");
+  QTest::newRow("ch") << 1 << 735.49875;
+  QTest::newRow("hp") << 2 << 745.69987;
+}
+
+// The unit says what the typed powers are: the example's watts typed in ch or hp give the
+// example's answer, and the chart's axis says which unit it shows.
+void TopSpeedTabTest::powerInEachUnit() {
+  QFETCH(int, unit);
+  QFETCH(double, wattsPerUnit);
+  TopSpeedDriver w(kWorkedExample);
+  auto* units = w.in<QComboBox>("topSpeedPowerUnit");
+  units->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < unit; ++i) {
+    QTest::keyClick(units, Qt::Key_Down);
+  }
+  // The same numbers in a smaller unit are less power: a lower top speed.
+  QVERIFY(ReadNumber(w.results(0)[0]) < 72.86);
+  for (qsizetype row = 0; row < kExampleCurve.size(); ++row) {
+    const double power = kExampleCurve[row].y() * 1000 / wattsPerUnit;
+    w.typeInCell(static_cast<int>(row), 1,
+                 QString::fromStdString(vorlix::core::FormatNumber(power, '.')));
+  }
+  QCOMPARE(w.results(0),
+           (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
+  const QString axis = units->currentText();
+  bool titled = false;
+  for (QAbstractAxis* each : w.in<QChartView>("topSpeedChart")->chart()->axes()) {
+    titled = titled || each->titleText() == "Puissance (" + axis + ")";
+  }
+  QVERIFY(titled);
+}
+
+// "Ajouter un point" opens a new point for typing after the current one; until both its cells
+// read, the tab says which point is not a number. "Supprimer le point" takes out the current one.
+void TopSpeedTabTest::pointsAddedAndRemoved() {
+  TopSpeedDriver w(kWorkedExample);
+  QTableWidget* curve = w.curve();
+  curve->setCurrentCell(5, 0);
+  w.clickIn("topSpeedAddPoint");
+  QCOMPARE(curve->rowCount(), 7);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor != nullptr);
+  QCOMPARE(w.message(), "Les tours moteur du point 7 ne sont pas un nombre.");
+  QTest::keyClicks(editor, "13500");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_COMPARE(w.message(), "La puissance du point 7 n'est pas un nombre.");
+  QCOMPARE(w.results(0), QStringList(4));
+  w.typeInCell(6, 1, "1.9");
+  // Past the crossing at 11 353 rev/min, a point above the limiter changes nothing.
+  QCOMPARE(w.results(0)[0], Localised("72.86"));
+  QCOMPARE(w.message(), QString());
+  curve->setCurrentCell(3, 1);
+  w.clickIn("topSpeedRemovePoint");
+  QCOMPARE(curve->rowCount(), 6);
+  QCOMPARE(curve->item(3, 0)->text(), "12000");
+  // Without 11 000 rev/min, the line from 10 000 to 12 000 rev/min lies below the example's
+  // where it crosses the road's.
+  QVERIFY(ReadNumber(w.results(0)[0]) < 72.86);
+  QCOMPARE(w.message(), QString());
+}
+
+// The chart draws each configuration's power at the wheel over its usable engine speeds, the
+// road's power, and marks each top speed where they meet.
+void TopSpeedTabTest::chartMarksWhereTheCurvesCross() {
+  TopSpeedDriver w(kWorkedExample);
+  // Per rev/min, configuration 1 covers K × 60 / 1000 / (58 / 7) km/h.
+  const double kmhPerRevMin = kCircumference * 60 / 1000 / (58.0 / 7);
+  const QList<QPointF> wheel = w.line("Roue1")->points();
+  QCOMPARE(wheel.size(), kExampleCurve.size());
+  for (qsizetype i = 0; i < wheel.size(); ++i) {
+    QVERIFY(std::fabs(wheel[i].x() - kExampleCurve[i].x() * kmhPerRevMin) < 1e-9);
+    QVERIFY(std::fabs(wheel[i].y() - 0.92 * kExampleCurve[i].y()) < 1e-12);
+  }
+  const QList<QPointF> top = w.mark("Pointe1")->points();
+  QCOMPARE(top.size(), 1);
+  QCOMPARE(vorlix::test::Readable(top[0].x(), 2), Localised("72.86"));
+  // On the wheel's curve, and on the road's: the power there is what the road takes.
+  QVERIFY(std::fabs(top[0].y() * 1000 - WheelPower(top[0].x() / kmhPerRevMin)) < 1e-4);
+  QVERIFY(std::fabs(top[0].y() * 1000 - RoadPower(top[0].x(), 0.5, 0.015)) < 1e-4);
+  // The road's curve starts at standstill and rises through the crossing.
+  const QList<QPointF> road = w.line("Route")->points();
+  QCOMPARE(road.first(), QPointF(0, 0));
+  QVERIFY(road.last().x() > top[0].x() && road.last().y() > top[0].y());
+  // Configuration 2 reaches the limiter: marked at the end of its curve.
+  const QList<QPointF> limiter = w.mark("Pointe2")->points();
+  QCOMPARE(limiter.size(), 1);
+  const QPointF end = w.line("Roue2")->points().last();
+  QVERIFY(std::fabs(limiter[0].x() - end.x()) < 1e-9 &&
+          std::fabs(limiter[0].y() - end.y()) < 1e-12);
+  QCOMPARE(w.line("Roue1")->pen().color(), QColor(255, 255, 128));
+  QCOMPARE(w.line("Roue2")->pen().color(), QColor(255, 192, 128));
+}
+
+void TopSpeedTabTest::refusals_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<Cells>("cells");
+  QTest::addColumn<int>("pointsRemoved");  // from the top
+  QTest::addColumn<QString>("message");
+  // clang-format off
+  QTest::newRow("one point") << Typing{} << Cells{} << 5
+      << "La courbe de puissance doit compter au moins 2 points.";
+  QTest::newRow("engine speed not increasing") << Typing{} << Cells{{1, 0, "7000"}} << 0
+      << "Les tours moteur du point 2 doivent dépasser ceux du point 1.";
+  QTest::newRow("engine speed zero") << Typing{} << Cells{{0, 0, "0"}} << 0
+      << "Les tours moteur du point 1 doivent être supérieurs à zéro.";
+  QTest::newRow("engine speed not a number") << Typing{} << Cells{{2, 0, "dix mille"}} << 0
+      << "Les tours moteur du point 3 ne sont pas un nombre.";
+  QTest::newRow("engine speed read in part") << Typing{} << Cells{{2, 0, "10000 tr"}} << 0
+      << "Les tours moteur du point 3 ne sont pas un nombre.";
+  QTest::newRow("power negative") << Typing{} << Cells{{1, 1, "-1"}} << 0
+      << "La puissance du point 2 ne peut pas être négative.";
+  QTest::newRow("power emptied") << Typing{} << Cells{{4, 1, ""}} << 0
+      << "La puissance du point 5 n'est pas un nombre.";
+  QTest::newRow("power beyond a double") << Typing{} << Cells{{4, 1, "1E400"}} << 0
+      << "La puissance du point 5 n'est pas un nombre.";
+  QTest::newRow("limiter at the first point") << Typing{{"topSpeedRevLimit", "7000"}} << Cells{} << 0
+      << "Le régime maxi doit dépasser les tours moteur du premier point de la courbe, 7000 tr/min.";
+  QTest::newRow("efficiency 0") << Typing{{"topSpeedEfficiency", "0"}} << Cells{} << 0
+      << "Le rendement de la transmission doit être supérieur à 0 % et d'au plus 100 %.";
+  QTest::newRow("efficiency above 100") << Typing{{"topSpeedEfficiency", "100.5"}} << Cells{} << 0
+      << "Le rendement de la transmission doit être supérieur à 0 % et d'au plus 100 %.";
+  QTest::newRow("mass 0") << Typing{{"topSpeedMass", "0"}} << Cells{} << 0
+      << "La masse doit être supérieure à zéro.";
+  QTest::newRow("mass beyond a double") << Typing{{"topSpeedMass", "1E400"}} << Cells{} << 0
+      << "Ces valeurs dépassent les limites du calcul.";
+  QTest::newRow("SCx negative") << Typing{{"topSpeedDragArea", "-0.1"}} << Cells{} << 0
+      << "Le SCx ne peut pas être négatif.";
+  QTest::newRow("rolling negative") << Typing{{"topSpeedRolling", "-0.01"}} << Cells{} << 0
+      << "Le coefficient de roulement ne peut pas être négatif.";
+  // 1 − 2.25577E-5 × h is zero at 44 330.8 m.
+  QTest::newRow("altitude without air") << Typing{{"topSpeedAltitude", "44331"}} << Cells{} << 0
+      << "À cette altitude, il n'y aurait plus d'air : l'altitude doit rester sous 44 330 m.";
+  QTest::newRow("absolute zero") << Typing{{"topSpeedTemperature", "-273.15"}} << Cells{} << 0
+      << Numbers("La température doit dépasser -273.15 °C, le zéro absolu.");
+  // clang-format on
+}
+
+// Each refusal says why on the tab, and empties every answer: no figure of inputs refused, and
+// never inf or nan.
+void TopSpeedTabTest::refusals() {
+  QFETCH(Typing, typing);
+  QFETCH(Cells, cells);
+  QFETCH(int, pointsRemoved);
+  QFETCH(QString, message);
+  TopSpeedDriver w(kWorkedExample);
+  for (int i = 0; i < pointsRemoved; ++i) {
+    w.curve()->setCurrentCell(0, 0);
+    w.clickIn("topSpeedRemovePoint");
+  }
+  w.typeCells(cells);
+  w.typeAll(typing);
+  QCOMPARE(w.message(), message);
+  QCOMPARE(w.results(0), QStringList(4));
+  QCOMPARE(w.results(1), QStringList(4));
+  QCOMPARE(w.text("topSpeedBestRatio1"), QString());
+  QCOMPARE(w.text("topSpeedBestRatio2"), QString());
+  QCOMPARE(w.in<QTableWidget>("topSpeedPairs")->rowCount(), 0);
+  QVERIFY(!w.in<QPushButton>("topSpeedPairsApply")->isEnabled());
+  for (const char* series : {"Roue1", "Roue2", "Route"}) {
+    QVERIFY2(w.line(series)->points().isEmpty(), series);
+  }
+  QVERIFY(w.mark("Pointe1")->points().isEmpty());
+  QCOMPARE(w.in<QChartView>("topSpeedChart")->accessibleDescription(), message);
+  static const QRegularExpression notANumber(QStringLiteral("\\b(inf|nan)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  for (QLabel* label : w.tab()->findChildren<QLabel*>()) {
+    QVERIFY2(!notANumber.match(label->text()).hasMatch(), qPrintable(label->text()));
+  }
+}
+
+void TopSpeedTabTest::configurationWithoutAnAnswer_data() {
+  QTest::addColumn<Typing>("typing");  // into configuration 1
+  QTest::addColumn<QStringList>("results");
+  QTest::addColumn<QString>("bestRatio");
+  // clang-format off
+  QTest::newRow("pinion 0") << Typing{{"Combo4", "0"}}
+      << QStringList{"#DIV/0!", "#DIV/0!", "#DIV/0!", "pas de couple de transmission"}
+      << "limitée par la puissance.";
+  QTest::newRow("crown beyond a double") << Typing{{"Combo5", "1E400"}}
+      << QStringList{"#NOMBRE!", "#NOMBRE!", "#NOMBRE!", "pas de couple de transmission"}
+      << "limitée par la puissance.";
+  // A correction of 100 % leaves no circumference at all: no best ratio either.
+  QTest::newRow("correction 100 %") << Typing{{"Text2", "100"}}
+      << QStringList{"", "", "", "pas de bande de roulement corrigée"}
+      << "Meilleur rapport de la configuration 1 : aucun, la bande de roulement corrigée de son "
+         "pneumatique est nulle ou négative.";
+  // clang-format on
+}
+
+// A configuration with no circumference or ratio says so in its row, as the main window's
+// fields do; the other still answers.
+void TopSpeedTabTest::configurationWithoutAnAnswer() {
+  QFETCH(Typing, typing);
+  QFETCH(QStringList, results);
+  QFETCH(QString, bestRatio);
+  TopSpeedDriver w(typing);
+  QCOMPARE(w.results(0), results);
+  QVERIFY2(w.text("topSpeedBestRatio1").endsWith(bestRatio),
+           qPrintable(w.text("topSpeedBestRatio1")));
+  QCOMPARE(w.results(1)[3], "le régime maxi");
+  QVERIFY(w.text("topSpeedBestRatio2").startsWith("Meilleur rapport de la configuration 2 : "));
+  QCOMPARE(w.message(), QString());
+  QCOMPARE(w.mark("Pointe1")->points().size(), 0);
+  QCOMPARE(w.mark("Pointe2")->points().size(), 1);
+}
+
+// The pairs of the lists, fastest first; a double click, or "Appliquer" on the row chosen, writes
+// the pair into the transmission of the configuration whose tyre ranked them.
+void TopSpeedTabTest::pairsRankedAndApplied() {
+  TopSpeedDriver w(kWorkedExample);
+  w.clickIn("topSpeedConfiguration2");
+  auto* pairs = w.in<QTableWidget>("topSpeedPairs");
+  // Pinions 5 to 10 and the typed 7; crowns 58 to 78.
+  QCOMPARE(pairs->rowCount(), 6 * 21);
+  double previous = 1e9;
+  for (int row = 0; row < pairs->rowCount(); ++row) {
+    const QString speed = pairs->item(row, 3)->text();
+    if (speed.isEmpty()) {
+      // Those that reach no top speed come last and say why.
+      QVERIFY(pairs->item(row, 4)->text().startsWith("ne tient pas"));
+      previous = -1;
+      continue;
+    }
+    QVERIFY2(previous >= 0 && ReadNumber(speed) <= previous, qPrintable(QString::number(row)));
+    previous = ReadNumber(speed);
+  }
+  // The rider goes on typing elsewhere: the fastest pair is chosen, the reader left alone.
+  QVERIFY(!pairs->currentIndex().isValid());
+  QCOMPARE(pairs->selectionModel()->selectedRows(), {pairs->model()->index(0, 0)});
+  // The fastest is within a rounding of configuration 2's best ratio.
+  const QString best = w.text("topSpeedBestRatio2");
+  QVERIFY2(ReadNumber(pairs->item(0, 3)->text()) <=
+               ReadNumber(best.section(" pour ", 1).section(" km/h", 0, 0)),
+           qPrintable(best));
+
+  const QString pinion = pairs->item(0, 0)->text();
+  const QString crown = pairs->item(0, 1)->text();
+  const QRect first = pairs->visualRect(pairs->model()->index(0, 3));
+  QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseDClick(pairs->viewport(), Qt::LeftButton, {}, first.center());
+  QCOMPARE(w.shown("Combo9"), pinion);
+  QCOMPARE(w.shown("Combo10"), crown);
+  QCOMPARE(w.report(), QStringLiteral("Pignon %1 et couronne %2 reportés dans la transmission 2. "
+                                      "Cliquez sur « Calculez » pour mettre le tableau à jour.")
+                           .arg(pinion, crown));
+  // After "Calculez" configuration 2's top speed is the pair's.
+  const QString speed = pairs->item(0, 3)->text();
+  w.click("Command1");
+  QCOMPARE(w.results(1)[0], speed);
+
+  const QRect fourth = pairs->visualRect(pairs->model()->index(3, 0));
+  QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, fourth.center());
+  const QString pinion4 = pairs->item(3, 0)->text();
+  const QString crown4 = pairs->item(3, 1)->text();
+  w.clickIn("topSpeedPairsApply");
+  QCOMPARE(w.shown("Combo9"), pinion4);
+  QCOMPARE(w.shown("Combo10"), crown4);
+  // Configuration 1 is left as it was.
+  QCOMPARE(w.shown("Combo4"), "7");
+  QCOMPARE(w.shown("Combo5"), "58");
+}
+
+void TopSpeedTabTest::importGoodFiles_data() {
+  QTest::addColumn<QByteArray>("contents");
+  const QByteArray decimal = QByteArray(1, vorlix::test::ExpectedSeparator().toLatin1());
+  QByteArray semicolons =
+      "Tours moteur (tr/min);Puissance (kW)\r\n7000;1,3\r\n8500;2,1\r\n"
+      "10000;2,8\r\n11000;3,1\r\n12000;2,9\r\n13000;2,2\r\n";
+  semicolons.replace(',', decimal);
+  QTest::newRow("semicolons, the locale's decimals, a header") << semicolons;
+  QTest::newRow("CSV with commas and periods")
+      << QByteArray("rpm,kW\n7000,1.3\n8500,2.1\n10000,2.8\n11000,3.1\n12000,2.9\n13000,2.2\n");
+  QTest::newRow("tabs, blank lines")
+      << QByteArray("\n7000\t1.3\n8500\t2.1\n\n10000\t2.8\n11000\t3.1\n12000\t2.9\n13000\t2.2");
+  QTest::newRow("blanks") << QByteArray(
+      "7000  1.3\n 8500 2.1\n10000 2.8\n11000 3.1\n12000 2.9\n13000 2.2\n");
+}
+
+// A curve read from a file replaces the table's: the example's curve, imported over another one,
+// gives the example's answer again.
+void TopSpeedTabTest::importGoodFiles() {
+  QFETCH(QByteArray, contents);
+  TopSpeedDriver w(kWorkedExample);
+  // Without 11 000 rev/min, another top speed.
+  w.curve()->setCurrentCell(3, 0);
+  w.clickIn("topSpeedRemovePoint");
+  QVERIFY(w.results(0)[0] != Localised("72.86"));
+  w.importCurve(WriteFile(m_files, "moteur.csv", contents));
+  QCOMPARE(w.report(), "Courbe de 6 points importée de moteur.csv, puissance lue en kW.");
+  QCOMPARE(w.curve()->rowCount(), 6);
+  QCOMPARE(w.curve()->item(0, 1)->text(), Localised("1.3"));
+  QCOMPARE(w.results(0),
+           (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
+}
+
+void TopSpeedTabTest::importRefusesBadFiles_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<QString>("reason");
+  // clang-format off
+  QTest::newRow("one cell") << QByteArray("rpm;kW\n7000;1.3\n8500\n") << "ligne 3, il faut deux colonnes, les tours moteur puis la puissance";
+  QTest::newRow("three cells") << QByteArray("7000;1.3;x\n8500;2.1\n") << "ligne 1, il faut deux colonnes, les tours moteur puis la puissance";
+  QTest::newRow("a word") << QByteArray("7000;1.3\n8500;beaucoup\n") << "ligne 2, une case n'est pas un nombre";
+  QTest::newRow("a second header") << QByteArray("rpm;kW\ntr/min;ch\n7000;1.3\n") << "ligne 2, une case n'est pas un nombre";
+  QTest::newRow("engine speeds falling") << QByteArray("7000;1.3\n8500;2.1\n\n8000;2.8\n") << "ligne 4, les tours moteur doivent dépasser ceux du point d'avant";
+  QTest::newRow("engine speed zero") << QByteArray("0;1.3\n8500;2.1\n") << "ligne 1, les tours moteur doivent être supérieurs à zéro";
+  QTest::newRow("power negative") << QByteArray("7000;1.3\n8500;-2.1\n") << "ligne 2, la puissance est négative";
+  QTest::newRow("one point") << QByteArray("rpm;kW\n7000;1.3\n") << "le fichier compte moins de 2 points";
+  QTest::newRow("empty") << QByteArray() << "le fichier compte moins de 2 points";
+  // 1 MiB and one byte of a valid curve.
+  QByteArray large = "7000;1.3\n8500;2.1\n";
+  large.append(QByteArray(1024 * 1024 + 1 - large.size(), '\n'));
+  QTest::newRow("above 1 MiB") << large << "le fichier dépasse 1 Mio";
+  // clang-format on
+}
+
+// A file that is not a curve is refused with its line and the reason, and the curve is left as
+// it was.
+void TopSpeedTabTest::importRefusesBadFiles() {
+  QFETCH(QByteArray, contents);
+  QFETCH(QString, reason);
+  TopSpeedDriver w(kWorkedExample);
+  w.typeInCell(3, 1, "3.2");
+  const QStringList before = w.curveTexts();
+  const QStringList results = w.results(0);
+  w.importCurve(WriteFile(m_files, "banc.txt", contents));
+  QCOMPARE(w.report(),
+           "Aucune courbe importée de banc.txt : " + reason + ". La courbe reste celle d'avant.");
+  QCOMPARE(w.curveTexts(), before);
+  QCOMPARE(w.results(0), results);
+}
+
+// A folder, or a file gone since it was chosen, is refused as the setups' import refuses it.
+void TopSpeedTabTest::importRefusesWhatIsNotAFile() {
+  TopSpeedDriver w(kWorkedExample);
+  const QStringList before = w.curveTexts();
+  QVERIFY(QDir(m_files.path()).mkpath("courbes"));
+  w.importCurve(m_files.filePath("courbes"));
+  QCOMPARE(w.report(),
+           "Aucune courbe importée de courbes : ce n'est pas un fichier ordinaire. "
+           "La courbe reste celle d'avant.");
+  w.importCurve(m_files.filePath("partie.csv"));
+  QCOMPARE(w.report(),
+           "Aucune courbe importée de partie.csv : le fichier n'existe pas. "
+           "La courbe reste celle d'avant.");
+  QCOMPARE(w.curveTexts(), before);
+  // A dialog cancelled imports nothing and says nothing new.
+  const QString said = w.report();
+  w.importCurve(QString());
+  QCOMPARE(w.report(), said);
+  QCOMPARE(w.curveTexts(), before);
+}
+
+// The tab keeps every input for the next run: a second window in the same home shows what the
+// first was left with, a value the tab refused not kept.
+void TopSpeedTabTest::inputsSurviveARestart() {
+  {
+    TopSpeedDriver w(kWorkedExample);
+    w.typeInCell(3, 1, "3.4");
+    w.typeAll({{"topSpeedRevLimit", "12500"},
+               {"topSpeedEfficiency", "94"},
+               {"topSpeedMass", "80"},
+               {"topSpeedDragArea", "0.42"},
+               {"topSpeedRolling", "0.012"},
+               {"topSpeedAltitude", "850"},
+               {"topSpeedTemperature", "31.5"},
+               {"topSpeedSlope", "-1"},
+               {"topSpeedHeadwind", "-8"},
+               {"topSpeedMeasuredSpeed", "76.5"}});
+    // Refused, so not kept: the mass typed before stays.
+    w.typeIn("topSpeedMass", "-3");
+    QCOMPARE(w.message(), "La masse doit être supérieure à zéro.");
+    auto* units = w.in<QComboBox>("topSpeedPowerUnit");
+    units->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(units->currentText(), "ch");
+  }
+  TopSpeedDriver w(kWorkedExample);
+  QCOMPARE(w.curve()->item(3, 1)->text(), Localised("3.4"));
+  QCOMPARE(w.curve()->rowCount(), 6);
+  QCOMPARE(w.in<QComboBox>("topSpeedPowerUnit")->currentText(), "ch");
+  const QList<std::pair<const char*, QString>> kept = {
+      {"topSpeedRevLimit", "12500"},
+      {"topSpeedEfficiency", "94"},
+      {"topSpeedMass", "80"},
+      {"topSpeedDragArea", Localised("0.42")},
+      {"topSpeedRolling", Localised("0.012")},
+      {"topSpeedAltitude", "850"},
+      {"topSpeedTemperature", Localised("31.5")},
+      {"topSpeedSlope", "-1"},
+      {"topSpeedHeadwind", "-8"},
+      {"topSpeedMeasuredSpeed", Localised("76.5")}};
+  for (const auto& [name, text] : kept) {
+    QCOMPARE(w.in<QLineEdit>(name)->text(), text);
+  }
+  QCOMPARE(w.message(), QString());
+  QVERIFY(!w.results(0)[0].isEmpty());
+}
+
+// What is kept but does not read as a value the tab can use gives the example's.
+void TopSpeedTabTest::storedValuesThatDoNotRead() {
+  {
+    QSettings settings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix"));
+    settings.setValue("topSpeed/curve", "7000;1.3\n6000;2.1");
+    settings.setValue("topSpeed/powerUnit", "CV");
+    settings.setValue("topSpeed/revLimit", "nan");
+    settings.setValue("topSpeed/efficiency", "120");
+    settings.setValue("topSpeed/mass", "0");
+    settings.setValue("topSpeed/dragArea", "-1");
+    settings.setValue("topSpeed/rolling", "beaucoup");
+    settings.setValue("topSpeed/altitude", "1e999");
+    settings.setValue("topSpeed/temperature", "-300");
+    settings.setValue("topSpeed/slope", "inf");
+    settings.setValue("topSpeed/headwind", "-inf");
+    settings.setValue("topSpeed/measuredSpeed", "-70");
+  }
+  TopSpeedDriver w(kWorkedExample);
+  QCOMPARE(w.curve()->rowCount(), 6);
+  QCOMPARE(w.curve()->item(1, 0)->text(), "8500");
+  QCOMPARE(w.in<QComboBox>("topSpeedPowerUnit")->currentText(), "kW");
+  QCOMPARE(w.in<QLineEdit>("topSpeedMeasuredSpeed")->text(), QString());
+  QCOMPARE(w.results(0),
+           (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
+}
+
+// A top speed measured on configuration 1 gives the SCx with which the model reaches it exactly;
+// "Appliquer" writes it into "SCx", and the tab then answers that speed.
+void TopSpeedTabTest::dragCalibration() {
+  TopSpeedDriver w(kWorkedExample);
+  w.typeIn("topSpeedMeasuredSpeed", "70");
+  // At 70 km/h, 19.44 m/s, configuration 1 turns at 70 / (K × 60 / 1000 / (58 / 7)) rev/min;
+  // the wheel's power there, less what rolling takes, is what the drag takes: ½·ρ·SCx·v³.
+  const double engineSpeed = 70 / (kCircumference * 60 / 1000 / (58.0 / 7));
+  const double dragArea = (WheelPower(engineSpeed) - RoadPower(70, 0, 0.015)) /
+                          (RoadPower(70, 1, 0) - RoadPower(70, 0, 0));
+  QCOMPARE(w.text("topSpeedDragResult"),
+           Numbers("SCx qui donne 70.00 km/h : ") + vorlix::test::Readable(dragArea, 4) + " m²");
+  w.clickIn("topSpeedDragApply");
+  QVERIFY(std::fabs(ReadNumber(w.in<QLineEdit>("topSpeedDragArea")->text()) - dragArea) < 1e-12);
+  QCOMPARE(w.results(0)[0], Localised("70.00"));
+  QCOMPARE(w.report(),
+           "SCx de " + vorlix::test::Readable(dragArea, 4) +
+               " m² reporté dans « SCx » : la vitesse de pointe est calculée avec lui.");
+  // Measured on configuration 2, 110/50-6.5 at -4 % with 6 × 68, which reaches the limiter at
+  // 61.86 km/h: a measured 70 km/h is the limiter's, not the drag's.
+  w.clickIn("topSpeedDragConfiguration2");
+  QVERIFY(w.text("topSpeedDragResult")
+              .startsWith(Numbers("La configuration 2 atteint le régime maxi à 61.86 km/h")));
+  QVERIFY(!w.in<QPushButton>("topSpeedDragApply")->isEnabled());
+}
+
+void TopSpeedTabTest::dragRefusals_data() {
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<Cells>("cells");
+  QTest::addColumn<QString>("result");
+  // On 7/58 the curve's first point, 7000 rev/min, is 44.92 km/h, and the limiter 83.43 km/h.
+  // clang-format off
+  QTest::newRow("above the limiter's speed") << Typing{{"topSpeedMeasuredSpeed", "90"}} << Cells{}
+      << "La configuration 1 atteint le régime maxi à 83.43 km/h : à 90.00 km/h, c'est le limiteur qui a fixé la vitesse, pas la traînée.";
+  QTest::newRow("beyond the curve's end") << Typing{{"topSpeedRevLimit", "14000"}, {"topSpeedMeasuredSpeed", "83.5"}} << Cells{}
+      << "La configuration 1 atteint le dernier point de la courbe à 83.43 km/h : la courbe ne dit rien de la puissance à 83.50 km/h.";
+  // 30 / (0.886243 × 60 / 1000 / (58 / 7)) = 4674.6 rev/min.
+  QTest::newRow("below the curve") << Typing{{"topSpeedMeasuredSpeed", "30"}} << Cells{}
+      << "À 30.00 km/h, la configuration 1 tourne à 4675 tr/min, sous le premier point de la courbe : cette vitesse ne vient pas de cette courbe.";
+  QTest::newRow("zero") << Typing{{"topSpeedMeasuredSpeed", "0"}} << Cells{}
+      << "La vitesse mesurée doit être supérieure à zéro.";
+  QTest::newRow("not a number") << Typing{{"topSpeedMeasuredSpeed", "vite"}} << Cells{}
+      << "La vitesse mesurée doit être supérieure à zéro.";
+  // At 70 km/h rolling at 0.2 takes 0.2 × 98 × 9.80665 × 19.44 = 3737 W of the wheel's 2826.
+  QTest::newRow("rolling takes it all") << Typing{{"topSpeedRolling", "0.2"}, {"topSpeedMeasuredSpeed", "70"}} << Cells{}
+      << "À 70.00 km/h, le roulement prend déjà toute la puissance qui arrive à la roue : aucun SCx positif ne donne cette vitesse.";
+  // A hole between 8500 and 10 500 rev/min: the SCx that balances 75 km/h stops the bike in it.
+  QTest::newRow("past a dip") << Typing{{"topSpeedMeasuredSpeed", "75"}}
+      << Cells{{2, 0, "9500"}, {2, 1, "1.2"}, {3, 0, "10500"}, {3, 1, "3.5"}, {4, 1, "3.6"}, {5, 1, "3"}}
+      << "Aucun SCx ne donne cette vitesse de pointe : avec celui qui équilibre la puissance à 75.00 km/h, la moto s'arrête plus tôt, dans un creux de la courbe.";
+  QTest::newRow("inputs refused") << Typing{{"topSpeedMass", "0"}, {"topSpeedMeasuredSpeed", "70"}} << Cells{}
+      << "Corrigez d'abord la courbe ou la donnée refusée ci-dessus.";
+  // The calibration needs no SCx of its own: one refused leaves it answering.
+  QTest::newRow("SCx refused") << Typing{{"topSpeedDragArea", "-1"}, {"topSpeedMeasuredSpeed", "70"}} << Cells{}
+      << "SCx qui donne 70.00 km/h : ";
+  // clang-format on
+}
+
+void TopSpeedTabTest::dragRefusals() {
+  QFETCH(Typing, typing);
+  QFETCH(Cells, cells);
+  QFETCH(QString, result);
+  TopSpeedDriver w(kWorkedExample);
+  w.typeCells(cells);
+  w.typeAll(typing);
+  const QString shown = w.text("topSpeedDragResult");
+  QVERIFY2(shown.startsWith(Numbers(result)), qPrintable(shown));
+  QCOMPARE(w.in<QPushButton>("topSpeedDragApply")->isEnabled(), shown.startsWith("SCx qui"));
+}
+
+QTEST_MAIN(TopSpeedTabTest)
+#include "top_speed_tab_test.moc"

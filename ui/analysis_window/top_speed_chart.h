@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QChart>
+#include <array>
+#include <optional>
+
+#include "core/axis_ticks.h"
+#include "core/power_curve.h"
+
+class QCategoryAxis;
+class QLineSeries;
+class QScatterSeries;
+
+namespace vorlix::ui {
+
+class FieldText;
+struct TopSpeedAnswer;
+
+// The chart of "Vitesse de pointe": power against road speed (km/h), the power at the wheel of
+// each configuration over its usable engine speeds, in the configuration's colour, the power the
+// road and the air take, and each top speed marked where it is reached.
+class TopSpeedChart : public QChart {
+  Q_OBJECT
+
+ public:
+  explicit TopSpeedChart(const FieldText& io);
+
+  // Draws the answer with its powers in `unit`: a configuration with no speeds has no curve, and
+  // where the inputs are refused the chart is empty. The axes are set again only when their ticks
+  // change, so that a keystroke costs the chart one layout.
+  void refresh(const TopSpeedAnswer& answer, core::PowerUnit unit);
+
+  QLineSeries* wheelCurve(std::size_t configuration) const { return m_wheel[configuration]; }
+  QLineSeries* roadCurve() const { return m_road; }
+  QScatterSeries* topSpeedMark(std::size_t configuration) const { return m_marks[configuration]; }
+
+ private:
+  void setTicks(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
+                const std::optional<core::AxisTicks>& ticks);
+
+  const FieldText& m_io;
+  QCategoryAxis* m_speedAxis;
+  QCategoryAxis* m_powerAxis;
+  std::array<QLineSeries*, 2> m_wheel{};
+  QLineSeries* m_road;
+  std::array<QScatterSeries*, 2> m_marks{};
+  // What the axes show, so that an answer with the same ticks leaves them alone.
+  std::optional<core::AxisTicks> m_speedTicks;
+  std::optional<core::AxisTicks> m_powerTicks;
+  std::optional<core::PowerUnit> m_unit;
+};
+
+}  // namespace vorlix::ui
