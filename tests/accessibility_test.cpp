@@ -131,6 +131,17 @@ void AccessibilityTest::names_data() {
   QTest::newRow("chain's combo box, by its label") << true << "ChainPitch" << "Pas de la chaîne";
   QTest::newRow("calibration's choice")
       << true << "CalibrationConfiguration2" << "Étalonner la configuration 2";
+  QTest::newRow("power curve")
+      << true << "topSpeedCurve" << "Courbe de puissance, un point par ligne : tours moteur et puissance";
+  QTest::newRow("power unit, by its label") << true << "topSpeedPowerUnit" << "Unité de puissance";
+  QTest::newRow("mass, by its label") << true << "topSpeedMass" << "Masse, pilote compris (kg)";
+  QTest::newRow("temperature, beside the air's density")
+      << true << "topSpeedTemperature" << "Température (°C)";
+  QTest::newRow("top speed chart")
+      << true << "topSpeedChart"
+      << "Graphique de la puissance à la roue et de celle que prend la route, selon la vitesse";
+  QTest::newRow("drag calibration's choice")
+      << true << "topSpeedDragConfiguration1" << "Étalonner la traînée sur la configuration 1";
   // clang-format on
 }
 
@@ -213,7 +224,8 @@ void AccessibilityTest::tabMessagesAreNotifications() {
   QWidget* analysis = w.open();
   w.showEveryTab();
   for (const char* name :
-       {"CalibrationResult", "SearchMessage", "SetupMessage", "ChainMessage", "ChartReadout"}) {
+       {"CalibrationResult", "SearchMessage", "SetupMessage", "ChainMessage", "ChartReadout",
+        "topSpeedMessage", "topSpeedReport", "topSpeedDragResult"}) {
     auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
     QVERIFY2(message != nullptr, name);
     // A reader speaks a notification when it shows, and reads it as its text.

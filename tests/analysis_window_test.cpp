@@ -233,12 +233,13 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
     QVERIFY(placed.left() > w.widget().frameGeometry().right());
   }
   auto* tabs = w.in<QTabWidget>("Onglets");
-  QCOMPARE(tabs->count(), 5);
+  QCOMPARE(tabs->count(), 6);
   QCOMPARE(tabs->tabText(0), "Graphique");
   QCOMPARE(tabs->tabText(1), "Étalonnage");
   QCOMPARE(tabs->tabText(2), "Recherche de rapport");
   QCOMPARE(tabs->tabText(4), "Chaîne");
   QCOMPARE(tabs->tabText(3), "Réglages");
+  QCOMPARE(tabs->tabText(5), "Vitesse de pointe");
   // The main window goes on taking input while the analysis is open.
   w.type("Combo10", "58");
   w.click("Command1");
@@ -904,6 +905,18 @@ void AnalysisWindowTest::tabFollowsEachTabsReadingOrder_data() {
                      tabs};
   QTest::newRow("Chaîne") << "Chaîne" << Typing{{"ChainCentreDistance", "300"}}
       << QStringList{"ChainPitch", "ChainCentreDistance", "ChainLinks", "ChainResults", tabs};
+  // Through the curve's and the pairs' tables in one press each; the chart before the pairs
+  // beside it. Configuration 1 reaches 55 km/h at 11 558 rev/min: an SCx to apply.
+  QTest::newRow("Vitesse de pointe") << "Vitesse de pointe"
+      << Typing{{"topSpeedMeasuredSpeed", "55"}}
+      << QStringList{"topSpeedCurve", "topSpeedAddPoint", "topSpeedRemovePoint",
+                     "topSpeedPowerUnit", "topSpeedImportCurve", "topSpeedRevLimit",
+                     "topSpeedEfficiency", "topSpeedMass", "topSpeedDragArea", "topSpeedRolling",
+                     "topSpeedAltitude", "topSpeedTemperature", "topSpeedSlope",
+                     "topSpeedHeadwind", "topSpeedResults", "topSpeedChart",
+                     "topSpeedConfiguration1", "topSpeedPairs", "topSpeedPairsApply",
+                     "topSpeedDragConfiguration1", "topSpeedMeasuredSpeed", "topSpeedDragApply",
+                     tabs};
   // clang-format on
 }
 

@@ -350,12 +350,19 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
 
   auto* calibration = new QGroupBox(Text(analysis::kDragCalibrationTitle), content);
   calibration->setObjectName(QStringLiteral("topSpeedDragCalibration"));
+  // A screen reader names a control whose parent is a group box by the box's title, before its
+  // own text: the calibration's message would be read as "Étalonner la traînée". Its controls
+  // stand on a page of their own inside the box.
+  auto* calibrationPage = new QWidget(calibration);
+  auto* box = new QVBoxLayout(calibration);
+  box->addWidget(calibrationPage);
   auto* dragFields = new QFormLayout;
   dragFields->addRow(Text(analysis::kConfigurationLabel), m_dragChoice);
   dragFields->addRow(Text(analysis::kMeasuredTopSpeedLabel), m_measuredSpeed);
-  auto* calibrationLayout = new QVBoxLayout(calibration);
+  auto* calibrationLayout = new QVBoxLayout(calibrationPage);
+  calibrationLayout->setContentsMargins(0, 0, 0, 0);
   calibrationLayout->addWidget(WrappedLabel(QStringLiteral("topSpeedDragHelp"),
-                                            Text(analysis::kDragCalibrationHelp), calibration));
+                                            Text(analysis::kDragCalibrationHelp), calibrationPage));
   calibrationLayout->addLayout(dragFields);
   calibrationLayout->addWidget(m_dragResult);
   calibrationLayout->addWidget(m_dragApply, 0, Qt::AlignLeft);

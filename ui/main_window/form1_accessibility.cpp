@@ -28,7 +28,7 @@ constexpr auto kNames = std::to_array<AccessibleName>({
   {"Command1", "Calculez"},
   {"Command2", "Quittez"},
   {"Command3", "À propos de Vorlix"},
-  {"Command4", "Analyse : graphique, étalonnage, recherche de rapport, réglages et chaîne"},
+  {"Command4", "Analyse : graphique, étalonnage, recherche de rapport, réglages, chaîne et vitesse de pointe"},
   {"Image1",   "Bannière : ouvre le site de pocket-bike dans le navigateur"},
 });
 // clang-format on
