@@ -393,6 +393,11 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
 
   // Before the handlers are connected: what was kept is shown, not written again.
   restore();
+  // The chart drawn before it is first laid out, which the window does when it shows the tab, so
+  // that the answer the window then asks for leaves its axes as they are: a layout measures every
+  // text of the chart.
+  const TopSpeedInputs restored = readInputs();
+  m_chart->refresh(answer(restored), restored.powerUnit);
   connect(m_curve, &PowerCurveTable::curveChanged, this, &TopSpeedTab::curveChange);
   connect(m_addPoint, &QPushButton::clicked, this, &TopSpeedTab::addPointClick);
   connect(m_removePoint, &QPushButton::clicked, this, &TopSpeedTab::removePointClick);
