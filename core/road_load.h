@@ -40,6 +40,16 @@ class RoadLoad {
     const double air = speed + m_headwind;
     return m_rollingAndClimbing * speed + m_dragFactor * air * (air < 0 ? -air : air) * speed;
   }
+  // Whether P_r bends upward, or not at all, over [v0, v1] (0 <= v0 <= v1): everywhere with no
+  // wind or a headwind; with a tailwind of speed u, below 2u/3 and above u, for between them
+  // the push of the wind falls off faster than its pull grows.
+  bool isConvexOver(double v0, double v1) const {
+    if (!(m_dragFactor > 0) || m_headwind >= 0) {
+      return true;
+    }
+    const double tailwind = -m_headwind;
+    return v1 <= 2 * tailwind / 3 || v0 >= tailwind;
+  }
   // Whether the road takes ever more power as the speed grows: with no drag, only a road that
   // takes power to roll up it does. Without, any power holds any speed.
   bool limitsSpeed() const { return m_dragFactor > 0 || m_rollingAndClimbing > 0; }

@@ -11,6 +11,9 @@ namespace vorlix::core {
 namespace {
 
 constexpr double kMaxEfficiencyPercent = 100.0;
+// A speed below this fraction of a holdable speed under it is held whatever the rounding of the
+// powers: the road's power there is short of the wheel's by that fraction of it, or more.
+constexpr double kClearlyHeld = 1e-9;
 
 // The first problem of the inputs besides the curve, field by field in the tab's order: each
 // field's own rule, then whether it is a finite number at all. Every rule is written so that
@@ -102,6 +105,10 @@ TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
     return;
   }
   m_airDensity = air.density;
+  m_holdable.reserve(m_wheel.size());
+  for (const PowerPoint& point : m_wheel) {
+    m_holdable.push_back(m_road.holdableSpeed(point.power));
+  }
 }
 
 TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio) const {
@@ -135,7 +142,18 @@ TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio
   const auto powerLimited = [&](double roadSpeed) {
     return Reached(TopSpeedLimit::Power, correctedCircumference, ratio, roadSpeed / perEngineSpeed);
   };
-  for (std::size_t i = 0; i + 1 < m_wheel.size(); ++i) {
+  // Where the road's power bends upward at every speed (no tailwind) and grows without end, the
+  // difference is concave over each segment: a segment whose end the power there holds clearly
+  // (below its holdable speed by far more than any rounding) has no crossing, nor has any before
+  // it, and the search starts past them. Most gearings cross on the curve's last segments.
+  std::size_t start = 0;
+  if (m_road.limitsSpeed() && m_road.isConvexOver(0, topRoadSpeed)) {
+    while (start + 1 < m_wheel.size() && perEngineSpeed * m_wheel[start + 1].engineSpeed <
+                                             m_holdable[start + 1] * (1 - kClearlyHeld)) {
+      ++start;
+    }
+  }
+  for (std::size_t i = start; i + 1 < m_wheel.size(); ++i) {
     const double v0 = perEngineSpeed * m_wheel[i].engineSpeed;
     const double v1 = perEngineSpeed * m_wheel[i + 1].engineSpeed;
     if (!(v1 > v0)) {
@@ -146,6 +164,9 @@ TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio
     // where the road's power rises as steeply as the line (and the tailwind's speed, where the
     // cubic changes). Each such piece holds at most one crossing, found where the difference
     // at its end is no longer positive; the pieces are taken in order, so it is the first.
+    // Where the road's power bends upward over the whole segment, as it does everywhere
+    // without a tailwind, the difference is concave: positive at both ends, it is positive
+    // between them, and otherwise it crosses once, so the segment is one piece.
     const double p0 = m_wheel[i].power;
     const double slope = (m_wheel[i + 1].power - p0) / (v1 - v0);
     const auto surplus = [&](double v) { return p0 + slope * (v - v0) - m_road.power(v); };
@@ -163,9 +184,11 @@ TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio
       }
       ends[at] = v;
     };
-    addInside(-m_road.headwind());
-    for (const double v : m_road.speedsOfSlope(slope)) {
-      addInside(v);
+    if (!m_road.isConvexOver(v0, v1)) {
+      addInside(-m_road.headwind());
+      for (const double v : m_road.speedsOfSlope(slope)) {
+        addInside(v);
+      }
     }
     ends[count++] = v1;
     for (std::size_t j = 0; j + 1 < count; ++j) {

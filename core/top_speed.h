@@ -81,6 +81,9 @@ class TopSpeedModel {
   // speeds: the curve's points up to the top engine speed, with a point there. Between points
   // it is the straight line through them. Empty unless usable.
   std::span<const PowerPoint> wheelCurve() const { return m_wheel; }
+  // For each point of wheelCurve, the highest speed its power holds on the road (m/s; see
+  // RoadLoad::holdableSpeed). Empty unless usable.
+  std::span<const double> holdableSpeeds() const { return m_holdable; }
   // The power at the wheel at a usable engine speed, W; none outside them.
   std::optional<double> wheelPower(double engineSpeed) const {
     return Interpolate(m_wheel, engineSpeed);
@@ -99,6 +102,7 @@ class TopSpeedModel {
   double m_airDensity = 0.0;
   RoadLoad m_road;
   std::vector<PowerPoint> m_wheel;
+  std::vector<double> m_holdable;
   double m_wheelPowerBound = 0.0;  // the largest power at the wheel, W
   TopSpeedLimit m_topLimit = TopSpeedLimit::RevLimiter;
 };

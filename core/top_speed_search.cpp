@@ -20,22 +20,36 @@ constexpr double kRatioScale = 10000.0;  // 10^kBestRatioDecimals
 // give them) rank as equal.
 constexpr double kHugeSpeed = 1e15;
 
+// Below this many hundredths, the product of a speed and 100 is off the exact product by less
+// than 1E9 × 2^-53 (1.2E-7) of a hundredth: one farther than kNearHalf from halfway between two
+// hundredths rounds as the exact value does.
+constexpr double kCloseHundredths = 1e9;
+constexpr double kNearHalf = 1e-6;
+
 // A top speed in hundredths of km/h, rounded as the tab writes it with two decimals: on the
 // exact binary value, by the library's fixed form, as FormatReadable does.
 std::int64_t ShownHundredths(double speed) {
   if (!(speed < kHugeSpeed)) {
     return std::numeric_limits<std::int64_t>::max();
   }
+  // Away from halfway, the product rounds to the same hundredth without writing the number out;
+  // near it, and for speeds no bike reaches, the fixed form decides.
+  const double hundredths = speed * 100;
+  const double below = std::floor(hundredths);
+  const double fraction = hundredths - below;
+  if (hundredths < kCloseHundredths && std::fabs(fraction - 0.5) > kNearHalf) {
+    return static_cast<std::int64_t>(fraction < 0.5 ? below : below + 1);
+  }
   std::array<char, 32> text;
   const auto written = std::to_chars(text.data(), text.data() + text.size(), speed,
                                      std::chars_format::fixed, kSpeedDecimals);
-  std::int64_t hundredths = 0;
+  std::int64_t shown = 0;
   for (const char* p = text.data(); p != written.ptr; ++p) {
     if (*p >= '0' && *p <= '9') {
-      hundredths = hundredths * 10 + (*p - '0');
+      shown = shown * 10 + (*p - '0');
     }
   }
-  return hundredths;
+  return shown;
 }
 
 }  // namespace
@@ -92,8 +106,9 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   };
 
   const std::span<const PowerPoint> wheel = model.wheelCurve();
-  for (const PowerPoint& point : wheel) {
-    tryEngineSpeed(point.engineSpeed, road.holdableSpeed(point.power));
+  const std::span<const double> holdable = model.holdableSpeeds();
+  for (std::size_t i = 0; i < wheel.size(); ++i) {
+    tryEngineSpeed(wheel[i].engineSpeed, holdable[i]);
   }
   for (std::size_t i = 0; i + 1 < wheel.size(); ++i) {
     // Along a segment the wheel's power is a + b·n. Writing V(n) for the speed it holds, h'(n)
@@ -108,8 +123,8 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     if (!(slope > 0) || !(intercept < 0)) {
       continue;
     }
-    const double vLow = road.holdableSpeed(p0.power);
-    const double vHigh = road.holdableSpeed(p1.power);
+    const double vLow = holdable[i];
+    const double vHigh = holdable[i + 1];
     for (const double v : road.tangentSpeeds(intercept)) {
       if (v > vLow && v < vHigh) {
         tryEngineSpeed((road.power(v) - intercept) / slope, v);
@@ -126,10 +141,12 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
   const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
   const std::vector<double> crownCounts = DistinctToothCounts(crowns);
   pairs.reserve(pinionCounts.size() * crownCounts.size());
+  // One tyre for every pair: its circumference, as Gearing computes it, once.
+  const Quantity circumference = Gearing({.Tyre = tyre, .Gear = {}}).correctedCircumference();
   for (const double pinion : pinionCounts) {
     for (const double crown : crownCounts) {
-      const Gearing gearing({.Tyre = tyre, .Gear = {pinion, crown}});
-      pairs.push_back({{pinion, crown}, model.topSpeed(gearing)});
+      const GearSpec gear{pinion, crown};
+      pairs.push_back({gear, model.topSpeed(circumference, GearRatio(gear))});
     }
   }
   struct Ranked {
@@ -142,11 +159,15 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
     ranked.push_back(
         {&pair, pair.topSpeed.isReached() ? ShownHundredths(pair.topSpeed.speed) : -1});
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+  // The pairs' own order last, as a stable sort would keep it, without the buffer it takes.
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     if (a.hundredths != b.hundredths) {
       return a.hundredths > b.hundredths;
     }
-    return a.hundredths >= 0 && a.pair->gear.Pinion < b.pair->gear.Pinion;
+    if (a.hundredths >= 0 && a.pair->gear.Pinion != b.pair->gear.Pinion) {
+      return a.pair->gear.Pinion < b.pair->gear.Pinion;
+    }
+    return a.pair < b.pair;
   });
   std::vector<PairTopSpeed> result;
   result.reserve(pairs.size());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <vector>
 
 #include "core/gearing.h"
@@ -26,9 +25,15 @@ struct TopSpeedAnswer {
   std::vector<core::PairTopSpeed> pairs;
 };
 
-// `ranked` is the number, 1 or 2, of the configuration whose tyre the pairs are ranked on.
-TopSpeedAnswer AnswerTopSpeed(const core::TopSpeedInputs& inputs,
-                              const std::array<core::Configuration, 2>& configurations, int ranked,
-                              std::span<const double> pinions, std::span<const double> crowns);
+// What the tab answers from: its own inputs and what it reads of the main window.
+struct TopSpeedQuestion {
+  core::TopSpeedInputs inputs;
+  std::array<core::Configuration, 2> configurations;  // configuration 1 first
+  int ranked = 1;               // the configuration, 1 or 2, whose tyre the pairs are ranked on
+  std::vector<double> pinions;  // the lists' tooth counts, as the finder takes them
+  std::vector<double> crowns;
+};
+
+TopSpeedAnswer AnswerTopSpeed(const TopSpeedQuestion& question);
 
 }  // namespace vorlix::ui

@@ -396,8 +396,8 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   // The chart drawn before it is first laid out, which the window does when it shows the tab, so
   // that the answer the window then asks for leaves its axes as they are: a layout measures every
   // text of the chart.
-  const TopSpeedInputs restored = readInputs();
-  m_chart->refresh(answer(restored), restored.powerUnit);
+  const TopSpeedQuestion restored = question();
+  m_chart->refresh(AnswerTopSpeed(restored), restored.inputs.powerUnit);
   connect(m_curve, &PowerCurveTable::curveChanged, this, &TopSpeedTab::curveChange);
   connect(m_addPoint, &QPushButton::clicked, this, &TopSpeedTab::addPointClick);
   connect(m_removePoint, &QPushButton::clicked, this, &TopSpeedTab::removePointClick);
@@ -427,19 +427,20 @@ core::TopSpeedInputs TopSpeedTab::readInputs() const {
   return inputs;
 }
 
-TopSpeedAnswer TopSpeedTab::answer(const core::TopSpeedInputs& inputs) const {
-  const std::vector<double> pinions = m_inputs.pinions();
-  const std::vector<double> crowns = m_inputs.crowns();
-  return AnswerTopSpeed(inputs, {m_inputs.read(1), m_inputs.read(2)}, m_pairsChoice->chosen(),
-                        pinions, crowns);
+TopSpeedQuestion TopSpeedTab::question() const {
+  return {.inputs = readInputs(),
+          .configurations = {m_inputs.read(1), m_inputs.read(2)},
+          .ranked = m_pairsChoice->chosen(),
+          .pinions = m_inputs.pinions(),
+          .crowns = m_inputs.crowns()};
 }
 
 void TopSpeedTab::refresh() {
   m_answerQueued = false;
   // What an action reported is past once anything changes.
   m_report->setMessage(QString());
-  const TopSpeedInputs inputs = readInputs();
-  showAnswer(inputs, answer(inputs));
+  const TopSpeedQuestion asked = question();
+  showAnswer(asked.inputs, AnswerTopSpeed(asked));
 }
 
 void TopSpeedTab::showAnswer(const core::TopSpeedInputs& inputs, const TopSpeedAnswer& answer) {

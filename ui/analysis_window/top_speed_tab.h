@@ -26,6 +26,7 @@ class MessageLabel;
 class PowerCurveTable;
 class TopSpeedChart;
 struct TopSpeedAnswer;
+struct TopSpeedQuestion;
 
 // "Vitesse de pointe": from the engine's power curve and what the bike, the air and the road
 // take, the speed each configuration actually reaches and what limits it, the ratio that would
@@ -61,9 +62,9 @@ class TopSpeedTab : public AnalysisTab {
   // Answers again from the tab's inputs and the main window's current configurations.
   void refresh() override;
 
-  // What a keystroke recomputes, and the chart it draws: the benchmark's two sides.
-  core::TopSpeedInputs readInputs() const;
-  TopSpeedAnswer answer(const core::TopSpeedInputs& inputs) const;
+  // What a keystroke answers from, read afresh: the tab's inputs and the main window's
+  // configurations and lists. With AnswerTopSpeed and the chart, the benchmark's two sides.
+  TopSpeedQuestion question() const;
   TopSpeedChart* chart() const { return m_chart; }
 
   // Handlers, named after what they do.
@@ -80,6 +81,7 @@ class TopSpeedTab : public AnalysisTab {
   void dragApplyClick();
 
  private:
+  core::TopSpeedInputs readInputs() const;
   void showAnswer(const core::TopSpeedInputs& inputs, const TopSpeedAnswer& answer);
   void showResults(const TopSpeedAnswer& answer);
   void showPairs(const TopSpeedAnswer& answer);
