@@ -13,6 +13,7 @@ figures=(
   "main_window_bench|CalculezClick|CalculezStandInClick|1.15|Calculez click / stand-in click"
   "main_window_bench|Slider2StepCascade|Slider2StepStandIn|1.3|Slider2 key step / stand-in step"
   "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|5.0|first Analyse / empty window"
+  "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.1|top speed keystroke / chart refresh"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON

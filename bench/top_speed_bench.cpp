@@ -2,8 +2,8 @@
 // inputs and the main window's default configurations: the inputs checked and turned into the
 // model, both configurations' top speeds, both best ratios, and every pair of the lists (the
 // finder's pinions 5 to 10 and crowns 58 to 78, the typed 6 and 68 among them: 126 pairs)
-// ranked by top speed. Its floor, the tab's chart refresh, is measured beside it once the tab
-// draws its chart; the parts are measured on their own to show where the time goes.
+// ranked by top speed, and each of those parts on its own to show where the time goes. The figure,
+// the same computation against the tab's chart refresh, is top_speed_tab_bench's.
 
 #include <benchmark/benchmark.h>
 

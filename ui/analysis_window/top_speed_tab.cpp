@@ -397,7 +397,7 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   // that the answer the window then asks for leaves its axes as they are: a layout measures every
   // text of the chart.
   const TopSpeedQuestion restored = question();
-  m_chart->refresh(AnswerTopSpeed(restored), restored.inputs.powerUnit);
+  showChart(AnswerTopSpeed(restored), restored.inputs.powerUnit);
   connect(m_curve, &PowerCurveTable::curveChanged, this, &TopSpeedTab::curveChange);
   connect(m_addPoint, &QPushButton::clicked, this, &TopSpeedTab::addPointClick);
   connect(m_removePoint, &QPushButton::clicked, this, &TopSpeedTab::removePointClick);
@@ -456,9 +456,13 @@ void TopSpeedTab::showAnswer(const core::TopSpeedInputs& inputs, const TopSpeedA
                             : InputProblemText(model.inputProblem(), inputs, io));
   showResults(answer);
   showPairs(answer);
-  m_chart->refresh(answer, inputs.powerUnit);
-  m_chartView->setAccessibleDescription(textAlternative(answer));
+  showChart(answer, inputs.powerUnit);
   showCalibration(inputs);
+}
+
+void TopSpeedTab::showChart(const TopSpeedAnswer& answer, core::PowerUnit unit) {
+  m_chart->refresh(answer, unit);
+  m_chartView->setAccessibleDescription(textAlternative(answer));
 }
 
 void TopSpeedTab::showResults(const TopSpeedAnswer& answer) {

@@ -63,9 +63,10 @@ class TopSpeedTab : public AnalysisTab {
   void refresh() override;
 
   // What a keystroke answers from, read afresh: the tab's inputs and the main window's
-  // configurations and lists. With AnswerTopSpeed and the chart, the benchmark's two sides.
+  // configurations and lists. With AnswerTopSpeed and showChart, the benchmark's two sides.
   TopSpeedQuestion question() const;
-  TopSpeedChart* chart() const { return m_chart; }
+  // Draws the answer on the chart, powers in `unit`, and gives the chart its text alternative.
+  void showChart(const TopSpeedAnswer& answer, core::PowerUnit unit);
 
   // Handlers, named after what they do.
   void curveChange();

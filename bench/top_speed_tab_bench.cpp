@@ -1,0 +1,147 @@
+// A keystroke in the "Vitesse de pointe" tab, against the tab's chart refresh that follows it, in
+// Form1's analysis window shown offscreen with the tab's and Form1's defaults.
+//
+// The keystroke's computation is what the tab recomputes on every key (AnswerTopSpeed, which the
+// tab calls): the inputs checked and turned into the model, both configurations' top speeds, both
+// best ratios and the 126 pairs of the lists ranked on the chosen tyre, from the configurations
+// and the lists the tab reads of Form1. The floor is the tab's chart refresh from that answer
+// (TopSpeedTab::showChart): the curves and the marks replaced, the chart's text alternative
+// written again, and the repaint of the chart's view it schedules. Both sides alternate between two
+// SCx, 0.50 and 0.55 m², so that every refresh draws other curves, as a key does; the axes keep
+// their ticks, as they do for most keys.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <array>
+
+#include "ui/analysis_window/top_speed_answer.h"
+#include "ui/analysis_window/top_speed_tab.h"
+#include "ui/main_window/main_window.h"
+
+namespace {
+
+using vorlix::ui::TopSpeedAnswer;
+using vorlix::ui::TopSpeedTab;
+
+template <typename Widget>
+Widget* Find(const QObject& parent, const char* name) {
+  auto* widget = parent.findChild<Widget*>(QLatin1String(name));
+  if (widget == nullptr) {
+    qFatal("no %s", name);
+  }
+  return widget;
+}
+
+// Counts the paints of a widget.
+class Paints : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++count;
+    }
+    return false;
+  }
+};
+
+// Form1 and its analysis window on "Vitesse de pointe", painted, and what a keystroke computes
+// from: the tab's inputs at two SCx, Form1's configurations and lists.
+struct TopSpeedScene {
+  vorlix::ui::MainWindow form1;
+  TopSpeedTab* tab = nullptr;
+  QChartView* view = nullptr;
+  std::array<vorlix::ui::TopSpeedQuestion, 2> questions;
+  Paints paints;
+
+  TopSpeedScene() {
+    form1.show();
+    if (!QTest::qWaitForWindowExposed(&form1)) {
+      qFatal("Form1 was never shown");
+    }
+    QTest::mouseClick(Find<QPushButton>(form1, "Command4"), Qt::LeftButton);
+    QWidget* analysis = Find<QWidget>(form1, "Analyse");
+    if (!QTest::qWaitForWindowExposed(analysis)) {
+      qFatal("the analysis window was never shown");
+    }
+    auto* tabs = Find<QTabWidget>(*analysis, "Onglets");
+    tabs->setCurrentIndex(tabs->count() - 1);
+    tab = Find<TopSpeedTab>(*analysis, "VitesseDePointe");
+    view = Find<QChartView>(*tab, "topSpeedChart");
+    QCoreApplication::processEvents();
+    questions[0] = tab->question();
+    questions[1] = questions[0];
+    questions[1].inputs.dragArea = 0.55;
+    const TopSpeedAnswer answer = compute(0);
+    if (answer.pairs.size() != 126 || !answer.topSpeeds[0].isReached()) {
+      qFatal("the tab does not answer its defaults");
+    }
+    view->viewport()->installEventFilter(&paints);
+  }
+
+  TopSpeedAnswer compute(std::size_t i) const { return vorlix::ui::AnswerTopSpeed(questions[i]); }
+};
+
+TopSpeedScene& Scene() {
+  static TopSpeedScene scene;
+  return scene;
+}
+
+void TopSpeedTabKeystroke(benchmark::State& state) {
+  const TopSpeedScene& scene = Scene();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const TopSpeedAnswer answer = scene.compute(i);
+    benchmark::DoNotOptimize(answer.pairs.data());
+    benchmark::ClobberMemory();
+    i = 1 - i;
+  }
+}
+
+void TopSpeedChartRefresh(benchmark::State& state) {
+  TopSpeedScene& scene = Scene();
+  // Computed before the loop: only the chart's part is timed.
+  const std::array<TopSpeedAnswer, 2> answers = {scene.compute(0), scene.compute(1)};
+  const int before = scene.paints.count;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    scene.tab->showChart(answers[i], scene.questions[i].inputs.powerUnit);
+    QCoreApplication::processEvents();
+    i = 1 - i;
+  }
+  if (scene.paints.count - before < static_cast<int>(state.iterations())) {
+    state.SkipWithError("the chart's view was not painted after every refresh");
+  }
+}
+
+BENCHMARK(TopSpeedTabKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TopSpeedChartRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  // The tab's defaults, whatever the user's settings keep: a settings folder of the run's own.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  // Made before the first measurement, so that neither side is timed with it.
+  Scene();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
