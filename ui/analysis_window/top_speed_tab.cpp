@@ -112,8 +112,9 @@ constexpr std::array<InputField, TopSpeedTab::kFieldCount> kInputFields = {{
 // The results' columns.
 enum ResultColumn { kSpeed, kMph, kEngineSpeed, kLimit, kResultColumns };
 // The ranked pairs' columns.
-// The ranked pairs' columns. The engine speed of each is left out: the table stands beside the
-// chart, and what limits each pair says more.
+// The ranked pairs' columns, short enough for the table to stand beside the chart: the ratio is
+// the "Rapport" of the best ratio, and the engine speed of each pair is left out, what limits it
+// saying more.
 enum PairColumn { kPinion, kCrown, kRatio, kPairSpeed, kPairLimit, kPairColumns };
 
 QString Text(std::string_view text) {
@@ -269,7 +270,8 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   m_pairs->setObjectName(QStringLiteral("topSpeedPairs"));
   m_pairs->setAccessibleName(Text(analysis::kPairsName));
   m_pairs->setHorizontalHeaderLabels({Text(analysis::kPinionColumn), Text(analysis::kCrownColumn),
-                                      Text(analysis::kRatioColumn), Text(analysis::kTopSpeedColumn),
+                                      Text(analysis::kPairRatioColumn),
+                                      Text(analysis::kTopSpeedColumn),
                                       Text(analysis::kLimitColumn)});
   m_pairs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   CompactRows(m_pairs);
@@ -316,9 +318,12 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   unitRow->addWidget(m_importCurve);
   auto* curveColumn = new QVBoxLayout;
   curveColumn->addWidget(curveLabel);
-  curveColumn->addWidget(m_curve, 1);
+  curveColumn->addWidget(m_curve);
   curveColumn->addLayout(pointButtons);
   curveColumn->addLayout(unitRow);
+  // What an import, or "Appliquer", did: in the room the curve leaves beside the fields.
+  curveColumn->addWidget(m_report);
+  curveColumn->addStretch();
   auto* fields = new QFormLayout;
   for (std::size_t i = 0; i < kInputFields.size(); ++i) {
     if (i == kTemperature) {
@@ -345,8 +350,8 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   pairsColumn->addWidget(m_pairs, 1);
   pairsColumn->addWidget(m_pairsApply, 0, Qt::AlignLeft);
   auto* chartAndPairs = new QHBoxLayout;
-  chartAndPairs->addWidget(m_chartView, 2);
-  chartAndPairs->addLayout(pairsColumn, 3);
+  chartAndPairs->addWidget(m_chartView, 1);
+  chartAndPairs->addLayout(pairsColumn, 1);
 
   auto* calibration = new QGroupBox(Text(analysis::kDragCalibrationTitle), content);
   calibration->setObjectName(QStringLiteral("topSpeedDragCalibration"));
@@ -372,7 +377,6 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
       WrappedLabel(QStringLiteral("topSpeedHelp"), Text(analysis::kTopSpeedHelp), content));
   contentLayout->addLayout(inputRow);
   contentLayout->addWidget(m_message);
-  contentLayout->addWidget(m_report);
   contentLayout->addWidget(m_results);
   for (QLabel* best : m_bestRatios) {
     contentLayout->addWidget(best);

@@ -48,6 +48,7 @@ inline constexpr std::string_view kAirDensity          = "air : %1 kg/m³";
 inline constexpr std::string_view kTopSpeedColumn      = "Vitesse de pointe (km/h)";
 inline constexpr std::string_view kMphColumn           = "(mph)";
 inline constexpr std::string_view kLimitColumn         = "Limitée par";
+inline constexpr std::string_view kPairRatioColumn     = "Rapport";
 inline constexpr std::string_view kLimitPower          = "la puissance";
 inline constexpr std::string_view kLimitRevLimiter     = "le régime maxi";
 inline constexpr std::string_view kLimitEndOfCurve     = "la fin de la courbe";
