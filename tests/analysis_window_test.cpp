@@ -170,6 +170,8 @@ class AnalysisWindowTest : public QObject {
   void calibrationReproducesTheMeasuredSpeed();
   void calibrationRefusesBadInput_data();
   void calibrationRefusesBadInput();
+  void emptySpeedsAreNotRefusedYet_data();
+  void emptySpeedsAreNotRefusedYet();
   void searchRanksAndApplies();
   void searchKeepsTheExactOrder();
   void chainAnswers_data();
@@ -514,9 +516,14 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
   QTest::addColumn<QString>("measuredSpeed");
   QTest::addColumn<QString>("message");
   // clang-format off
+  // Not typed yet: nothing is refused (the tab says what to type instead), and "Appliquer"
+  // still changes nothing.
   QTest::newRow("no measured speed") << Typing{} << "10000"
                                      << ""
-                                     << "La vitesse mesurée doit être supérieure à zéro.";
+                                     << "";
+  QTest::newRow("measured speed in words") << Typing{} << "10000"
+                                           << "abc"
+                                           << "La vitesse mesurée doit être supérieure à zéro.";
   QTest::newRow("measured speed negative") << Typing{} << "10000"
                                            << "-40"
                                            << "La vitesse mesurée doit être supérieure à zéro.";
@@ -557,6 +564,77 @@ void AnalysisWindowTest::calibrationRefusesBadInput() {
   QCOMPARE(w.in<QLabel>("CalibrationResult")->text(), message);
   QCOMPARE(w.shown("Text2"), "-4");
   QCOMPARE(w.shown("Text23"), "-4");
+}
+
+void AnalysisWindowTest::emptySpeedsAreNotRefusedYet_data() {
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QString>("speed");  // the field of the speed measured or aimed at
+  QTest::addColumn<QString>("engineSpeed");
+  QTest::addColumn<QString>("hint");     // the line of what to type
+  QTest::addColumn<QString>("message");  // the line of what the tab answers or refuses
+  QTest::addColumn<QString>("speedHint");
+  QTest::addColumn<QString>("speedRefused");
+  QTest::addColumn<QString>("engineSpeedHint");
+  // clang-format off
+  QTest::newRow("Étalonnage") << 1 << "CalibrationMeasuredSpeed" << "CalibrationEngineSpeed"
+      << "CalibrationHint" << "CalibrationResult"
+      << "Tapez la vitesse mesurée à ces tours moteur : le pourcentage de correction qui la "
+         "donne s'affichera ici."
+      << "La vitesse mesurée doit être supérieure à zéro."
+      << "Tapez les tours moteur auxquels la vitesse a été mesurée.";
+  QTest::newRow("Recherche de rapport") << 2 << "SearchTargetSpeed" << "SearchEngineSpeed"
+      << "SearchHint" << "SearchMessage"
+      << "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche "
+         "au plus éloigné."
+      << "La vitesse visée doit être supérieure à zéro."
+      << "Tapez les tours moteur auxquels la vitesse visée doit être atteinte.";
+  // clang-format on
+}
+
+// A tab opened with its speed still empty says what to type; it refuses what was typed and does
+// not read as a speed above zero, and says what to type again once the field is emptied. The
+// engine speed, typed already, is treated alike when the rider empties it.
+void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
+  QFETCH(int, tab);
+  QFETCH(QString, speed);
+  QFETCH(QString, engineSpeed);
+  QFETCH(QString, hint);
+  QFETCH(QString, message);
+  QFETCH(QString, speedHint);
+  QFETCH(QString, speedRefused);
+  QFETCH(QString, engineSpeedHint);
+  AnalysisDriver w;
+  w.open();
+  w.showTab(tab);
+  auto* hintLine = w.in<QLabel>(hint);
+  auto* messageLine = w.in<QLabel>(message);
+  // What the rider sees: the one line or the other, never both.
+  const auto shown = [&] {
+    if (!hintLine->isVisible()) {
+      return messageLine->text();
+    }
+    return messageLine->text().isEmpty() ? hintLine->text() : QStringLiteral("both lines");
+  };
+  QCOMPARE(shown(), speedHint);
+  // "Calculez" brings the tab up to date, and the field is still to be typed.
+  w.click("Command1");
+  QCOMPARE(shown(), speedHint);
+  for (const char* refused : {"abc", "0", "-40", "-"}) {
+    w.typeIn(speed, Localised(refused));
+    QCOMPARE(shown(), speedRefused);
+    w.typeIn(speed, QString());
+    QCOMPARE(shown(), speedHint);
+  }
+  // Blanks are not a speed typed.
+  w.typeIn(speed, "   ");
+  QCOMPARE(shown(), speedHint);
+  w.typeIn(speed, Localised("40.5"));
+  QVERIFY(!hintLine->isVisible());
+  QVERIFY2(messageLine->text() != speedRefused, qPrintable(messageLine->text()));
+  w.typeIn(engineSpeed, QString());
+  QCOMPARE(shown(), engineSpeedHint);
+  w.typeIn(engineSpeed, "0");
+  QCOMPARE(shown(), "Les tours moteur doivent être supérieurs à zéro.");
 }
 
 void AnalysisWindowTest::searchRanksAndApplies() {

@@ -34,6 +34,8 @@ inline constexpr std::string_view kCalibratedPercent   = "Pourcentage de correct
 inline constexpr std::string_view kCalibratedCircumference = "Bande de roulement corrigée : %1 mètres";
 inline constexpr std::string_view kCalibrationApplied  = "Pourcentage de correction du pneumatique %1 remplacé. Cliquez sur « Calculez » pour mettre le tableau à jour.";
 inline constexpr std::string_view kMeasuredNotPositive = "La vitesse mesurée doit être supérieure à zéro.";
+inline constexpr std::string_view kMeasuredSpeedHint   = "Tapez la vitesse mesurée à ces tours moteur : le pourcentage de correction qui la donne s'affichera ici.";
+inline constexpr std::string_view kCalibrationEngineSpeedHint = "Tapez les tours moteur auxquels la vitesse a été mesurée.";
 inline constexpr std::string_view kNoCircumference     = "La bande de roulement théorique du pneumatique %1 est nulle ou négative : vérifiez sa largeur, son rapport L/ hauteur et sa taille.";
 inline constexpr std::string_view kNoRatio             = "Le couple de transmission %1 n'est pas défini : le pignon et la couronne doivent être supérieurs à zéro.";
 
@@ -41,6 +43,8 @@ inline constexpr std::string_view kNoRatio             = "Le couple de transmiss
 inline constexpr std::string_view kSearchHelp          = "Chaque pignon et chaque couronne des listes, et ceux tapés dans les transmissions, sont essayés avec le pneumatique de la configuration choisie, du plus proche de la vitesse visée au plus éloigné. Double-cliquez une ligne, ou choisissez-la et cliquez « Appliquer », pour la reporter dans la transmission de cette configuration.";
 inline constexpr std::string_view kTargetSpeedLabel    = "Vitesse visée (km/h)";
 inline constexpr std::string_view kTargetNotPositive   = "La vitesse visée doit être supérieure à zéro.";
+inline constexpr std::string_view kTargetSpeedHint     = "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche au plus éloigné.";
+inline constexpr std::string_view kSearchEngineSpeedHint = "Tapez les tours moteur auxquels la vitesse visée doit être atteinte.";
 inline constexpr std::string_view kNoCorrectedCircumference = "La bande de roulement corrigée du pneumatique %1 est nulle ou négative : vérifiez le pneumatique et son pourcentage de correction.";
 inline constexpr std::string_view kSearchApplied       = "Pignon %1 et couronne %2 reportés dans la transmission %3. Cliquez sur « Calculez » pour mettre le tableau à jour.";
 inline constexpr std::string_view kPinionColumn        = "Pignon";
