@@ -732,29 +732,42 @@ void AnalysisWindowTest::chainAnswers_data() {
   // Configuration 1's row, then configuration 2's: theoretical links, chain to fit, centre
   // distance with the bike's chain, move of the wheel.
   QTest::addColumn<QStringList>("results");
+  // When the chain typed is more than half a link away from configuration 1's theoretical links
+  // at the centre distance measured: that distance, those links and the chain typed, as the
+  // message writes them. Empty when it fits.
+  QTest::addColumn<QStringList>("doesNotFit");
   const Typing pair7x72 = {{"Combo9", "7"}, {"Combo10", "72"}};
   // clang-format off
+  // The direction said once, in words.
   QTest::newRow("worked example") << pair7x72 << "330" << ""
       << QStringList{"121.86", "122", "330.6 mm", "",
-                     "124.59", "126", "319.3 mm", "-11.3 mm vers l'avant"};
-  // The move is between the two distances with that chain, not from the measured 330 mm.
+                     "124.59", "126", "319.3 mm", "11.3 mm vers l'avant"} << QStringList{};
+  // 121.86 links at 330 mm: the chain of 122 fits within half a link.
+  QTest::newRow("chain typed, the one configuration 1 needs") << pair7x72 << "330" << "122"
+      << QStringList{"121.86", "122", "330.6 mm", "",
+                     "124.59", "126", "319.3 mm", "11.3 mm vers l'avant"} << QStringList{};
+  // The move is between the two distances with that chain, not from the measured 330 mm; a
+  // chain that cannot be taut at 330 mm on 6 × 68 says the rider measured or counted wrong.
   QTest::newRow("chain longer than configuration 1 needs") << pair7x72 << "330" << "130"
       << QStringList{"121.86", "122", "363.4 mm", "",
-                     "124.59", "126", "352.3 mm", "-11.1 mm vers l'avant"};
+                     "124.59", "126", "352.3 mm", "11.1 mm vers l'avant"}
+      << QStringList{"330.0", "121.86", "130"};
   QTest::newRow("smaller crown: the wheel goes back") << Typing{{"Combo10", "60"}} << "330" << ""
       << QStringList{"121.86", "122", "330.6 mm", "",
-                     "117.29", "118", "349.2 mm", "+18.7 mm vers l'arrière"};
+                     "117.29", "118", "349.2 mm", "18.7 mm vers l'arrière"} << QStringList{};
   QTest::newRow("same pair, centre distance in hexadecimal") << Typing{} << "&H14A" << ""
       << QStringList{"121.86", "122", "330.6 mm", "",
-                     "121.86", "122", "330.6 mm", "0.0 mm"};
+                     "121.86", "122", "330.6 mm", "0.0 mm"} << QStringList{};
   QTest::newRow("too short for configuration 2")
       << Typing{{"Combo9", "7"}, {"Combo10", "120"}} << "330" << "80"
       << QStringList{"121.86", "122", "151.4 mm", "",
-                     "153.84", "154", "chaîne trop courte", ""};
+                     "153.84", "154", "chaîne trop courte", ""}
+      << QStringList{"330.0", "121.86", "80"};
   QTest::newRow("too short for configuration 1")
       << Typing{{"Combo4", "7"}, {"Combo5", "120"}} << "330" << "80"
       << QStringList{"153.84", "154", "chaîne trop courte", "",
-                     "121.86", "122", "151.4 mm", ""};
+                     "121.86", "122", "151.4 mm", ""}
+      << QStringList{"330.0", "153.84", "80"};
   // clang-format on
 }
 
@@ -763,14 +776,28 @@ void AnalysisWindowTest::chainAnswers() {
   QFETCH(QString, centreDistance);
   QFETCH(QString, links);
   QFETCH(QStringList, results);
+  QFETCH(QStringList, doesNotFit);
   AnalysisDriver w;
   w.typeAll(typing);
   w.openChain(QString(), centreDistance, links);
-  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), QString());
+  QString message;
+  if (!doesNotFit.isEmpty()) {
+    message = QStringLiteral(
+                  "À %1 mm d'entraxe, une chaîne tendue sur la configuration 1 compte %2 "
+                  "maillons, et non %3 : l'entraxe mesuré ou les maillons comptés sont faux. Les "
+                  "entraxes et le déplacement de la roue sont calculés avec les %3 maillons "
+                  "tapés ; videz « Maillons de la chaîne » pour les calculer avec la chaîne qu'il "
+                  "faut à la configuration 1.")
+                  .arg(Localised(doesNotFit[0]), Localised(doesNotFit[1]), doesNotFit[2]);
+  }
+  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), message);
   for (QString& text : results) {
     text = Localised(text);
   }
   QCOMPARE(w.chainResults(), results);
+  // Emptied, the chain is the one configuration 1 needs, which fits by its making.
+  w.typeIn("ChainLinks", QString());
+  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), QString());
 }
 
 void AnalysisWindowTest::chainPitchFromTheList_data() {
