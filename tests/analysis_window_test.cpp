@@ -9,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXYSeries>
 #include <cmath>
 #include <string_view>
 
@@ -63,10 +66,11 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
     retype(in<QComboBox>(name)->lineEdit(), text);
   }
 
-  QLineSeries* series(const QString& name) {
+  // A curve, the table's engine speed, or a part of the readout's mark.
+  QXYSeries* series(const QString& name) {
     for (QAbstractSeries* series : in<QChartView>("Chart")->chart()->series()) {
       if (series->objectName() == name) {
-        return qobject_cast<QLineSeries*>(series);
+        return qobject_cast<QXYSeries*>(series);
       }
     }
     qFatal("no series %s", qPrintable(name));
@@ -189,6 +193,7 @@ class AnalysisWindowTest : public QObject {
   void ctrlTabLeavesTheRankedTable();
   void typingLeavesTheReaderInTheField();
   void keysMoveTheChartReadout();
+  void readoutMarkIsDrawn();
   void chartTextAlternative_data();
   void chartTextAlternative();
   void escapeClosesTheWindow();
@@ -354,8 +359,38 @@ void AnalysisWindowTest::pointerShowsTheDifference() {
   // The speeds and the difference of the table's column at 10 000 rev/min, rounded to be read
   // at a glance, the difference signed.
   QCOMPARE(shown->text(), Localised(readout));
+  // Marked on the chart: a line across the plot at that engine speed, and a dot on each curve
+  // drawn at its speed there.
+  const QList<QPointF> line = w.series("LectureToursMoteur")->points();
+  QCOMPARE(line.size(), 2);
+  QCOMPARE(line[0].x(), 10000.0);
+  QCOMPARE(line[1].x(), 10000.0);
+  for (const char* curve : {"Vitesse1", "Vitesse2"}) {
+    for (const QPointF& point : w.series(curve)->points()) {
+      QVERIFY(line[0].y() <= point.y() && point.y() <= line[1].y());
+    }
+  }
+  const auto dotAt = [&](const QString& curve, double engineSpeed) {
+    return QList<QPointF>{{engineSpeed, w.curveAt(curve, engineSpeed)}};
+  };
+  QCOMPARE(w.series("LectureVitesse1")->points(), dotAt("Vitesse1", 10000));
+  QCOMPARE(w.series("LectureVitesse2")->points(),
+           points2 > 0 ? dotAt("Vitesse2", 10000) : QList<QPointF>());
+  // In each configuration's colour, and never in the legend.
+  for (const char* number : {"1", "2"}) {
+    QCOMPARE(w.series(QStringLiteral("LectureVitesse") + number)->color(),
+             w.series(QStringLiteral("Vitesse") + number)->pen().color());
+  }
+  for (const char* mark : {"LectureToursMoteur", "LectureVitesse1", "LectureVitesse2"}) {
+    for (QLegendMarker* entry : chart->legend()->markers(w.series(mark))) {
+      QVERIFY2(!entry->isVisible(), mark);
+    }
+  }
   QTest::mouseMove(window, view->viewport()->mapTo(w.window(), QPoint(2, 2)));
   QCOMPARE(shown->text(), hint);
+  for (const char* mark : {"LectureToursMoteur", "LectureVitesse1", "LectureVitesse2"}) {
+    QVERIFY2(w.series(mark)->points().isEmpty(), mark);
+  }
 }
 
 void AnalysisWindowTest::chartOfExtremeSpeeds_data() {
@@ -1115,6 +1150,56 @@ void AnalysisWindowTest::keysMoveTheChartReadout() {
   // Not beyond the ends of the axis.
   QCOMPARE(keyed({Qt::Key_Home, Qt::Key_Left}), keyed({Qt::Key_Home}));
   QCOMPARE(keyed({Qt::Key_End, Qt::Key_Right}), keyed({Qt::Key_End}));
+}
+
+// The mark is seen on the chart as the rider sees it, where the pointer or the keys put the
+// readout, and is gone with the hint or when the curves are drawn again.
+void AnalysisWindowTest::readoutMarkIsDrawn() {
+  AnalysisDriver w;
+  w.type("Combo10", "58");
+  w.click("Command1");
+  w.open();
+  auto* view = w.in<QChartView>("Chart");
+  QChart* chart = view->chart();
+  // The colour drawn just inside a dot on a curve at 12 000 rev/min, up and to the left of its
+  // centre: clear of the curve, of the mark's line and of the grid.
+  const auto besideTheCurve = [&](const QString& curve) {
+    QCoreApplication::sendPostedEvents();
+    const QPointF centre =
+        chart->mapToPosition(QPointF(12000, w.curveAt(curve, 12000)), w.series(curve));
+    const QPoint at = view->mapFromScene(chart->mapToScene(centre)) + QPoint(-2, -3);
+    const QImage image = view->grab().toImage();
+    return image.pixelColor((QPointF(at) * image.devicePixelRatio()).toPoint());
+  };
+  const QColor background(64, 64, 64);
+  QCOMPARE(besideTheCurve("Vitesse1"), background);
+  QCOMPARE(besideTheCurve("Vitesse2"), background);
+  w.pointAt(12000);
+  QVERIFY(w.in<QLabel>("ChartReadout")->text().startsWith(QStringLiteral("À 12 000 tr/min")));
+  QCOMPARE(besideTheCurve("Vitesse1"), w.series("Vitesse1")->pen().color());
+  QCOMPARE(besideTheCurve("Vitesse2"), w.series("Vitesse2")->pen().color());
+  // The pointer leaves the chart: the hint, and nothing marked.
+  QTest::mouseMove(w.window()->windowHandle(), QPoint(2, 2));
+  QCOMPARE(besideTheCurve("Vitesse1"), background);
+  QCOMPARE(besideTheCurve("Vitesse2"), background);
+
+  // The keys mark where they put the readout.
+  view->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(view, Qt::Key_End);
+  QTest::keyClick(view, Qt::Key_Left);
+  QCOMPARE(w.series("LectureToursMoteur")->points().first().x(), 19500.0);
+  const QList<QPointF> dot = w.series("LectureVitesse2")->points();
+  QCOMPARE(dot.size(), 1);
+  QCOMPARE(dot[0], QPointF(19500, w.series("Vitesse2")->points().last().y() * 19500 / 20000));
+  // "Calculez" draws the curves again: the readout is the hint, and the mark is gone.
+  w.type("Combo10", "78");
+  w.click("Command1");
+  QCOMPARE(w.in<QLabel>("ChartReadout")->text(),
+           "Passez la souris sur le graphique pour lire l'écart de vitesse entre les deux "
+           "configurations.");
+  for (const char* mark : {"LectureToursMoteur", "LectureVitesse1", "LectureVitesse2"}) {
+    QVERIFY2(w.series(mark)->points().isEmpty(), mark);
+  }
 }
 
 void AnalysisWindowTest::chartTextAlternative_data() {
