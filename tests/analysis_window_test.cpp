@@ -817,13 +817,14 @@ void AnalysisWindowTest::chainAnswers() {
   w.openChain(QString(), centreDistance, links);
   QString message;
   if (!doesNotFit.isEmpty()) {
-    message = QStringLiteral(
-                  "À %1 mm d'entraxe, une chaîne tendue sur la configuration 1 compte %2 "
-                  "maillons, et non %3 : l'entraxe mesuré ou les maillons comptés sont faux. Les "
-                  "entraxes et le déplacement de la roue sont calculés avec les %3 maillons "
-                  "tapés ; videz « Maillons de la chaîne » pour les calculer avec la chaîne qu'il "
-                  "faut à la configuration 1.")
-                  .arg(Localised(doesNotFit[0]), Localised(doesNotFit[1]), doesNotFit[2]);
+    message =
+        QStringLiteral(
+            "À %1 mm d'entraxe, une chaîne tendue sur la configuration 1 compte %2 "
+            "maillons, et non %3 : l'entraxe a été mal mesuré, ou les maillons mal comptés. Les "
+            "entraxes et le déplacement de la roue sont calculés avec les %3 maillons "
+            "tapés ; videz « Maillons de la chaîne » pour les calculer avec la chaîne qu'il "
+            "faut à la configuration 1.")
+            .arg(Localised(doesNotFit[0]), Localised(doesNotFit[1]), doesNotFit[2]);
   }
   QCOMPARE(w.in<QLabel>("ChainMessage")->text(), message);
   for (QString& text : results) {
