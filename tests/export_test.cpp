@@ -123,9 +123,25 @@ void ExportTest::chartPicture() {
   w.click("Command1");
   w.open();
   auto* view = w.in<QChartView>("Chart");
+  // Where the readout's mark is at 12 000 rev/min, high in the plot.
+  QChart* chart = view->chart();
+  QCoreApplication::sendPostedEvents();
+  const QRectF plot = chart->plotArea();
+  const QPointF onMark(chart->mapToPosition(QPointF(12000, 0), chart->series().first()).x(),
+                       plot.top() + plot.height() / 10);
+  const qreal ratio = view->devicePixelRatioF();
+  const QPoint onLine = (QPointF(view->mapFromScene(chart->mapToScene(onMark))) * ratio).toPoint();
+  const QColor background(64, 64, 64);
   QString proposed;
+  QColor shownOnLine;  // on the screen, as the picture is written
   w.saveFile("ChartImageFile")->setQuestion([&](const QString& path) {
     proposed = path;
+    // Whether the right click left a reading marked depends on the desktop; the keys mark one.
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < 24; ++i) {
+      QTest::keyClick(view, Qt::Key_Right);
+    }
+    shownOnLine = view->grab().toImage().pixelColor(onLine);
     return m_folder.filePath(answered);
   });
   const QStringList entries = ContextMenuEntries(
@@ -148,13 +164,14 @@ void ExportTest::chartPicture() {
   } else {
     QImage image;
     QVERIFY(image.load(path, "PNG"));
-    const qreal ratio = view->devicePixelRatioF();
     QCOMPARE(image.size(), view->size() * ratio);
     // Inside the plot, clear of grid lines and curves: the chart's dark grey.
-    const QRectF plot = view->chart()->plotArea();
     const QPoint inPlot = view->mapFromScene(
         view->chart()->mapToScene(plot.topLeft() + QPointF(plot.width() / 8, plot.height() / 10)));
-    QCOMPARE(image.pixelColor((QPointF(inPlot) * ratio).toPoint()), QColor(64, 64, 64));
+    QCOMPARE(image.pixelColor((QPointF(inPlot) * ratio).toPoint()), background);
+    // The chart on the screen marked its reading; its picture does not.
+    QVERIFY(shownOnLine.isValid() && shownOnLine != background);
+    QCOMPARE(image.pixelColor(onLine), background);
   }
   QFile::remove(path);
 }
