@@ -15,6 +15,9 @@
 
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::ContextMenuEntries;
+using vorlix::test::Localised;
+using vorlix::test::Readable;
+using vorlix::test::ReadNumber;
 
 namespace {
 
@@ -88,6 +91,8 @@ class ExportTest : public QObject {
   void sheetSavedAsPdf_data();
   void sheetSavedAsPdf();
   void sheetPdfNotWritten();
+  void sheetCalculatesFirst_data();
+  void sheetCalculatesFirst();
   void printPreviewOfOnePage_data();
   void printPreviewOfOnePage();
 
@@ -201,7 +206,7 @@ void ExportTest::sheetSavedAsPdf() {
   QFETCH(QString, saved);
   AnalysisWindowDriver w;
   for (const auto& [name, text] : typing) {
-    w.type(name, vorlix::test::Localised(text));
+    w.type(name, Localised(text));
   }
   w.click("Command1");
   QString proposed;
@@ -251,6 +256,52 @@ void ExportTest::sheetPdfNotWritten() {
                    .arg(QDir::toNativeSeparators(path))),
            qPrintable(catcher.messages[0]));
   QVERIFY(!QFile::exists(path));
+}
+
+void ExportTest::sheetCalculatesFirst_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::newRow("PDF") << "Enregistrer en PDF…";
+  QTest::newRow("print") << "Imprimer…";
+}
+
+// Crown 2 changed to 58 without "Calculez": the sheet calculates first, as "Calculez" does, so
+// that its crown, its ratio, its table and its chart describe one state, which the window then
+// shows too.
+void ExportTest::sheetCalculatesFirst() {
+  QFETCH(QString, entry);
+  AnalysisWindowDriver w;
+  w.click("Command1");
+  w.type("Combo10", "58");
+  QCOMPARE(w.shown("Text25"), Localised("11.3333333333333"));  // still crown 68's ratio
+  const QString path = m_folder.filePath("state.pdf");
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString&) { return path; });
+  // The preview opens from the menu once it has closed: what the window shows while it is open.
+  QString previewRatio;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, &w.widget(), [&] {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      previewRatio = w.shown("Text25");
+      preview->reject();
+    }
+  });
+  poll.start(10);
+  ContextMenuEntries(w.text("Text33"), w.text("Text33")->rect().center(), entry);
+
+  // Crown 58 over pinion 6; at 10 000 rev/min, 10 000 × 0,898822224680016 m × 60 / 1000 / (58/6)
+  // = 55,79 km/h, 8,20 more than crown 68 gives.
+  QCOMPARE(w.shown("Text25"), Localised("9.66666666666667"));
+  QCOMPARE(Readable(ReadNumber(w.shown("Text35")), 2), Localised("55.79"));
+  QCOMPARE(Readable(ReadNumber(w.shown("Text53")), 2, vorlix::core::Sign::Always),
+           Localised("+8.20"));
+  if (entry == "Imprimer…") {
+    QCOMPARE(previewRatio, Localised("9.66666666666667"));
+    return;
+  }
+  const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+  for (const QString& name : SheetFields()) {
+    QVERIFY2(text.contains(w.shown(name).trimmed()), qPrintable(name + ": " + w.shown(name)));
+  }
+  QFile::remove(path);
 }
 
 void ExportTest::printPreviewOfOnePage_data() {

@@ -20,6 +20,7 @@ using vorlix::test::kDifference;
 using vorlix::test::kSpeed1;
 using vorlix::test::kSpeed2;
 using vorlix::test::Localised;
+using vorlix::test::ReadableShown;
 
 namespace {
 
@@ -95,6 +96,7 @@ class SpeedTableTest : public QObject {
   void tableEntriesInTheMenus();
   void copyAsAlignedText();
   void saveAsCsv();
+  void savedAfterCalculating();
   void saveFailureIsShown();
 };
 
@@ -213,9 +215,10 @@ void SpeedTableTest::copyAsAlignedText() {
 
 void SpeedTableTest::saveAsCsv() {
   TableDriver w;
-  // Typed texts: one a spreadsheet would run as a formula, one with both separators and quotes.
-  w.type("Text30", "=1+2");
-  w.type("Text31", "a;b,\"c\"");
+  // Typed texts read as the values they start with: one a spreadsheet would run as a formula,
+  // one with both separators and quotes.
+  w.type("Text2", "-4+0");
+  w.type("Combo9", "6;b,\"c\"");
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QStringList proposed;
@@ -251,9 +254,6 @@ void SpeedTableTest::saveAsCsv() {
     for (const QString& name : tableRows[row].second) {
       expected << w.shown(name);
     }
-    if (row == 1) {
-      expected[5] = "'=1+2";  // stays text in the sheet
-    }
     QCOMPARE(rows[row + 1], expected);
   }
 
@@ -265,9 +265,10 @@ void SpeedTableTest::saveAsCsv() {
       {"Rapport L/ hauteur", "50", "50"},
       {"Taille", "6.5", "6.5"},
       {"Bande de Roulement théorique mètres", Localised("0.8642521391154"), Localised("0.8642521391154")},
-      {"Pourcentage de correction %", "-4", "-4"},
+      // The formula stays text in the sheet.
+      {"Pourcentage de correction %", "'-4+0", "-4"},
       {"Bande de Roulement corrigée mètres", Localised("0.898822224680016"), Localised("0.898822224680016")},
-      {"Pignon", "6", "6"},
+      {"Pignon", "6", "6;b,\"c\""},
       {"Couronne", "68", "58"},
       {"Couple de transmission", Localised("11.3333333333333"), Localised("9.66666666666667")},
   };
@@ -281,6 +282,45 @@ void SpeedTableTest::saveAsCsv() {
   QCOMPARE(proposed.size(), 2);
   QCOMPARE(proposed.last(), folder.filePath("Tableau des vitesses.csv"));  // the last folder used
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// Crown 2 changed to 58 without "Calculez": the copy is of what the window shows, the file is
+// written after calculating, as "Calculez" does, and the window then shows what it holds.
+void SpeedTableTest::savedAfterCalculating() {
+  Form1Driver w;
+  w.click("Command1");
+  w.type("Combo10", "58");
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
+  const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(copied[1].section('\t', 1), copied[2].section('\t', 1));  // both rows still at 68
+  QCOMPARE(w.shown("Text25"), Localised("11.3333333333333"));
+
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  w.saveFile("SpeedTableFile")->setQuestion([&](const QString&) {
+    return folder.filePath("vitesses.csv");
+  });
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer le tableau…");
+  // Crown 58 over pinion 6; at 10 000 rev/min, 10 000 × 0,898822224680016 m × 60 / 1000 / (58/6)
+  // = 55,79 km/h, 8,20 more than crown 68 gives.
+  QCOMPARE(w.shown("Text25"), Localised("9.66666666666667"));
+  QCOMPARE(ReadableShown(w.shown("Text35"), 2), Localised("55.79"));
+  QCOMPARE(ReadableShown(w.shown("Text53"), 2, vorlix::core::Sign::Always), Localised("+8.20"));
+
+  QFile file(folder.filePath("vitesses.csv"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QChar separator = ExpectedSeparator() == ',' ? ';' : ',';
+  const QList<QStringList> rows = ReadCsv(QString::fromUtf8(file.readAll().mid(3)), separator);
+  const QList<std::pair<qsizetype, QStringList>> written = {
+      {2, kSpeed2}, {3, kDifference}, {13, {"Combo10"}}, {14, {"Text25"}}};
+  for (const auto& [row, fields] : written) {
+    QStringList shown;
+    for (const QString& name : fields) {
+      shown << w.shown(name);
+    }
+    QCOMPARE(rows[row].mid(fields.size() == 1 ? 2 : 1), shown);
+  }
 }
 
 void SpeedTableTest::saveFailureIsShown() {

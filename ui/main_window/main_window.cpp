@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
+#include <functional>
 #include <string>
 
 #include "core/gearing.h"
@@ -89,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
                                     .slider2 = m_form.get<Slider>("Slider2"),
                                     .text43 = text(43)},
                                    m_configuration1, m_io, this);
-  m_sheet = new SpeedSheetActions(m_form, m_reader, this);
+  m_sheet = new SpeedSheetActions(m_form, m_reader, tableWindow());
 
   connectHandlers();
   form1Load();
@@ -124,7 +125,11 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  new SpeedTableActions(m_form, this, m_io.decimalSeparator(), m_sheet->actions());
+  new SpeedTableActions(m_form, tableWindow(), m_io.decimalSeparator(), m_sheet->actions());
+}
+
+TableWindow MainWindow::tableWindow() {
+  return {.window = this, .calculate = std::bind_front(&MainWindow::calculateCommand, this)};
 }
 
 void MainWindow::form1Load() {

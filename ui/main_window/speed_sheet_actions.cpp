@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "storage/whole_file.h"
 #include "ui/main_window/speed_sheet.h"
@@ -39,18 +40,19 @@ constexpr std::string_view kSaveFailed = "La feuille n'a pas pu Ãªtre enregistrÃ
 }  // namespace
 
 SpeedSheetActions::SpeedSheetActions(const Form& form, const ConfigurationReader& inputs,
-                                     QWidget* window)
-    : QObject(window),
+                                     TableWindow window)
+    : QObject(window.window),
       m_form(form),
       m_inputs(inputs),
-      m_window(window),
+      m_window(std::move(window)),
       m_pdfFile(
           new SaveFile(QStringLiteral("SheetPdfFile"), kSaveTitle, kPdf, QDir::homePath(), this)) {
   setObjectName(QStringLiteral("SpeedSheet"));
-  m_actions = MakeMenuActions<SpeedSheetActions>(kSheetActions, this, window);
+  m_actions = MakeMenuActions<SpeedSheetActions>(kSheetActions, this, m_window.window);
 }
 
 void SpeedSheetActions::printClick() {
+  m_window.calculate();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(SpeedSheetLayout());
   printer.setDocName(QString::fromUtf8(kDocumentName));
@@ -68,6 +70,7 @@ void SpeedSheetActions::savePdfClick() {
   if (path.isEmpty()) {
     return;
   }
+  m_window.calculate();
 
   // Written in memory, then replacing the file whole: a failure leaves a file already there as
   // it was, and no half sheet.
@@ -91,7 +94,7 @@ void SpeedSheetActions::savePdfClick() {
 
 QWidget* SpeedSheetActions::dialogParent() const {
   QWidget* active = QApplication::activeWindow();
-  return active != nullptr ? active : m_window;
+  return active != nullptr ? active : m_window.window;
 }
 
 }  // namespace vorlix::ui

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "storage/whole_file.h"
 #include "ui/main_window/speed_table_copy.h"
@@ -36,15 +37,15 @@ constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu Ãªtre enregistrÃ
 
 }  // namespace
 
-SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator,
+SpeedTableActions::SpeedTableActions(const Form& form, TableWindow window, char decimalSeparator,
                                      const QList<QAction*>& more)
-    : QObject(window),
+    : QObject(window.window),
       m_form(form),
-      m_window(window),
+      m_window(std::move(window)),
       m_decimalSeparator(decimalSeparator),
       m_csvFile(new SaveFile(QStringLiteral("SpeedTableFile"), kSaveTitle, kCsv, QDir::homePath(),
                              this)) {
-  m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, window) + more;
+  m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, m_window.window) + more;
 
   // The labels and lines of the table pass a right click on to their frame.
   QWidget* frame = form.widget("Frame3");
@@ -70,14 +71,15 @@ void SpeedTableActions::copyTableAsTextClick() {
 }
 
 void SpeedTableActions::saveTableClick() {
-  const QString path = m_csvFile->ask(QString::fromUtf8(kFileName), m_window);
+  const QString path = m_csvFile->ask(QString::fromUtf8(kFileName), m_window.window);
   if (path.isEmpty()) {
     return;
   }
+  m_window.calculate();
   const QString problem = storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_decimalSeparator));
   if (!problem.isEmpty()) {
     QMessageBox::warning(
-        m_window, QString::fromUtf8(kSaveTitle),
+        m_window.window, QString::fromUtf8(kSaveTitle),
         QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
   }
 }
