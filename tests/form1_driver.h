@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QUrl>
 
 #include "tests/number_texts.h"
@@ -130,6 +131,20 @@ class AnalysisWindowDriver : public Form1Driver {
 
   void clickIn(const QString& name) {
     QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
+  }
+
+  // Loads the saved setup of that name into configuration 1 or 2 as a rider does: on
+  // "Réglages", a click on its row, then the tab's button for the configuration.
+  void loadSetup(const QString& name, int configuration) {
+    showTab("Réglages");
+    auto* list = in<QTableWidget>("SetupList");
+    const QList<QTableWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) {
+      qFatal("no setup %s in the list", qPrintable(name));
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+    clickIn(QStringLiteral("LoadConfiguration%1").arg(configuration));
   }
 };
 // Whether a window's frame lies on its screen, clear of panels; along a side where the frame is

@@ -133,7 +133,7 @@ QString SpeedTableText(const Form& form) {
   return text;
 }
 
-QString SpeedTableAlignedText(const Form& form, char decimalSeparator) {
+QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparator) {
   const QList<QStringList> rows = SpeedTableRows(form);
   // The rows become columns: the engine speeds, both speeds, the differences.
   QList<QStringList> lines(rows.first().size());
@@ -141,12 +141,19 @@ QString SpeedTableAlignedText(const Form& form, char decimalSeparator) {
     lines[0] << row.first();
   }
   for (qsizetype k = 1; k < rows.first().size(); ++k) {
-    lines[k] << Readable(rows[0][k], 0, core::Sign::NegativeOnly, decimalSeparator)
-             << Readable(rows[1][k], 2, core::Sign::NegativeOnly, decimalSeparator)
-             << Readable(rows[2][k], 2, core::Sign::NegativeOnly, decimalSeparator)
-             << Readable(rows[3][k], 2, core::Sign::Always, decimalSeparator);
+    lines[k] << Readable(rows[0][k], core::kEngineSpeedDecimals, core::Sign::NegativeOnly,
+                         decimalSeparator)
+             << Readable(rows[1][k], core::kSpeedDecimals, core::Sign::NegativeOnly,
+                         decimalSeparator)
+             << Readable(rows[2][k], core::kSpeedDecimals, core::Sign::NegativeOnly,
+                         decimalSeparator)
+             << Readable(rows[3][k], core::kSpeedDecimals, core::Sign::Always, decimalSeparator);
   }
-  return Aligned(lines);
+  return lines;
+}
+
+QString SpeedTableAlignedText(const Form& form, char decimalSeparator) {
+  return Aligned(SpeedTableReadableLines(form, decimalSeparator));
 }
 
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
