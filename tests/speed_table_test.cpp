@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "core/setup.h"
 #include "tests/form1_driver.h"
 #include "ui/main_window/application.h"
 
@@ -175,11 +176,28 @@ void SpeedTableTest::tableEntriesInTheMenus() {
 void SpeedTableTest::copyAsAlignedText() {
   TableDriver w;
   w.type("Text30", "pas lu");
+  w.type("Combo1", "90");
+  w.type("Text2", Localised("-2.5"));
   auto* field = w.text("Text5");
   ContextMenuEntries(field, field->rect().center(), "Copier en texte");
-  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-  QCOMPARE(lines.size(), 21);
+  QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), 24);
   QCOMPARE(lines.last(), QString());  // every line ends with a line break
+
+  // First what each configuration is, its texts as typed in the short form of a setup's name,
+  // then a blank line.
+  using vorlix::core::SetupTexts;
+  const auto shortForm = [](const SetupTexts& texts) {
+    return QString::fromStdString(vorlix::core::ShortForm(texts));
+  };
+  QCOMPARE(lines[0],
+           "Configuration 1 : " +
+               shortForm({"90", "50", "6.5", Localised("-2.5").toStdString(), "6", "68"}));
+  QCOMPARE(lines[1], "Configuration 2 : " + shortForm({"110", "50", "6.5", "-4", "6", "58"}));
+  QVERIFY2(lines[0].endsWith("6×68") && lines[1].endsWith("6×58"),
+           qPrintable(lines.mid(0, 2).join('\n')));
+  QCOMPARE(lines[2], QString());
+  lines = lines.mid(3);
 
   // One line for each engine speed, four columns, each cell right-aligned under its label: two
   // blanks at least between columns, a blank inside "10 000" only.

@@ -125,7 +125,7 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  new SpeedTableActions(m_form, tableWindow(), m_io.decimalSeparator(), m_sheet->actions());
+  new SpeedTableActions(m_form, m_reader, tableWindow(), m_sheet->actions());
 }
 
 TableWindow MainWindow::tableWindow() {

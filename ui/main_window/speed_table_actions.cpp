@@ -14,6 +14,7 @@
 
 #include "storage/whole_file.h"
 #include "ui/main_window/speed_table_copy.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/menu_actions.h"
 #include "ui/toolkit/save_file.h"
@@ -37,12 +38,12 @@ constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu Ãªtre enregistrÃ
 
 }  // namespace
 
-SpeedTableActions::SpeedTableActions(const Form& form, TableWindow window, char decimalSeparator,
-                                     const QList<QAction*>& more)
+SpeedTableActions::SpeedTableActions(const Form& form, const ConfigurationReader& inputs,
+                                     TableWindow window, const QList<QAction*>& more)
     : QObject(window.window),
       m_form(form),
+      m_inputs(inputs),
       m_window(std::move(window)),
-      m_decimalSeparator(decimalSeparator),
       m_csvFile(new SaveFile(QStringLiteral("SpeedTableFile"), kSaveTitle, kCsv, QDir::homePath(),
                              this)) {
   m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, m_window.window) + more;
@@ -67,7 +68,7 @@ void SpeedTableActions::copyTableClick() {
 }
 
 void SpeedTableActions::copyTableAsTextClick() {
-  QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_decimalSeparator));
+  QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_inputs));
 }
 
 void SpeedTableActions::saveTableClick() {
@@ -76,7 +77,8 @@ void SpeedTableActions::saveTableClick() {
     return;
   }
   m_window.calculate();
-  const QString problem = storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_decimalSeparator));
+  const QString problem =
+      storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_inputs.io().decimalSeparator()));
   if (!problem.isEmpty()) {
     QMessageBox::warning(
         m_window.window, QString::fromUtf8(kSaveTitle),

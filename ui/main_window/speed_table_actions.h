@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+#include "ui/configuration/configuration_reader.h"
 #include "ui/main_window/table_window.h"
 
 class QAction;
@@ -22,7 +23,7 @@ class SpeedTableActions : public QObject {
   Q_OBJECT
 
  public:
-  SpeedTableActions(const Form& form, TableWindow window, char decimalSeparator,
+  SpeedTableActions(const Form& form, const ConfigurationReader& inputs, TableWindow window,
                     const QList<QAction*>& more);
 
   // Handlers, named after what they do.
@@ -32,8 +33,8 @@ class SpeedTableActions : public QObject {
 
  private:
   const Form& m_form;
+  ConfigurationReader m_inputs;
   TableWindow m_window;
-  char m_decimalSeparator;
   SaveFile* m_csvFile;
   QList<QAction*> m_actions;
 };

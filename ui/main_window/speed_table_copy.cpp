@@ -10,12 +10,18 @@
 #include "core/csv.h"
 #include "core/number_text.h"
 #include "core/readable_number.h"
+#include "core/setup.h"
+#include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
 #include "ui/main_window/form1_layout.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {
+
+// A configuration and what it is, at the head of the aligned text.
+constexpr std::string_view kConfigurationLine = "%1 : %2";
 
 // The aligned text's columns stand this far apart.
 constexpr qsizetype kColumnGap = 2;
@@ -152,8 +158,16 @@ QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparat
   return lines;
 }
 
-QString SpeedTableAlignedText(const Form& form, char decimalSeparator) {
-  return Aligned(SpeedTableReadableLines(form, decimalSeparator));
+QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs) {
+  QString text;
+  for (int configuration : {1, 2}) {
+    const std::string shortForm = core::ShortForm(inputs.texts(configuration));
+    text += QString::fromUtf8(kConfigurationLine)
+                .arg(QString::fromUtf8(configuration::kConfiguration).arg(configuration),
+                     QString::fromStdString(shortForm)) +
+            '\n';
+  }
+  return text + '\n' + Aligned(SpeedTableReadableLines(form, inputs.io().decimalSeparator()));
 }
 
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {

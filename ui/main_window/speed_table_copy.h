@@ -7,6 +7,7 @@
 
 namespace vorlix::ui {
 
+class ConfigurationReader;
 class Form;
 
 // The speed table of Frame3 as cells: one row for the engine speeds, one for each speed row and
@@ -26,9 +27,11 @@ QString SpeedTableText(const Form& form);
 // cell that is not a number is written as shown.
 QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparator);
 
-// The table for a message, as plain text in columns aligned with spaces for a fixed-width font:
-// the readable lines, so that the lines stay short enough for a mail.
-QString SpeedTableAlignedText(const Form& form, char decimalSeparator);
+// The table for a message: first one line for each configuration saying what it is, its tyre,
+// correction and transmission as the short form writes them ("Configuration 1 : 110/50-6.5,
+// -4 %, 6×68"), so that a forum post says which is which; a blank line; then the readable lines
+// as plain text in columns aligned with spaces for a fixed-width font, short enough for a mail.
+QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs);
 
 // The table's rows, then both configurations' inputs and results, as a CSV file in UTF-8 that a
 // spreadsheet of the locale opens as a table.
