@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -99,6 +101,9 @@ class SpeedTableTest : public QObject {
   void saveAsCsv();
   void savedAfterCalculating();
   void saveFailureIsShown();
+  void confirmedUnderTheTable_data();
+  void confirmedUnderTheTable();
+  void confirmationGoesAfterAFewSeconds();
 };
 
 void SpeedTableTest::initTestCase() {
@@ -362,12 +367,75 @@ void SpeedTableTest::saveFailureIsShown() {
       box->close();
     }
   });
+  // What an entry said before is taken back: the box says what happened instead.
+  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.find<QLabel>("TableMessage")->text(), "Tableau copié");
   auto* label = w.find<QLabel>("Label40");
   ContextMenuEntries(label, label->rect().center(), "Enregistrer le tableau…");
+  QCOMPARE(w.find<QLabel>("TableMessage")->text(), QString());
   QVERIFY2(message.startsWith("Le tableau n'a pas pu être enregistré dans " +
                               QDir::toNativeSeparators(path) + " : l'écriture a échoué ("),
            qPrintable(message));
   QVERIFY(!QFile::exists(path));
+}
+
+void SpeedTableTest::confirmedUnderTheTable_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("said");  // "%1" for the folder the file was saved in
+  QTest::newRow("copy") << "Copier le tableau"
+                        << "Tableau copié";
+  QTest::newRow("copy as text") << "Copier en texte"
+                                << "Tableau copié en texte";
+  QTest::newRow("CSV") << "Enregistrer le tableau…"
+                       << "Tableau enregistré : …/%1/vitesses.csv";
+  QTest::newRow("PDF") << "Enregistrer en PDF…"
+                       << "Feuille enregistrée : …/%1/feuille.pdf";
+}
+
+// What the table's entries did is said under the table, as a notification for screen readers.
+void SpeedTableTest::confirmedUnderTheTable() {
+  QFETCH(QString, entry);
+  QFETCH(QString, said);
+  TableDriver w;
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  said.replace("%1", QFileInfo(folder.path()).fileName());
+  w.saveFile("SpeedTableFile")->setQuestion([&](const QString&) {
+    return folder.filePath("vitesses.csv");
+  });
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString&) {
+    return folder.filePath("feuille.pdf");
+  });
+  auto* message = w.find<QLabel>("TableMessage");
+  QCOMPARE(message->text(), QString());
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), entry);
+  QCOMPARE(message->text(), said);
+  // A notification that reads as its text: a reader speaks it as it shows (screen_reader_bus
+  // hears it through the desktop's bus).
+  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(message);
+  QCOMPARE(described->role(), QAccessible::Notification);
+  QCOMPARE(described->text(QAccessible::Name), said);
+  QCOMPARE(message->focusPolicy() & Qt::TabFocus, 0);  // not a stop of the Tab round
+
+  // Just under the table, on the window's line of buttons, and whole.
+  const QRect table = w.find<QWidget>("Frame3")->geometry();
+  const QRect line = message->geometry();
+  QVERIFY(line.top() > table.bottom() && line.top() - table.bottom() < 15);
+  QVERIFY(line.left() > table.left() && line.right() < table.right());
+  QVERIFY(message->isVisible());
+  QVERIFY2(message->heightForWidth(line.width()) <= line.height(), qPrintable(said));
+}
+
+void SpeedTableTest::confirmationGoesAfterAFewSeconds() {
+  TableDriver w;
+  auto* message = w.find<QLabel>("TableMessage");
+  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QElapsedTimer shown;
+  shown.start();
+  QCOMPARE(message->text(), "Tableau copié");
+  QVERIFY(QTest::qWaitFor([&] { return message->text().isEmpty(); }, 10000));
+  QVERIFY2(shown.elapsed() >= 3000, qPrintable(QString::number(shown.elapsed())));
 }
 
 QTEST_MAIN(SpeedTableTest)

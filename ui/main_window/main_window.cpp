@@ -21,6 +21,7 @@
 #include "ui/site_address.h"
 #include "ui/toolkit/control_text.h"
 #include "ui/toolkit/fixed_window.h"
+#include "ui/toolkit/message_label.h"
 #include "ui/toolkit/open_address.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/placement.h"
@@ -129,7 +130,9 @@ void MainWindow::connectHandlers() {
 }
 
 TableWindow MainWindow::tableWindow() {
-  return {.window = this, .calculate = std::bind_front(&MainWindow::calculateCommand, this)};
+  return {.window = this,
+          .calculate = std::bind_front(&MainWindow::calculateCommand, this),
+          .message = m_form.get<MessageLabel>("TableMessage")};
 }
 
 void MainWindow::form1Load() {

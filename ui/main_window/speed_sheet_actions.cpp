@@ -16,6 +16,7 @@
 #include "ui/main_window/speed_sheet.h"
 #include "ui/toolkit/menu_actions.h"
 #include "ui/toolkit/save_file.h"
+#include "ui/toolkit/short_path.h"
 #include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
@@ -36,6 +37,9 @@ constexpr std::array<SaveFile::Kind, 1> kPdf = {{{"Documents PDF (*.pdf)", "pdf"
 constexpr std::string_view kDocumentName = "Feuille des vitesses";
 constexpr std::string_view kDocumentTitle = "Vorlix — deux configurations comparées";
 constexpr std::string_view kSaveFailed = "La feuille n'a pas pu être enregistrée dans %1 : %2.";
+// What the main window says under the table once the PDF is written; a path as ShortPath shows
+// it.
+constexpr std::string_view kSheetSaved = "Feuille enregistrée : %1";
 
 }  // namespace
 
@@ -86,10 +90,13 @@ void SpeedSheetActions::savePdfClick() {
   }
   const QString problem = storage::WriteWholeFile(path, pdf);
   if (!problem.isEmpty()) {
+    m_window.confirm(QString());
     QMessageBox::warning(
         dialogParent(), QString::fromUtf8(kSaveTitle),
         QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
+    return;
   }
+  m_window.confirm(QString::fromUtf8(kSheetSaved).arg(ShortPath(path)));
 }
 
 QWidget* SpeedSheetActions::dialogParent() const {

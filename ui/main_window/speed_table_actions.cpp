@@ -18,6 +18,7 @@
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/menu_actions.h"
 #include "ui/toolkit/save_file.h"
+#include "ui/toolkit/short_path.h"
 
 namespace vorlix::ui {
 namespace {
@@ -35,6 +36,10 @@ constexpr std::string_view kSaveTitle = "Enregistrer le tableau";
 constexpr std::array<SaveFile::Kind, 1> kCsv = {{{"Tableaux CSV (*.csv)", "csv"}}};
 constexpr std::string_view kFileName = "Tableau des vitesses.csv";
 constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu être enregistré dans %1 : %2.";
+// What the entries say under the table once done; a path as ShortPath shows it.
+constexpr std::string_view kTableCopied = "Tableau copié";
+constexpr std::string_view kTextCopied = "Tableau copié en texte";
+constexpr std::string_view kTableSaved = "Tableau enregistré : %1";
 
 }  // namespace
 
@@ -65,10 +70,12 @@ SpeedTableActions::SpeedTableActions(const Form& form, const ConfigurationReader
 
 void SpeedTableActions::copyTableClick() {
   QGuiApplication::clipboard()->setText(SpeedTableText(m_form));
+  m_window.confirm(QString::fromUtf8(kTableCopied));
 }
 
 void SpeedTableActions::copyTableAsTextClick() {
   QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_inputs));
+  m_window.confirm(QString::fromUtf8(kTextCopied));
 }
 
 void SpeedTableActions::saveTableClick() {
@@ -80,10 +87,13 @@ void SpeedTableActions::saveTableClick() {
   const QString problem =
       storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_inputs.io().decimalSeparator()));
   if (!problem.isEmpty()) {
+    m_window.confirm(QString());
     QMessageBox::warning(
         m_window.window, QString::fromUtf8(kSaveTitle),
         QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
+    return;
   }
+  m_window.confirm(QString::fromUtf8(kTableSaved).arg(ShortPath(path)));
 }
 
 }  // namespace vorlix::ui
