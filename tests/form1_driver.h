@@ -183,12 +183,17 @@ inline const QStringList kTableMenuEntries = {"Copier le tableau", "Copier en te
 QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger);
 
 // Stands in for the desktop's browser while it lives: notes every web address the program asks
-// the desktop to open.
+// the desktop to open, or, standing for a desktop with no browser, opens none.
 class AddressRecorder : public QObject {
   Q_OBJECT
 
  public:
-  AddressRecorder();
+  enum class Browser {
+    Opens,
+    Missing,  // the desktop's call finds no handler, and it answers that nothing opened
+  };
+
+  explicit AddressRecorder(Browser browser = Browser::Opens);
   ~AddressRecorder() override;
 
   QList<QUrl> requests;

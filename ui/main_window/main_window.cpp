@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QUrl>
 #include <functional>
 #include <string>
 
@@ -15,14 +14,13 @@
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/form1_accessibility.h"
 #include "ui/main_window/form1_layout.h"
+#include "ui/main_window/site_link.h"
 #include "ui/main_window/speed_converter.h"
 #include "ui/main_window/speed_sheet_actions.h"
 #include "ui/main_window/speed_table_actions.h"
-#include "ui/site_address.h"
 #include "ui/toolkit/control_text.h"
 #include "ui/toolkit/fixed_window.h"
 #include "ui/toolkit/message_label.h"
-#include "ui/toolkit/open_address.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/slider.h"
@@ -228,7 +226,7 @@ void MainWindow::placeAnalysis() {
 }
 
 void MainWindow::image1Click() {
-  OpenAddress(QUrl(QString::fromUtf8(kSiteAddress)));
+  OpenSite(this);
 }
 
 QLineEdit* MainWindow::text(int number) const {
