@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -93,6 +94,7 @@ class MainWindowTest : public QObject {
   void wholeTextFollowsTyping();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
+  void bannerWithNoBrowser();
   void quitEndsTheProgram();
   void closingTheWindowEndsTheProgram();
 };
@@ -581,6 +583,43 @@ void MainWindowTest::bannerOpensTheSite() {
   // The main window stays usable.
   w.click("Command1");
   QCOMPARE(w.shown("Text4"), Localised("11.3333333333333"));
+}
+
+// Where the desktop has no browser, the banner says so in a message whose address can be selected
+// and copied; the window stays as it was.
+void MainWindowTest::bannerWithNoBrowser() {
+  AddressRecorder browser(AddressRecorder::Browser::Missing);
+  Form1Driver w;
+  const QString site = QString::fromUtf8(kSiteAddress);
+  QString title;
+  QString text;
+  Qt::TextInteractionFlags selectable;
+  QWidget* over = nullptr;
+  QTimer::singleShot(0, &w.widget(), [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return;
+    }
+    title = box->windowTitle();
+    text = box->text();
+    selectable = box->textInteractionFlags();
+    over = box->parentWidget();
+    box->accept();
+  });
+  // The stand-in's missing handler is what Qt warns of on the way.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method"));
+  auto* banner = w.find<QLabel>("Image1");
+  QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(140, 78));
+  QCOMPARE(browser.requests, QList<QUrl>{});
+  QCOMPARE(title, "Site de pocket-bike");
+  QCOMPARE(text,
+           "Le site n'a pas pu être ouvert : le bureau n'a pas de navigateur pour l'afficher. "
+           "Copiez son adresse dans un navigateur :\n\n" +
+               site);
+  QVERIFY(selectable.testFlag(Qt::TextSelectableByMouse));
+  QVERIFY(selectable.testFlag(Qt::TextSelectableByKeyboard));
+  QCOMPARE(over, &w.widget());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void MainWindowTest::quitEndsTheProgram() {

@@ -166,6 +166,17 @@ print(f"after crown 2 = 58 and Calculez: speed 1 {text_of(speed1)}, speed 2 {tex
 if not 0 < number(text_of(speed1)) < number(text_of(speed2)):
     fail("the speeds read back do not follow crown 2 at 58")
 
+# The main window answers its own menu: "Copier le tableau" (Ctrl+Shift+C) is confirmed under
+# the table, and the confirmation is announced. With no window manager, the window is activated
+# by hand before the keys go to it.
+xdotool("windowfocus", "--sync", xdotool("search", "--name", "^Vorlix").split()[0])
+wait_for("the main window never became active", 10,
+         lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+copied = announced_after(lambda: xdotool("key", "ctrl+shift+c"), "Ctrl+Shift+C")
+print(f"Ctrl+Shift+C: {copied[1]} '{copied[2]}'")
+if copied[2] != "Tableau copié":
+    fail("the announced confirmation is not 'Tableau copié'")
+
 # The analysis window, driven by the keyboard as a reader's user drives it.
 press(next(node for node in descendants(main) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
            and node.name.startswith("Analyse")))
