@@ -28,10 +28,10 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "Installed:\n  ${installed_text}\nexpected:\n  ${expected_text}")
 endif()
 
-# The entry starts the installed program with the installed icon, and with the .vorlix file the
+# The entry starts the installed program with the installed icon, and with the .vorlix files the
 # file manager opens.
 file(STRINGS ${STAGE}/usr/share/applications/org.vorlix.Vorlix.desktop entry)
-foreach(line IN ITEMS "Exec=vorlix %f" "Icon=org.vorlix.Vorlix" "MimeType=application/x-vorlix;"
+foreach(line IN ITEMS "Exec=vorlix %F" "Icon=org.vorlix.Vorlix" "MimeType=application/x-vorlix;"
     "X-Vorlix-Version=${VERSION}")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "The desktop entry has no line \"${line}\"")
