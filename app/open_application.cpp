@@ -14,15 +14,12 @@ bool IsSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-// The platform asked for on the command line (Qt takes the last -platform) or else in
-// QT_QPA_PLATFORM; null where none is.
+// The platform asked for on the command line or else in QT_QPA_PLATFORM, as Qt reads them (the
+// last -platform, even after "--"); null where none is.
 const char* ChosenPlatform(int argc, char* argv[]) {
   const char* chosen = nullptr;
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--") {
-      break;
-    }
     if (argument == "-platform" || argument == "--platform") {
       chosen = argv[i + 1];
     }
