@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   }
   const auto application = vorlix::app::OpenApplication(argc, argv);
   vorlix::ui::SetUpApplication();
-  // Before the window, which may still read a file through a link when it goes.
+  // Made before the window, so that the links it keeps outlive the window's reads.
   vorlix::app::FilePaths paths;
   vorlix::ui::MainWindow window;
   window.show();
