@@ -62,7 +62,7 @@ constexpr std::string_view kFilesHelp =
     "                  et demande, fichier après fichier, s'il faut importer ce\n"
     "                  qu'il contient.\n\n"
     "Les options de Qt (-platform, -style, -display…) sont acceptées.\n"
-    "Statut de sortie : 0, 1 sans affichage graphique, 2 ligne de commande refusée.\n"
+    "Code de retour : 0, 1 sans affichage utilisable, 2 ligne de commande refusée.\n"
     "Page de manuel : man vorlix\n";
 // The project's version whole, as the package names it.
 constexpr std::string_view kVersion = "Vorlix " VORLIX_VERSION "\n";
