@@ -46,6 +46,13 @@ test=(
   clang-format
   # pdftotext and pdfinfo, which read back the printed sheet saved as PDF.
   poppler-utils
+  # hardening-check, which checks the package's program as Debian checks its own.
+  devscripts
+  # lintian, which checks the whole package.
+  lintian
+  # man and groff, which find and format the manual pages (man --warnings).
+  man-db
+  groff-base
   # The screen reader's session through the accessibility bus (tests/screen_reader_bus.sh): the
   # bus, a D-Bus session to hold it, pyatspi for Debian's python3, and keys sent to the display.
   at-spi2-core
