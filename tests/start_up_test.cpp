@@ -14,7 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/file_size_limit.h"
-#include "ui/toolkit/whole_file.h"
+#include "storage/whole_file.h"
 
 using vorlix::app::CommandLine;
 using vorlix::app::FilePaths;
@@ -218,7 +218,7 @@ void StartUpTest::survivesAFileSizeLimit() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("setups.json"));
-  QCOMPARE(vorlix::ui::WriteWholeFile(path, "before"), QString());
+  QCOMPARE(vorlix::storage::WriteWholeFile(path, "before"), QString());
   int pipe[2];
   QCOMPARE(::pipe(pipe), 0);
   const pid_t child = ::fork();
@@ -230,7 +230,7 @@ void StartUpTest::survivesAFileSizeLimit() {
     }
     const rlimit limit = {.rlim_cur = 4096, .rlim_max = RLIM_INFINITY};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const QByteArray error = vorlix::ui::WriteWholeFile(path, QByteArray(65536, 'x')).toUtf8();
+    const QByteArray error = vorlix::storage::WriteWholeFile(path, QByteArray(65536, 'x')).toUtf8();
     const bool sent =
         ::write(pipe[1], error.constData(), static_cast<std::size_t>(error.size())) == error.size();
     ::_exit(sent ? 0 : 3);
