@@ -569,21 +569,22 @@ void MainWindowTest::wholeTextFieldsReadAsLineEdits() {
   plain->setText(box->text());
   plain->setCursorPosition(box->cursorPosition());
   plain->show();
-  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box);
-  QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(plain);
+  QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+  QAccessibleInterface* plainInterface = QAccessible::queryAccessibleInterface(plain);
   QCOMPARE(AccessibleDescription(box), box->text());
   QCOMPARE(AccessibleDescription(plain), QString());
 
   const auto compare = [&] {
-    QCOMPARE(described->role(), qts->role());
-    QVERIFY(described->state() == qts->state());
+    QCOMPARE(boxInterface->role(), plainInterface->role());
+    QVERIFY(boxInterface->state() == plainInterface->state());
     for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Help}) {
-      QCOMPARE(described->text(t), qts->text(t));
+      QCOMPARE(boxInterface->text(t), plainInterface->text(t));
     }
-    QCOMPARE(described->actionInterface()->actionNames(), qts->actionInterface()->actionNames());
-    QAccessibleTextInterface* ours = described->textInterface();
-    QAccessibleTextInterface* theirs = qts->textInterface();
-    QVERIFY(ours != nullptr && described->editableTextInterface() != nullptr);
+    QCOMPARE(boxInterface->actionInterface()->actionNames(),
+             plainInterface->actionInterface()->actionNames());
+    QAccessibleTextInterface* ours = boxInterface->textInterface();
+    QAccessibleTextInterface* theirs = plainInterface->textInterface();
+    QVERIFY(ours != nullptr && boxInterface->editableTextInterface() != nullptr);
     const int count = theirs->characterCount();
     QCOMPARE(ours->characterCount(), count);
     QCOMPARE(ours->cursorPosition(), theirs->cursorPosition());
@@ -618,15 +619,15 @@ void MainWindowTest::wholeTextFieldsReadAsLineEdits() {
   };
   compare();
   // The caret and a selection, set through the interfaces.
-  for (QAccessibleInterface* each : {described, qts}) {
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
     each->textInterface()->setCursorPosition(4);
   }
   compare();
-  for (QAccessibleInterface* each : {described, qts}) {
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
     each->textInterface()->setSelection(0, 2, 6);
   }
   compare();
-  for (QAccessibleInterface* each : {described, qts}) {
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
     each->textInterface()->removeSelection(0);
     each->editableTextInterface()->insertText(1, QStringLiteral("7 "));
     each->editableTextInterface()->deleteText(0, 1);
@@ -635,7 +636,7 @@ void MainWindowTest::wholeTextFieldsReadAsLineEdits() {
   }
   QCOMPARE(box->text(), plain->text());
   compare();
-  for (QAccessibleInterface* each : {described, qts}) {
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
     each->setText(QAccessible::Value, QStringLiteral("42"));
     each->textInterface()->setCursorPosition(1);
   }

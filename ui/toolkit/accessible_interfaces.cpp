@@ -222,10 +222,11 @@ class AccessibleMessage : public QAccessibleWidget {
 
 // A text box that shows its whole text when cut (ShowWholeTextWhenCut): a line edit as Qt
 // describes one, whose description is the whole text while the text is cut, worked out when a
-// reader asks for it rather than at each change of the text. Qt's description of a line edit is
-// not public, so that it cannot be asked for the rest; its answers are given again here from the
-// box's own API: the text and the caret as the box shows them, the selection, edits that set the
-// whole text as Qt's do, and the place of each character in the box's own layout.
+// reader asks for it rather than at each change of the text. Qt's own description of a line edit
+// is not part of its public API, so it can be neither extended nor asked for the rest: its
+// answers are given again here from the box's own API (the text and the caret as the box shows
+// them, the selection, edits that set the whole text as Qt's do, the place of each character in
+// the box's layout of its text), and a test holds them to Qt's.
 class AccessibleWholeTextField : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
