@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/number_text.h"
+
 namespace vorlix::core {
 namespace {
 
@@ -28,6 +30,17 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
     }
   }
   return utf8.substr(0, end);
+}
+
+SetupTexts TextsReadWith(const Setup& setup, char decimalSeparator) {
+  SetupTexts texts = setup.texts;
+  if (setup.decimalSeparator) {
+    for (const SetupField& field : kSetupFields) {
+      texts.*field.text =
+          NumberTextFor(texts.*field.text, *setup.decimalSeparator, decimalSeparator);
+    }
+  }
+  return texts;
 }
 
 std::string ShortForm(const SetupTexts& texts) {

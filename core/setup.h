@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,18 @@ struct Setup {
   std::string name;  // UTF-8, trimmed, 1 to kMaxNameLength characters
   SetupTexts texts;
   std::int64_t savedAt = 0;  // milliseconds since 1970-01-01 00:00 UTC
+  // The decimal separator of the locale the texts were typed in, '.' or ','; none for a setup
+  // from a file that does not say, whose texts are read as they stand wherever it is loaded.
+  std::optional<char> decimalSeparator;
 
   bool operator==(const Setup&) const = default;
 };
+
+// A setup's texts as they are written into a configuration where numbers are read with
+// `decimalSeparator`, so that each reads as the number it read where it was typed
+// (NumberTextFor); texts that already do, and those of a setup that does not say how they were
+// typed, as they stand.
+SetupTexts TextsReadWith(const Setup& setup, char decimalSeparator);
 
 inline constexpr std::size_t kMaxNameLength = 60;
 // Every text of a setup file, the name and the six values included, so that anything the

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kSavedKey = "saved";
+constexpr std::string_view kSeparatorKey = "decimalSeparator";
 
 SetupFileContents Problem(const QString& problem) {
   return {.setups = {}, .problem = problem};
@@ -78,6 +79,16 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
     return QString::fromUtf8(texts::kSetupBadDate).arg(number);
   }
   setup.savedAt = savedAt.toMSecsSinceEpoch();
+  // A file of the first format does not say how its numbers were typed.
+  const QJsonValue separator = object.value(QString::fromUtf8(kSeparatorKey));
+  if (separator.isUndefined()) {
+    return {};
+  }
+  const QString text = separator.toString();
+  if (!separator.isString() || (text != QStringLiteral(".") && text != QStringLiteral(","))) {
+    return QString::fromUtf8(texts::kSetupBadSeparator).arg(number);
+  }
+  setup.decimalSeparator = text.front().toLatin1();
   return {};
 }
 
@@ -175,6 +186,10 @@ QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
         QDateTime::fromMSecsSinceEpoch(setup.savedAt, Qt::UTC).toString(Qt::ISODateWithMs));
     for (const core::SetupField& field : core::kSetupFields) {
       object.insert(QString::fromUtf8(field.key), QString::fromStdString(setup.texts.*field.text));
+    }
+    if (setup.decimalSeparator) {
+      object.insert(QString::fromUtf8(kSeparatorKey),
+                    QString(QLatin1Char(*setup.decimalSeparator)));
     }
     list.append(object);
   }

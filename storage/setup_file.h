@@ -13,7 +13,10 @@ namespace vorlix::storage {
 // The one format of the program's own file of setups and of the .vorlix files riders share: a
 // JSON object with the format's "version" and the "setups", each an object of texts ("name",
 // "saved" as an ISO 8601 date, "width", "aspectRatio", "rimSize", "correctionPercent",
-// "pinion", "crown"). Keys it does not know are ignored.
+// "pinion", "crown", and "decimalSeparator", "." or ",", the separator of the locale the six
+// were typed in). Keys it does not know are ignored, so that a program that reads this version
+// reads what a later one adds; a setup without "decimalSeparator", as the first programs wrote
+// them, is read as they read it.
 inline constexpr int kSetupFormatVersion = 1;
 
 // Where a file of setups comes from. A shared file may come from anyone: it is read only when

@@ -40,6 +40,7 @@ inline constexpr std::string_view kSetupFieldNotText   = "le champ « %2 » du r
 inline constexpr std::string_view kSetupFieldTooLong   = "le champ « %2 » du réglage %1 compte plus de 64 caractères";
 inline constexpr std::string_view kSetupBadName        = "le nom du réglage %1 ne compte pas de 1 à 60 caractères";
 inline constexpr std::string_view kSetupBadDate        = "le champ « saved » du réglage %1 n'est pas une date";
+inline constexpr std::string_view kSetupBadSeparator   = "le champ « decimalSeparator » du réglage %1 n'est ni « . » ni « , »";
 
 // A file replaced whole
 inline constexpr std::string_view kWriteFailed         = "l'écriture a échoué (%1)";

@@ -28,7 +28,8 @@ Setup MakeSetup(const QString& name, const QString& pinion = QStringLiteral("6")
                     .correctionPercent = "-4",
                     .pinion = pinion.toStdString(),
                     .crown = "68"},
-          .savedAt = QDateTime::currentMSecsSinceEpoch()};
+          .savedAt = QDateTime::currentMSecsSinceEpoch(),
+          .decimalSeparator = ','};
 }
 
 SetupChange Put(const QString& name) {
@@ -118,6 +119,7 @@ class SetupStoreTest : public QObject {
   void sharedFileRefused_data();
   void sharedFileRefused();
   void sharedFileRead();
+  void separatorGoesWithTheTexts();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -287,6 +289,14 @@ void SetupStoreTest::sharedFileRefused_data() {
                                       << "le champ « version » n'est pas un nombre entier";
   QTest::newRow("an array")           << QByteArray("[]")
                                       << "le fichier ne contient pas d'objet JSON";
+  QJsonObject semicolon = SetupObject("Route");
+  semicolon["decimalSeparator"] = ";";
+  QJsonObject code = SetupObject("Route");
+  code["decimalSeparator"] = 44;
+  QTest::newRow("another separator")  << Document({semicolon})
+                                      << "le champ « decimalSeparator » du réglage 1 n'est ni « . » ni « , »";
+  QTest::newRow("a separator's code") << Document({code})
+                                      << "le champ « decimalSeparator » du réglage 1 n'est ni « . » ni « , »";
   // clang-format on
 }
 
@@ -323,6 +333,27 @@ void SetupStoreTest::sharedFileRead() {
   QVERIFY(QDir().mkpath(m_folder->filePath("dossier.vorlix")));
   QCOMPARE(ReadSetupFile(m_folder->filePath("dossier.vorlix"), SetupSource::Shared).problem,
            "ce n'est pas un fichier ordinaire");
+}
+
+// A setup says which separator its texts were typed with, in the program's file and in an
+// export alike; one that does not, as the first programs wrote them, is read as it stands.
+void SetupStoreTest::separatorGoesWithTheTexts() {
+  Setup french = MakeSetup("Route");
+  Setup english = MakeSetup("Piste");
+  english.decimalSeparator = '.';
+  Setup unsaid = MakeSetup("Pluie");
+  unsaid.decimalSeparator = std::nullopt;
+  const QString path = m_folder->filePath(QStringLiteral("partage.vorlix"));
+  QCOMPARE(vorlix::storage::WriteSetupFile(path, {french, english, unsaid}), QString());
+  const QJsonObject top = QJsonDocument::fromJson(Read(path)).object();
+  QCOMPARE(top["version"].toInt(), 1);
+  const QJsonArray setups = top["setups"].toArray();
+  QCOMPARE(setups[0].toObject()["decimalSeparator"].toString(), ",");
+  QCOMPARE(setups[1].toObject()["decimalSeparator"].toString(), ".");
+  QVERIFY(!setups[2].toObject().contains("decimalSeparator"));
+  const auto contents = ReadSetupFile(path, SetupSource::Shared);
+  QCOMPARE(contents.problem, QString());
+  QVERIFY(contents.setups == std::vector<Setup>({french, english, unsaid}));
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)

@@ -23,7 +23,10 @@ std::string AsciiKey(std::string_view name) {
 // "name@savedAt:pinion", the pinion telling apart two setups of one name.
 Setup Parse(const QString& text) {
   const QStringList parts = text.split(QRegularExpression(QStringLiteral("[@:]")));
-  Setup setup{.name = parts[0].toStdString(), .texts = {}, .savedAt = parts[1].toLongLong()};
+  Setup setup{.name = parts[0].toStdString(),
+              .texts = {},
+              .savedAt = parts[1].toLongLong(),
+              .decimalSeparator = std::nullopt};
   setup.texts.pinion = parts.value(2, QStringLiteral("6")).toStdString();
   return setup;
 }

@@ -189,7 +189,8 @@ Setup MakeSetup(const QString& name, const QStringList& texts, qint64 savedAt) {
                     .correctionPercent = texts[3].toStdString(),
                     .pinion = texts[4].toStdString(),
                     .crown = texts[5].toStdString()},
-          .savedAt = savedAt};
+          .savedAt = savedAt,
+          .decimalSeparator = std::nullopt};
 }
 
 const QStringList kRain = {"90", "65", "8", "-1", "5", "58"};
@@ -219,6 +220,7 @@ class SetupsTabTest : public QObject {
   void savedSetupsComeBackAfterARestart();
   void loadingWritesOnlyItsSixFields_data();
   void loadingWritesOnlyItsSixFields();
+  void setupTypedInTheOtherLocaleReadsTheSame();
   void savingAnUsedNameAsksFirst();
   void renameAndDelete();
   void exportThenImport();
@@ -267,6 +269,11 @@ void SetupsTabTest::savedSetupsComeBackAfterARestart() {
     // The proposed names are the configurations' short forms.
     QCOMPARE(answers.seen, QStringList({" 90/65-6,5, -2.5 %, &H7×1e2", "120/70-8, 0 %, 5×58"}));
   }
+  // Each says which separator its texts were typed with.
+  const SetupStore saved(SetupStore::defaultPath());
+  for (const Setup& setup : saved.setups()) {
+    QCOMPARE(setup.decimalSeparator, vorlix::test::ExpectedSeparator().toLatin1());
+  }
   SetupsDriver w;
   w.openSetups();
   QCOMPARE(w.names(), QStringList({"Pneu pluie", "Route"}));
@@ -306,6 +313,40 @@ void SetupsTabTest::loadingWritesOnlyItsSixFields() {
   }
   const QStringList differences = Differences(w.mainWindowState(), expected);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
+}
+
+// A setup saved in the other locale and shared, then loaded here, gives the results of its
+// numbers typed here, to the last digit: the file says which separator its texts were typed
+// with, and loading writes them as they read here.
+void SetupsTabTest::setupTypedInTheOtherLocaleReadsTheSame() {
+  const bool french = vorlix::test::ExpectedSeparator() == ',';
+  // A French calibration's correction, and in English a rim typed with a comma, which English
+  // reads as 6.
+  const QStringList typedThere =
+      french ? QStringList{"110", "50", "6,5", "-9.27880900718681", "7", "63"}
+             : QStringList{"110", "50", "6,5", "-9,27880900718681", "7", "63"};
+  const QStringList sameNumbersHere =
+      french ? QStringList{"110", "50", "6", "-9,27880900718681", "7", "63"}
+             : QStringList{"110", "50", "6.5", "-9.27880900718681", "7", "63"};
+  Setup shared = MakeSetup("Piste 7x63", typedThere, 1000);
+  shared.decimalSeparator = french ? '.' : ',';
+  store({shared});
+
+  SetupsDriver w;
+  w.typeAll(kConfiguration2, sameNumbersHere);
+  w.openSetups();
+  w.choose("Piste 7x63");
+  w.clickIn("LoadConfiguration1");
+  // Texts that read alike here stay as typed.
+  QCOMPARE(
+      w.shownAll(kConfiguration1),
+      french ? QStringList({"110", "50", "6", "-9.27880900718681", "7", "63"}) : sameNumbersHere);
+  w.click("Command1");
+  QCOMPARE(w.shownAll(QStringList{"Text1", "Text3", "Text4"} + vorlix::test::kSpeed1),
+           w.shownAll(QStringList{"Text22", "Text24", "Text25"} + vorlix::test::kSpeed2));
+  for (const QString& difference : vorlix::test::kDifference) {
+    QCOMPARE(w.shown(difference), "0");
+  }
 }
 
 void SetupsTabTest::savingAnUsedNameAsksFirst() {

@@ -19,6 +19,7 @@
 #include "ui/analysis_window/analysis_texts.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_writer.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
 #include "ui/toolkit/save_file.h"
 
@@ -71,7 +72,10 @@ constexpr std::array<SaveFile::Kind, 1> kSetupFileKinds = {{
 }};
 
 core::Setup Removal(const std::string& name) {
-  return {.name = name, .texts = {}, .savedAt = QDateTime::currentMSecsSinceEpoch()};
+  return {.name = name,
+          .texts = {},
+          .savedAt = QDateTime::currentMSecsSinceEpoch(),
+          .decimalSeparator = std::nullopt};
 }
 
 }  // namespace
@@ -192,7 +196,8 @@ void SetupsTab::saveSetupClick(int configuration) {
       m_store.save({{.kind = core::SetupChange::Kind::Put,
                      .setup = {.name = name.toStdString(),
                                .texts = texts,
-                               .savedAt = QDateTime::currentMSecsSinceEpoch()}}});
+                               .savedAt = QDateTime::currentMSecsSinceEpoch(),
+                               .decimalSeparator = m_inputs.io().decimalSeparator()}}});
   showSetups(saved.names);
   report(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
              .arg(number, name),
@@ -383,7 +388,9 @@ void SetupsTab::setupListSelectionChange() {
 }
 
 void SetupsTab::load(const core::Setup& setup, int configuration) {
-  m_writer.writeSetup(configuration, setup.name, setup.texts);
+  // Texts typed in another locale are written as they read here.
+  m_writer.writeSetup(configuration, setup.name,
+                      core::TextsReadWith(setup, m_inputs.io().decimalSeparator()));
   report(QString::fromUtf8(analysis::kSetupLoaded)
              .arg(QString::fromStdString(setup.name), QString::number(configuration)));
 }
