@@ -15,6 +15,22 @@ bool NewerFirst(const Setup& a, const Setup& b) {
   return a.savedAt != b.savedAt ? a.savedAt > b.savedAt : a.name < b.name;
 }
 
+// The name itself for 1, else the name with " (2)", " (3)"… shortened so that the whole stays
+// within kMaxNameLength characters.
+std::string Numbered(std::string_view name, int number) {
+  if (number == 1) {
+    return std::string(name);
+  }
+  const std::string suffix = " (" + std::to_string(number) + ")";
+  return std::string(FirstCharacters(name, kMaxNameLength - CharacterCount(suffix))) + suffix;
+}
+
+bool ReadsAlikeEverywhere(const SetupTexts& texts) {
+  return std::all_of(kSetupFields.begin(), kSetupFields.end(), [&](const SetupField& field) {
+    return ParseNumber(texts.*field.text, '.') == ParseNumber(texts.*field.text, ',');
+  });
+}
+
 }  // namespace
 
 std::size_t CharacterCount(std::string_view utf8) {
@@ -53,6 +69,11 @@ bool IsValidName(std::string_view name) {
   return length >= 1 && length <= kMaxNameLength;
 }
 
+bool SameSetup(const Setup& a, const Setup& b, NameKey key) {
+  return key(a.name) == key(b.name) && a.texts == b.texts &&
+         (a.decimalSeparator == b.decimalSeparator || ReadsAlikeEverywhere(a.texts));
+}
+
 SetupList::SetupList(NameKey key, const std::vector<Setup>& setups) : m_key(key) {
   for (const Setup& setup : setups) {
     apply({.kind = SetupChange::Kind::Put, .setup = setup});
@@ -65,46 +86,47 @@ const Setup* SetupList::find(std::string_view name) const {
 }
 
 std::string SetupList::unusedName(std::string_view name) const {
-  if (find(name) == nullptr) {
-    return std::string(name);
-  }
-  for (int number = 2;; ++number) {
-    const std::string suffix = " (" + std::to_string(number) + ")";
-    const std::string candidate =
-        std::string(FirstCharacters(name, kMaxNameLength - CharacterCount(suffix))) + suffix;
+  for (int number = 1;; ++number) {
+    std::string candidate = Numbered(name, number);
     if (find(candidate) == nullptr) {
       return candidate;
     }
   }
 }
 
-std::string SetupList::apply(const SetupChange& change) {
+AppliedChange SetupList::apply(const SetupChange& change) {
   const Setup& setup = change.setup;
   const std::size_t existing = position(setup.name);
   const bool found = existing < m_setups.size();
   switch (change.kind) {
     case SetupChange::Kind::Put:
       if (found && m_setups[existing].savedAt > setup.savedAt) {
-        return m_setups[existing].name;
+        return {.name = m_setups[existing].name};
       }
       if (found) {
         erase(existing);
       }
       insert(setup);
-      return setup.name;
-    case SetupChange::Kind::Add: {
-      Setup added = setup;
-      added.name = unusedName(setup.name);
-      insert(added);
-      return added.name;
-    }
+      return {.name = setup.name};
+    case SetupChange::Kind::Add:
+      // The names the setup would get, in turn, until one is free.
+      for (int number = 1;; ++number) {
+        Setup added = setup;
+        added.name = Numbered(setup.name, number);
+        if (const Setup* same = find(added.name); same == nullptr) {
+          insert(added);
+          return {.name = added.name};
+        } else if (SameSetup(*same, added, m_key)) {
+          return {.name = same->name, .outcome = AppliedChange::Outcome::AlreadyThere};
+        }
+      }
     case SetupChange::Kind::Remove:
       if (found && m_setups[existing].savedAt <= setup.savedAt) {
         erase(existing);
       }
-      return setup.name;
+      return {.name = setup.name};
   }
-  return setup.name;
+  return {.name = setup.name};
 }
 
 std::size_t SetupList::position(std::string_view name) const {

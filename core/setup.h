@@ -83,16 +83,34 @@ bool IsValidName(std::string_view name);
 // tables: the windows hand in Qt's case folding, as they hand in the decimal separator.
 using NameKey = std::string (*)(std::string_view name);
 
+// Whether two setups are one: their names alike for `key`, the same six texts, and texts that
+// mean the same numbers (typed with the same separator, or reading alike with both).
+bool SameSetup(const Setup& a, const Setup& b, NameKey key);
+
 // One change to the saved setups. A save replays the changes not yet written on the file's
 // latest contents, so that what another Vorlix wrote in between is kept.
 struct SetupChange {
   enum class Kind {
-    Put,     // saves the setup under its name, replacing one of that name saved no later
-    Add,     // adds the setup under its name, or with " (2)", " (3)"… when it is used
+    Put,  // saves the setup under its name, replacing one of that name saved no later
+    // Adds the setup under its name, or with " (2)", " (3)"… when it is used, unless the same
+    // setup (SameSetup) already has that name or one of those.
+    Add,
     Remove,  // removes the setup of that name, unless it was saved after the removal
   };
   Kind kind;
   Setup setup;  // for Remove, the name and the time of the removal
+};
+
+// What a change did.
+struct AppliedChange {
+  enum class Outcome {
+    Done,
+    AlreadyThere,  // an Add found the same setup in the list, and added nothing
+  };
+  std::string name;  // the name of the change's setup afterwards
+  Outcome outcome = Outcome::Done;
+
+  bool operator==(const AppliedChange&) const = default;
 };
 
 // The saved setups, names unique without regard to case, newest first.
@@ -106,8 +124,7 @@ class SetupList {
   // The name itself when no setup has it, else the name with " (2)", " (3)"… shortened so that
   // the whole stays within kMaxNameLength characters.
   std::string unusedName(std::string_view name) const;
-  // Applies a change and returns the name the setup has afterwards.
-  std::string apply(const SetupChange& change);
+  AppliedChange apply(const SetupChange& change);
 
  private:
   // The index of the setup of that name, or the number of setups when there is none.

@@ -47,9 +47,9 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
 
   core::SetupList result = m_written;
   for (std::size_t i = 0; i < m_pending.size(); ++i) {
-    const std::string name = result.apply(m_pending[i]);
+    core::AppliedChange applied = result.apply(m_pending[i]);
     if (i + changes.size() >= m_pending.size()) {
-      saved.names.push_back(name);
+      saved.applied.push_back(std::move(applied));
     }
   }
   if (problem.isEmpty()) {

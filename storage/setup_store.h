@@ -33,9 +33,9 @@ class SetupStore {
   const QString& readProblem() const { return m_readProblem; }
 
   struct Saved {
-    std::vector<std::string> names;  // the name of each change's setup afterwards
-    QString problem;                 // why nothing was written, in French; empty when written
-    QString note;                    // what else the save did, in French
+    std::vector<core::AppliedChange> applied;  // what each change did, in order
+    QString problem;  // why nothing was written, in French; empty when written
+    QString note;     // what else the save did, in French
   };
   Saved save(const std::vector<core::SetupChange>& changes);
 

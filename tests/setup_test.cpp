@@ -20,14 +20,18 @@ std::string AsciiKey(std::string_view name) {
   return key;
 }
 
-// "name@savedAt:pinion", the pinion telling apart two setups of one name.
+// "name@savedAt:pinion#separator", the pinion telling apart two setups of one name; without
+// "#separator", a setup that does not say how its texts were typed.
 Setup Parse(const QString& text) {
-  const QStringList parts = text.split(QRegularExpression(QStringLiteral("[@:]")));
+  const QStringList parts = text.split(QRegularExpression(QStringLiteral("[@:#]")));
   Setup setup{.name = parts[0].toStdString(),
               .texts = {},
               .savedAt = parts[1].toLongLong(),
               .decimalSeparator = std::nullopt};
   setup.texts.pinion = parts.value(2, QStringLiteral("6")).toStdString();
+  if (parts.size() > 3) {
+    setup.decimalSeparator = parts[3].front().toLatin1();
+  }
   return setup;
 }
 
@@ -68,6 +72,8 @@ class SetupTest : public QObject {
   void names();
   void changes_data();
   void changes();
+  void addingTheSameSetup_data();
+  void addingTheSameSetup();
   void sameNamesMergeNewestFirst();
 };
 
@@ -173,8 +179,38 @@ void SetupTest::changes() {
   QFETCH(QStringList, after);
   QFETCH(QString, name);
   SetupList list(AsciiKey, ParseAll(before));
-  QCOMPARE(QString::fromStdString(list.apply({.kind = kind, .setup = Parse(change)})), name);
+  QCOMPARE(QString::fromStdString(list.apply({.kind = kind, .setup = Parse(change)}).name), name);
   QCOMPARE(Describe(list.setups()), after);
+}
+
+void SetupTest::addingTheSameSetup_data() {
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<QString>("added");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("alreadyThere");
+  // clang-format off
+  QTest::newRow("the same, saved at another time") << QStringList{"Route@10:7"}           << "Route@20:7"   << "Route"     << true;
+  QTest::newRow("the same as its renamed copy")    << QStringList{"Route@10", "Route (2)@5:7"} << "route@30:7" << "Route (2)" << true;
+  QTest::newRow("other texts, renamed")            << QStringList{"Route@10", "Route (2)@5:7"} << "Route@30:8" << "Route (3)" << false;
+  QTest::newRow("a comma typed in either locale")  << QStringList{"R@10:6,5#,"}           << "R@20:6,5#."   << "R (2)"     << false;
+  QTest::newRow("a period, whatever the locale")   << QStringList{"R@10:6.5#,"}           << "R@20:6.5#."   << "R"         << true;
+  QTest::newRow("one file not saying")             << QStringList{"R@10:6.5"}             << "R@20:6.5#,"   << "R"         << true;
+  QTest::newRow("a comma, one file not saying")    << QStringList{"R@10:6,5"}             << "R@20:6,5#,"   << "R (2)"     << false;
+  // clang-format on
+}
+
+// Importing a file twice adds nothing the second time; nor does a setup already renamed on its
+// way in.
+void SetupTest::addingTheSameSetup() {
+  QFETCH(QStringList, before);
+  QFETCH(QString, added);
+  QFETCH(QString, name);
+  QFETCH(bool, alreadyThere);
+  SetupList list(AsciiKey, ParseAll(before));
+  const AppliedChange applied = list.apply({.kind = SetupChange::Kind::Add, .setup = Parse(added)});
+  QCOMPARE(QString::fromStdString(applied.name), name);
+  QCOMPARE(applied.outcome == AppliedChange::Outcome::AlreadyThere, alreadyThere);
+  QCOMPARE(list.setups().size(), static_cast<std::size_t>(before.size() + (alreadyThere ? 0 : 1)));
 }
 
 // A file may hold one name twice (edited by hand, or written by two programs): one setup is

@@ -194,6 +194,7 @@ Setup MakeSetup(const QString& name, const QStringList& texts, qint64 savedAt) {
 }
 
 const QStringList kRain = {"90", "65", "8", "-1", "5", "58"};
+const QStringList kDry = {"110", "50", "6.5", "-4", "6", "68"};
 
 // The controls whose texts differ, each as "name: actual instead of expected".
 QStringList Differences(const QMap<QString, QString>& actual,
@@ -413,11 +414,12 @@ void SetupsTabTest::renameAndDelete() {
 }
 
 void SetupsTabTest::exportThenImport() {
-  store({MakeSetup("Route", kRain, 2000), MakeSetup("Piste", kRain, 1000),
-         MakeSetup("Pluie", kRain, 500)});
+  Setup route = MakeSetup("Route", kRain, 2000);
+  route.decimalSeparator = ',';
+  store({route, MakeSetup("Piste", kRain, 1000), MakeSetup("Pluie", kRain, 500)});
   SetupsDriver w;
   w.openSetups();
-  const QString shared = m_data->filePath("partage.vorlix");
+  QString shared = m_data->filePath("partage.vorlix");
   QList<QFileDialog::AcceptMode> asked;
   w.saveFile("SetupsExportFile")->setQuestion([&](const QString&) {
     asked << QFileDialog::AcceptSave;
@@ -434,14 +436,30 @@ void SetupsTabTest::exportThenImport() {
   const auto exported =
       vorlix::storage::ReadSetupFile(shared, vorlix::storage::SetupSource::Shared);
   QCOMPARE(exported.problem, QString());
-  QCOMPARE(exported.setups.size(), 2U);
+  QVERIFY(exported.setups == std::vector<Setup>({route, MakeSetup("Pluie", kRain, 500)}));
 
+  // What the list holds already is not added again.
   w.clickIn("ImportSetups");
   QCOMPARE(asked, QList({QFileDialog::AcceptSave, QFileDialog::AcceptOpen}));
   QCOMPARE(w.message(),
-           "2 réglages importés de partage.vorlix ; renommés, leur nom étant déjà pris : « Route » "
-           "en « Route (2) », « Pluie » en « Pluie (2) »");
-  QCOMPARE(w.names(), QStringList({"Route", "Route (2)", "Piste", "Pluie", "Pluie (2)"}));
+           "Rien n'a été ajouté de partage.vorlix : ses 2 réglages sont déjà dans la liste");
+  QCOMPARE(w.names(), QStringList({"Route", "Piste", "Pluie"}));
+
+  shared = m_data->filePath("autres.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {MakeSetup("Route", kDry, 3000), MakeSetup("Pluie", kRain, 500),
+                        MakeSetup("Neuf", kRain, 400)}),
+           QString());
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "2 réglages importés de autres.vorlix ; renommés, leur nom étant déjà pris : « Route » "
+           "en « Route (2) » ; déjà dans la liste, donc pas ajoutés de nouveau : 1");
+  QCOMPARE(w.names(), QStringList({"Route (2)", "Route", "Piste", "Pluie", "Neuf"}));
+  // Nor is a setup renamed on its way in, the second time.
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "Rien n'a été ajouté de autres.vorlix : ses 3 réglages sont déjà dans la liste");
+  QCOMPARE(w.names().size(), 5);
 
   // A file that breaks a limit adds nothing.
   QFile large(shared);
@@ -449,7 +467,7 @@ void SetupsTabTest::exportThenImport() {
   large.write(QByteArray(2 * 1024 * 1024, ' '));
   large.close();
   w.clickIn("ImportSetups");
-  QCOMPARE(w.message(), "Rien n'a été importé de partage.vorlix : le fichier dépasse 1 Mio.");
+  QCOMPARE(w.message(), "Rien n'a été importé de autres.vorlix : le fichier dépasse 1 Mio.");
   QCOMPARE(w.names().size(), 5);
 }
 

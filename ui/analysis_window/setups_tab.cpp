@@ -78,6 +78,15 @@ core::Setup Removal(const std::string& name) {
           .decimalSeparator = std::nullopt};
 }
 
+// The names of the setups the changes left in the list, to be chosen in it.
+std::vector<std::string> Names(const std::vector<core::AppliedChange>& applied) {
+  std::vector<std::string> names;
+  for (const core::AppliedChange& change : applied) {
+    names.push_back(change.name);
+  }
+  return names;
+}
+
 }  // namespace
 
 SetupsTab::SetupsTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
@@ -198,7 +207,7 @@ void SetupsTab::saveSetupClick(int configuration) {
                                .texts = texts,
                                .savedAt = QDateTime::currentMSecsSinceEpoch(),
                                .decimalSeparator = m_inputs.io().decimalSeparator()}}});
-  showSetups(saved.names);
+  showSetups(Names(saved.applied));
   report(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
              .arg(number, name),
          saved);
@@ -253,9 +262,9 @@ void SetupsTab::renameSetupClick() {
   const storage::SetupStore::Saved saved =
       m_store.save({{.kind = core::SetupChange::Kind::Remove, .setup = Removal(found->name)},
                     {.kind = core::SetupChange::Kind::Add, .setup = renamed}});
-  showSetups({saved.names.back()});
-  report(QString::fromUtf8(analysis::kSetupRenamed)
-             .arg(old, QString::fromStdString(saved.names.back())),
+  const std::string newName = saved.applied.back().name;
+  showSetups({newName});
+  report(QString::fromUtf8(analysis::kSetupRenamed).arg(old, QString::fromStdString(newName)),
          saved);
 }
 
@@ -353,28 +362,46 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
     changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup});
   }
   const storage::SetupStore::Saved saved = m_store.save(changes);
+  QStringList added;    // as the file names them
+  QStringList addedAs;  // as the list does
   QStringList renamed;
-  for (std::size_t i = 0; i < saved.names.size(); ++i) {
-    if (saved.names[i] != contents.setups[i].name) {
+  int alreadyThere = 0;
+  for (std::size_t i = 0; i < saved.applied.size(); ++i) {
+    const core::AppliedChange& applied = saved.applied[i];
+    const QString name = QString::fromStdString(contents.setups[i].name);
+    if (applied.outcome == core::AppliedChange::Outcome::AlreadyThere) {
+      ++alreadyThere;
+      continue;
+    }
+    added << name;
+    addedAs << QString::fromStdString(applied.name);
+    if (applied.name != contents.setups[i].name) {
       renamed << QString::fromUtf8(analysis::kRenamedSetup)
-                     .arg(QString::fromStdString(contents.setups[i].name),
-                          QString::fromStdString(saved.names[i]));
+                     .arg(name, QString::fromStdString(applied.name));
     }
   }
   QString message;
-  if (saved.names.size() == 1) {
-    const QString name = QString::fromStdString(contents.setups.front().name);
-    message = renamed.isEmpty() ? QString::fromUtf8(analysis::kSetupImported).arg(name, file)
-                                : QString::fromUtf8(analysis::kSetupImportedAs)
-                                      .arg(name, file, QString::fromStdString(saved.names.front()));
+  if (added.isEmpty()) {
+    message = contents.setups.size() == 1
+                  ? QString::fromUtf8(analysis::kSetupAlreadyThere)
+                        .arg(QString::fromStdString(contents.setups.front().name), file)
+                  : QString::fromUtf8(analysis::kSetupsAlreadyThere)
+                        .arg(file, QString::number(alreadyThere));
+  } else if (added.size() == 1) {
+    message = renamed.isEmpty()
+                  ? QString::fromUtf8(analysis::kSetupImported).arg(added.front(), file)
+                  : QString::fromUtf8(analysis::kSetupImportedAs)
+                        .arg(added.front(), file, addedAs.front());
   } else {
-    message =
-        QString::fromUtf8(analysis::kSetupsImported).arg(QString::number(saved.names.size()), file);
+    message = QString::fromUtf8(analysis::kSetupsImported).arg(QString::number(added.size()), file);
     if (!renamed.isEmpty()) {
       message += QString::fromUtf8(analysis::kSetupsRenamed).arg(NameList(renamed));
     }
   }
-  showSetups(saved.names);
+  if (!added.isEmpty() && alreadyThere > 0) {
+    message += QString::fromUtf8(analysis::kSomeAlreadyThere).arg(QString::number(alreadyThere));
+  }
+  showSetups(Names(saved.applied));
   report(message, saved);
 }
 
