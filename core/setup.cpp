@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "core/readable_number.h"
 
 namespace vorlix::core {
 namespace {
@@ -23,6 +24,23 @@ std::string Numbered(std::string_view name, int number) {
   }
   const std::string suffix = " (" + std::to_string(number) + ")";
   return std::string(FirstCharacters(name, kMaxNameLength - CharacterCount(suffix))) + suffix;
+}
+
+// The part of a text that reads as its number, without the blanks around it, with the given
+// separator between its decimals.
+std::string ShownNumber(const std::string& text, char decimalSeparator) {
+  const std::size_t length = ParseLeadingNumber(text, decimalSeparator).length;
+  constexpr std::string_view kBlanks = " \t\n";
+  std::string shown = text.substr(0, length);
+  shown.erase(shown.find_last_not_of(kBlanks) + 1);
+  shown.erase(0, shown.find_first_not_of(kBlanks));
+  if (shown.empty() && length < text.size()) {
+    return "0";
+  }
+  // The part read holds at most one separator, which reading took as such.
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return c == '.' || c == ','; }, decimalSeparator);
+  return shown;
 }
 
 bool ReadsAlikeEverywhere(const SetupTexts& texts) {
@@ -59,9 +77,21 @@ SetupTexts TextsReadWith(const Setup& setup, char decimalSeparator) {
   return texts;
 }
 
-std::string ShortForm(const SetupTexts& texts) {
-  return texts.width + "/" + texts.aspectRatio + "-" + texts.rimSize + ", " +
-         texts.correctionPercent + " %, " + texts.pinion + "×" + texts.crown;
+std::string ShortForm(const SetupTexts& texts, char decimalSeparator) {
+  const auto shown = [decimalSeparator](const std::string& text) {
+    return ShownNumber(text, decimalSeparator);
+  };
+  std::string correction = FormatReadable(ParseNumber(texts.correctionPercent, decimalSeparator),
+                                          kPercentDecimals, decimalSeparator);
+  // "-4" rather than "-4,00"; an exponent form or a placeholder stays whole.
+  if (correction.find_first_of("E#") == std::string::npos) {
+    correction.erase(correction.find_last_not_of('0') + 1);
+    if (correction.back() == decimalSeparator) {
+      correction.pop_back();
+    }
+  }
+  return shown(texts.width) + "/" + shown(texts.aspectRatio) + "-" + shown(texts.rimSize) + ", " +
+         correction + " %, " + shown(texts.pinion) + "×" + shown(texts.crown);
 }
 
 bool IsValidName(std::string_view name) {

@@ -73,8 +73,11 @@ std::size_t CharacterCount(std::string_view utf8);
 // The first `count` characters of a UTF-8 text, or all of it when it is shorter.
 std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
 
-// "110/50-6.5, -4 %, 6×68": the tyre, its correction percentage and the transmission.
-std::string ShortForm(const SetupTexts& texts);
+// "110/50-6,5, -9,28 %, 7×63": the tyre, its correction percentage and the transmission, of
+// texts read with `decimalSeparator`, written with it throughout. Each number is the part of
+// its text that reads ("12km" shows 12, a text with no number 0; a text read whole, "&H6",
+// stays as typed), the correction rounded to 2 decimals. The texts themselves are left as typed.
+std::string ShortForm(const SetupTexts& texts, char decimalSeparator);
 
 // Whether an already trimmed name has 1 to kMaxNameLength characters.
 bool IsValidName(std::string_view name);

@@ -79,19 +79,35 @@ class SetupTest : public QObject {
 
 void SetupTest::shortForm_data() {
   QTest::addColumn<QStringList>("texts");  // width to crown, correction fourth
+  QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("expected");
+  const QStringList defaults = {"110", "50", "6.5", "-4", "6", "68"};
   // clang-format off
-  QTest::newRow("the written defaults") << QStringList{"110", "50", "6.5", "-4", "6", "68"}
-                                        << QString("110/50-6.5, -4 %, 6×68");
-  QTest::newRow("texts as typed")       << QStringList{"90", "65", "6,5", "0", "&H6", "1e2"}
-                                        << QString("90/65-6,5, 0 %, &H6×1e2");
-  QTest::newRow("empty fields")         << QStringList{"", "", "", "", "", ""}
-                                        << QString("/-,  %, ×");
+  QTest::newRow("the written defaults")   << defaults << QChar('.') << QString("110/50-6.5, -4 %, 6×68");
+  QTest::newRow("the defaults in French") << defaults << QChar(',') << QString("110/50-6,5, -4 %, 6×68");
+  QTest::newRow("French calibration")     << QStringList{"110", "50", "6.5", "-9,27880900718681", "7", "63"}
+                                          << QChar(',') << QString("110/50-6,5, -9,28 %, 7×63");
+  QTest::newRow("English calibration")    << QStringList{"110", "50", "6.5", "-9.27880900718681", "7", "63"}
+                                          << QChar('.') << QString("110/50-6.5, -9.28 %, 7×63");
+  QTest::newRow("a correction to round")  << QStringList{"110", "50", "6.5", "-2.499", "6", "68"}
+                                          << QChar('.') << QString("110/50-6.5, -2.5 %, 6×68");
+  QTest::newRow("a correction near zero") << QStringList{"110", "50", "6.5", "-0,004", "6", "68"}
+                                          << QChar(',') << QString("110/50-6,5, 0 %, 6×68");
+  QTest::newRow("read whole, as typed")   << QStringList{" 90", "65", "6,5", "0", "&H6", "1e2"}
+                                          << QChar(',') << QString("90/65-6,5, 0 %, &H6×1e2");
+  // In a period locale a comma ends the number: no comma beside the period.
+  QTest::newRow("commas in English")      << QStringList{"90", "65", "6,5", "-2,5", "6", "68"}
+                                          << QChar('.') << QString("90/65-6, -2 %, 6×68");
+  QTest::newRow("what is not read")       << QStringList{"110mm", "50 %", "x", "-4", "6 ", "68"}
+                                          << QChar('.') << QString("110/50-0, -4 %, 6×68");
+  QTest::newRow("empty fields")           << QStringList{"", "", "", "", "", ""}
+                                          << QChar('.') << QString("/-, 0 %, ×");
   // clang-format on
 }
 
 void SetupTest::shortForm() {
   QFETCH(QStringList, texts);
+  QFETCH(QChar, separator);
   QFETCH(QString, expected);
   const SetupTexts setup{.width = texts[0].toStdString(),
                          .aspectRatio = texts[1].toStdString(),
@@ -99,7 +115,7 @@ void SetupTest::shortForm() {
                          .correctionPercent = texts[3].toStdString(),
                          .pinion = texts[4].toStdString(),
                          .crown = texts[5].toStdString()};
-  QCOMPARE(QString::fromStdString(ShortForm(setup)), expected);
+  QCOMPARE(QString::fromStdString(ShortForm(setup, separator.toLatin1())), expected);
 }
 
 void SetupTest::names_data() {

@@ -267,8 +267,12 @@ void SetupsTabTest::savedSetupsComeBackAfterARestart() {
     w.clickIn("SaveConfiguration2");
     QCOMPARE(w.message(), "Configuration 2 enregistrée sous « Pneu pluie »");
     QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
-    // The proposed names are the configurations' short forms.
-    QCOMPARE(answers.seen, QStringList({" 90/65-6,5, -2.5 %, &H7×1e2", "120/70-8, 0 %, 5×58"}));
+    // The proposed names are the configurations' short forms, the numbers as they read with
+    // the locale's separator throughout: in English, the comma ends the rim's number.
+    const bool french = vorlix::test::ExpectedSeparator() == ',';
+    QCOMPARE(answers.seen,
+             QStringList({french ? "90/65-6,5, -2,5 %, &H7×1e2" : "90/65-6, -2.5 %, &H7×1e2",
+                          "120/70-8, 0 %, 5×58"}));
   }
   // Each says which separator its texts were typed with.
   const SetupStore saved(SetupStore::defaultPath());
@@ -336,6 +340,9 @@ void SetupsTabTest::setupTypedInTheOtherLocaleReadsTheSame() {
   SetupsDriver w;
   w.typeAll(kConfiguration2, sameNumbersHere);
   w.openSetups();
+  // The list shows the values as loading writes them here, the correction rounded.
+  QCOMPARE(w.list()->item(0, 1)->text(),
+           french ? "110/50-6, -9,28 %, 7×63" : "110/50-6.5, -9.28 %, 7×63");
   w.choose("Piste 7x63");
   w.clickIn("LoadConfiguration1");
   // Texts that read alike here stay as typed.
@@ -380,7 +387,7 @@ void SetupsTabTest::savingAnUsedNameAsksFirst() {
            "Le nom d'un réglage compte de 1 à 60 caractères, blancs du début et de la fin non "
            "comptés.");
   QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
-  QCOMPARE(answers.seen[0], "110/50-6.5, -4 %, 6×68");
+  QCOMPARE(answers.seen[0], vorlix::test::Localised("110/50-6.5, -4 %, 6×68"));
   QCOMPARE(w.names(), QStringList({"ROUTE"}));
 }
 

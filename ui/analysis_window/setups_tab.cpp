@@ -183,7 +183,7 @@ void SetupsTab::saveSetupClick(int configuration) {
       return;
     }
   }
-  const std::string shortForm = core::ShortForm(texts);
+  const std::string shortForm = core::ShortForm(texts, m_inputs.io().decimalSeparator());
   const std::string proposed =
       m_store.list().unusedName(core::FirstCharacters(shortForm, core::kMaxNameLength));
   const QString title = QString::fromUtf8(analysis::kSaveSetup).arg(number);
@@ -469,6 +469,7 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
   m_list->setSortingEnabled(false);
   m_list->clearSelection();
   const std::vector<core::Setup>& setups = m_store.setups();
+  const char separator = m_inputs.io().decimalSeparator();
   m_list->setRowCount(static_cast<int>(setups.size()));
   for (int row = 0; row < m_list->rowCount(); ++row) {
     const core::Setup& setup = setups[static_cast<std::size_t>(row)];
@@ -476,7 +477,10 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
         QDateTime::fromMSecsSinceEpoch(setup.savedAt).toLocalTime(), QLocale::ShortFormat));
     saved->setData(SetupItem::kSortKey, QVariant::fromValue(setup.savedAt));
     m_list->setItem(row, 0, new SetupItem(QString::fromStdString(setup.name)));
-    m_list->setItem(row, 1, new SetupItem(QString::fromStdString(core::ShortForm(setup.texts))));
+    // The values as loading writes them here.
+    m_list->setItem(row, 1,
+                    new SetupItem(QString::fromStdString(
+                        core::ShortForm(core::TextsReadWith(setup, separator), separator))));
     m_list->setItem(row, 2, saved);
   }
   // Sorting again by the column and order the rider chose, newest first at start.
