@@ -118,10 +118,18 @@ const Setup* SetupList::find(std::string_view name) const {
 std::string SetupList::unusedName(std::string_view name) const {
   for (int number = 1;; ++number) {
     std::string candidate = Numbered(name, number);
-    if (find(candidate) == nullptr) {
+    if (find(candidate) == nullptr && !isReserved(candidate)) {
       return candidate;
     }
   }
+}
+
+void SetupList::reserve(std::string_view name) {
+  m_reserved.push_back(m_key(name));
+}
+
+bool SetupList::isReserved(std::string_view name) const {
+  return std::find(m_reserved.begin(), m_reserved.end(), m_key(name)) != m_reserved.end();
 }
 
 AppliedChange SetupList::apply(const SetupChange& change) {
@@ -143,6 +151,9 @@ AppliedChange SetupList::apply(const SetupChange& change) {
       for (int number = 1;; ++number) {
         Setup added = setup;
         added.name = Numbered(setup.name, number);
+        if (isReserved(added.name)) {
+          continue;
+        }
         if (const Setup* same = find(added.name); same == nullptr) {
           insert(added);
           return {.name = added.name};
@@ -154,6 +165,12 @@ AppliedChange SetupList::apply(const SetupChange& change) {
       if (found && m_setups[existing].savedAt <= setup.savedAt) {
         erase(existing);
       }
+      return {.name = setup.name};
+    case SetupChange::Kind::Overwrite:
+      if (found) {
+        erase(existing);
+      }
+      insert(setup);
       return {.name = setup.name};
   }
   return {.name = setup.name};

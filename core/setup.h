@@ -99,6 +99,9 @@ struct SetupChange {
     // setup (SameSetup) already has that name or one of those.
     Add,
     Remove,  // removes the setup of that name, unless it was saved after the removal
+    // Saves the setup under its name, whatever setup has it: what the program keeps of its own
+    // accord, the last session, replaced at each end.
+    Overwrite,
   };
   Kind kind;
   Setup setup;  // for Remove, the name and the time of the removal
@@ -127,17 +130,22 @@ class SetupList {
   // The name itself when no setup has it, else the name with " (2)", " (3)"… shortened so that
   // the whole stays within kMaxNameLength characters.
   std::string unusedName(std::string_view name) const;
+  // Keeps a name for the program's own setups: a name unusedName never gives, nor an Add; only
+  // Put and Overwrite save under it.
+  void reserve(std::string_view name);
   AppliedChange apply(const SetupChange& change);
 
  private:
   // The index of the setup of that name, or the number of setups when there is none.
   std::size_t position(std::string_view name) const;
+  bool isReserved(std::string_view name) const;
   void insert(const Setup& setup);
   void erase(std::size_t index);
 
   NameKey m_key;
   std::vector<Setup> m_setups;
-  std::vector<std::string> m_keys;  // each setup's name key, in the same order
+  std::vector<std::string> m_keys;      // each setup's name key, in the same order
+  std::vector<std::string> m_reserved;  // the keys of reserved names
 };
 
 }  // namespace vorlix::core

@@ -19,13 +19,27 @@ QString Shown(const QString& path) {
 
 }  // namespace
 
+QString LastSessionName(int configuration) {
+  return QString::fromUtf8(texts::kLastSessionName).arg(configuration);
+}
+
+bool IsLastSessionName(const QString& name) {
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    if (FoldedName(name.toStdString()) ==
+        FoldedName(LastSessionName(configuration).toStdString())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 QString SetupStore::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
          QStringLiteral("/setups.json");
 }
 
 SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
-    : m_path(path), m_lockWait(lockWait), m_written(FoldedName), m_setups(FoldedName) {
+    : m_path(path), m_lockWait(lockWait), m_written(makeList()), m_setups(makeList()) {
   if (!QFileInfo::exists(m_path)) {
     return;
   }
@@ -35,7 +49,7 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
     m_readProblem = QString::fromUtf8(texts::kStoreUnreadable).arg(Shown(m_path), contents.problem);
     return;
   }
-  m_written = core::SetupList(FoldedName, contents.setups);
+  m_written = makeList(contents.setups);
   m_setups = m_written;
 }
 
@@ -65,6 +79,19 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
   return saved;
 }
 
+SetupStore::Saved SetupStore::keepLastSession(
+    const std::array<core::SetupTexts, kConfigurations>& texts, char decimalSeparator) {
+  std::vector<core::SetupChange> changes;
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    changes.push_back({.kind = core::SetupChange::Kind::Overwrite,
+                       .setup = {.name = LastSessionName(configuration).toStdString(),
+                                 .texts = texts[static_cast<std::size_t>(configuration - 1)],
+                                 .savedAt = QDateTime::currentMSecsSinceEpoch(),
+                                 .decimalSeparator = decimalSeparator}});
+  }
+  return save(changes);
+}
+
 QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
@@ -76,12 +103,12 @@ QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
                : QString::fromUtf8(texts::kLockRefused).arg(Shown(lock.fileName()));
   }
   if (!QFileInfo::exists(m_path)) {
-    m_written = core::SetupList(FoldedName);
+    m_written = makeList();
     return {};
   }
   const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
   if (contents.problem.isEmpty()) {
-    m_written = core::SetupList(FoldedName, contents.setups);
+    m_written = makeList(contents.setups);
     return {};
   }
   // What the file held is kept, under a name of its own; the setups last read from it, if any,
@@ -104,6 +131,14 @@ QString SetupStore::asidePath() const {
     aside = stem + QStringLiteral("-%1.json").arg(number);
   }
   return aside;
+}
+
+core::SetupList SetupStore::makeList(const std::vector<core::Setup>& setups) {
+  core::SetupList list(FoldedName, setups);
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    list.reserve(LastSessionName(configuration).toStdString());
+  }
+  return list;
 }
 
 }  // namespace vorlix::storage

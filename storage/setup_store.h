@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -10,6 +11,14 @@
 class QLockFile;
 
 namespace vorlix::storage {
+
+// The program keeps each configuration's texts of the session that ended last as a setup of
+// its own, "Dernière session, configuration 1" and "… 2". Those names are the program's: a
+// rider's setup never takes one (an imported setup of that name gets " (2)").
+inline constexpr int kConfigurations = 2;
+QString LastSessionName(int configuration);
+// Whether a name is one of those, whatever its case.
+bool IsLastSessionName(const QString& name);
 
 // The rider's setups, kept in one file that every Vorlix running at the same time shares. Each
 // save takes a lock on the file, reads it again, replays on its contents the changes not yet
@@ -38,11 +47,17 @@ class SetupStore {
     QString note;     // what else the save did, in French
   };
   Saved save(const std::vector<core::SetupChange>& changes);
+  // Keeps the texts of both configurations, typed with `decimalSeparator`, as the last session's
+  // setups, in place of the previous ones.
+  Saved keepLastSession(const std::array<core::SetupTexts, kConfigurations>& texts,
+                        char decimalSeparator);
 
  private:
   // Takes the lock and reads the file again into m_written, setting an unreadable file aside.
   QString lockAndRead(QLockFile& lock, QString& note);
   QString asidePath() const;
+  // An empty list, or one of the given setups, with the program's own names kept.
+  static core::SetupList makeList(const std::vector<core::Setup>& setups = {});
 
   QString m_path;
   std::chrono::milliseconds m_lockWait;

@@ -18,6 +18,9 @@ inline constexpr std::string_view kLocked              = "un autre Vorlix garde 
 inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
 inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
 
+// The setups the program keeps of the last session, one per configuration
+inline constexpr std::string_view kLastSessionName     = "Dernière session, configuration %1";
+
 // What is wrong with a setups file
 inline constexpr std::string_view kFileMissing         = "le fichier n'existe pas";
 inline constexpr std::string_view kNotAFile            = "ce n'est pas un fichier ordinaire";

@@ -120,6 +120,7 @@ class SetupStoreTest : public QObject {
   void sharedFileRefused();
   void sharedFileRead();
   void separatorGoesWithTheTexts();
+  void lastSessionReplacesItselfOnly();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -354,6 +355,31 @@ void SetupStoreTest::separatorGoesWithTheTexts() {
   const auto contents = ReadSetupFile(path, SetupSource::Shared);
   QCOMPARE(contents.problem, QString());
   QVERIFY(contents.setups == std::vector<Setup>({french, english, unsaid}));
+}
+
+// The last session's setups replace those of the session before, and nothing else: not what
+// another Vorlix saved meanwhile, not a rider's setup imported under one of their names.
+void SetupStoreTest::lastSessionReplacesItselfOnly() {
+  SetupStore ending(m_path);
+  SetupStore other(m_path);
+  QVERIFY(other.save({Put("Route")}).problem.isEmpty());
+  vorlix::core::SetupTexts one = MakeSetup("").texts;
+  vorlix::core::SetupTexts two = one;
+  two.crown = "58";
+  QVERIFY(ending.keepLastSession({one, two}, ',').problem.isEmpty());
+  two.crown = "60";
+  QVERIFY(ending.keepLastSession({one, two}, '.').problem.isEmpty());
+  const SetupStore again(m_path);
+  QCOMPARE(Names(again.setups()), QStringList({"Dernière session, configuration 1",
+                                               "Dernière session, configuration 2", "Route"}));
+  const Setup* kept = again.list().find("Dernière session, configuration 2");
+  QCOMPARE(kept->texts.crown, "60");
+  QCOMPARE(kept->decimalSeparator, '.');
+
+  const SetupStore::Saved imported = other.save(
+      {{.kind = SetupChange::Kind::Add, .setup = MakeSetup("DERNIÈRE SESSION, configuration 1")}});
+  QCOMPARE(imported.applied.front().name, "DERNIÈRE SESSION, configuration 1 (2)");
+  QCOMPARE(SetupStore(m_path).setups().size(), 4U);
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)

@@ -230,6 +230,9 @@ class SetupsTabTest : public QObject {
   void unwritableDataFolderIsReported();
   void fileOpenedFromTheFileManager_data();
   void fileOpenedFromTheFileManager();
+  void lastSessionIsKeptAtTheEnd_data();
+  void lastSessionIsKeptAtTheEnd();
+  void lastSessionComesFirstUnderItsOwnNames();
 
  private:
   // Writes setups into the store before the analysis window is first opened.
@@ -574,6 +577,96 @@ void SetupsTabTest::fileOpenedFromTheFileManager() {
   QCOMPARE(w.names(), accept ? QStringList({"Pneu pluie", "Piste"}) : QStringList());
   const QStringList differences = Differences(w.mainWindowState(), before);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
+}
+
+void SetupsTabTest::lastSessionIsKeptAtTheEnd_data() {
+  QTest::addColumn<QString>("end");
+  QTest::newRow("the window closed") << "close";
+  QTest::newRow("Quittez") << "Quittez";
+  QTest::newRow("the application quits") << "quit";
+}
+
+// However the program ends, each configuration's texts are kept as they were typed, with the
+// rider's other setups.
+void SetupsTabTest::lastSessionIsKeptAtTheEnd() {
+  QFETCH(QString, end);
+  store({MakeSetup("Route", kDry, 1000)});
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration1, kRain);
+    w.type("Combo9", "7");
+    QTimer::singleShot(0, &w.widget(), [&w, end] {
+      if (end == "close") {
+        w.widget().close();
+      } else if (end == "Quittez") {
+        w.click("Command2");
+      } else {
+        QCoreApplication::quit();
+      }
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+  const SetupStore saved(SetupStore::defaultPath());
+  QCOMPARE(saved.setups().size(), 3U);
+  QVERIFY(saved.list().find("Route") != nullptr);
+  const Setup* one = saved.list().find("Dernière session, configuration 1");
+  const Setup* two = saved.list().find("Dernière session, configuration 2");
+  QVERIFY(one != nullptr && two != nullptr);
+  QVERIFY(one->texts == MakeSetup("", kRain, 0).texts);
+  QCOMPARE(one->decimalSeparator, vorlix::test::ExpectedSeparator().toLatin1());
+  QCOMPARE(two->texts.pinion, "7");
+  QCOMPARE(two->texts.crown, "68");
+}
+
+void SetupsTabTest::lastSessionComesFirstUnderItsOwnNames() {
+  store({MakeSetup("Asphalte", kDry, 4000), MakeSetup("Zone", kDry, 3000)});
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration1, kRain);
+    w.widget().close();
+  }
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration2, kRain);
+    w.widget().close();
+  }
+  SetupsDriver w;
+  // The main window opens with its written values.
+  QCOMPARE(w.shown("Combo1"), "110");
+  w.openSetups();
+  // Replaced at each end: the second session's.
+  const QStringList first = {"Dernière session, configuration 1",
+                             "Dernière session, configuration 2"};
+  QCOMPARE(w.names(), first + QStringList({"Asphalte", "Zone"}));
+  w.clickHeader(0);
+  QCOMPARE(w.names(), first + QStringList({"Asphalte", "Zone"}));
+  w.clickHeader(0);
+  QCOMPARE(w.names(), first + QStringList({"Zone", "Asphalte"}));
+  w.clickHeader(2);
+  QCOMPARE(w.names().mid(0, 2), first);
+  w.choose("Dernière session, configuration 2");
+  w.clickIn("LoadConfiguration1");
+  QCOMPARE(w.shownAll(kConfiguration1), kRain);
+
+  // A rider's setup never takes one of those names: not typed, not imported.
+  DialogAnswers answers;
+  answers.name("dernière session, configuration 1");
+  w.clickIn("SaveConfiguration2");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(),
+           "« dernière session, configuration 1 » est le nom que Vorlix donne à la "
+           "dernière session : choisissez-en un autre.");
+  const QString shared = m_data->filePath("session.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {MakeSetup("Dernière session, configuration 1", kDry, 5000)}),
+           QString());
+  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "« Dernière session, configuration 1 » importé de session.vorlix sous le "
+           "nom « Dernière session, configuration 1 (2) », le sien étant déjà pris");
+  QCOMPARE(w.names().mid(0, 3), first + QStringList({"Dernière session, configuration 1 (2)"}));
 }
 
 QTEST_MAIN(SetupsTabTest)

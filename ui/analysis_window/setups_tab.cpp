@@ -44,14 +44,24 @@ QString NameList(const QStringList& names) {
 }
 
 // A row of the list sorts by its name as the rider's language orders words, or by the time kept
-// in kSortKey.
+// in kSortKey; the last session's setups come first, in the order of their configurations,
+// whatever the column and the order.
 class SetupItem : public QTableWidgetItem {
  public:
   static constexpr int kSortKey = Qt::UserRole;
+  static constexpr int kRank = Qt::UserRole + 1;  // 1 and 2 for the last session, 3 for others
 
-  using QTableWidgetItem::QTableWidgetItem;
+  SetupItem(const QString& text, int rank) : QTableWidgetItem(text) { setData(kRank, rank); }
 
   bool operator<(const QTableWidgetItem& other) const override {
+    const int rank = data(kRank).toInt();
+    const int otherRank = other.data(kRank).toInt();
+    if (rank != otherRank) {
+      // In descending order the view puts first the rows that compare greater.
+      const bool ascending =
+          tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+      return ascending ? rank < otherRank : rank > otherRank;
+    }
     const QVariant key = data(kSortKey);
     if (key.isValid()) {
       return key.toLongLong() < other.data(kSortKey).toLongLong();
@@ -449,6 +459,10 @@ std::optional<QString> SetupsTab::askName(const QString& title, const QString& p
     report(QString::fromUtf8(analysis::kBadSetupName));
     return std::nullopt;
   }
+  if (storage::IsLastSessionName(name)) {
+    report(QString::fromUtf8(analysis::kLastSessionNameTaken).arg(name));
+    return std::nullopt;
+  }
   return name;
 }
 
@@ -473,14 +487,24 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
   m_list->setRowCount(static_cast<int>(setups.size()));
   for (int row = 0; row < m_list->rowCount(); ++row) {
     const core::Setup& setup = setups[static_cast<std::size_t>(row)];
-    auto* saved = new SetupItem(QLocale().toString(
-        QDateTime::fromMSecsSinceEpoch(setup.savedAt).toLocalTime(), QLocale::ShortFormat));
+    const QString name = QString::fromStdString(setup.name);
+    int rank = storage::kConfigurations + 1;
+    for (int configuration = 1; configuration <= storage::kConfigurations; ++configuration) {
+      if (name == storage::LastSessionName(configuration)) {
+        rank = configuration;
+      }
+    }
+    auto* saved = new SetupItem(
+        QLocale().toString(QDateTime::fromMSecsSinceEpoch(setup.savedAt).toLocalTime(),
+                           QLocale::ShortFormat),
+        rank);
     saved->setData(SetupItem::kSortKey, QVariant::fromValue(setup.savedAt));
-    m_list->setItem(row, 0, new SetupItem(QString::fromStdString(setup.name)));
+    m_list->setItem(row, 0, new SetupItem(name, rank));
     // The values as loading writes them here.
     m_list->setItem(row, 1,
-                    new SetupItem(QString::fromStdString(
-                        core::ShortForm(core::TextsReadWith(setup, separator), separator))));
+                    new SetupItem(QString::fromStdString(core::ShortForm(
+                                      core::TextsReadWith(setup, separator), separator)),
+                                  rank));
     m_list->setItem(row, 2, saved);
   }
   // Sorting again by the column and order the rider chose, newest first at start.
