@@ -74,6 +74,7 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
     m_pending.clear();
   } else {
     saved.problem = QString::fromUtf8(texts::kStoreNotWritten).arg(Shown(m_path), problem);
+    saved.reason = problem;
   }
   m_setups = result;
   return saved;

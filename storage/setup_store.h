@@ -43,7 +43,8 @@ class SetupStore {
 
   struct Saved {
     std::vector<core::AppliedChange> applied;  // what each change did, in order
-    QString problem;  // why nothing was written, in French; empty when written
+    QString problem;  // that nothing was written and why, in French; empty when written
+    QString reason;   // why, alone ("le dossier … ne peut pas être créé")
     QString note;     // what else the save did, in French
   };
   Saved save(const std::vector<core::SetupChange>& changes);

@@ -233,6 +233,7 @@ class SetupsTabTest : public QObject {
   void lastSessionIsKeptAtTheEnd_data();
   void lastSessionIsKeptAtTheEnd();
   void lastSessionComesFirstUnderItsOwnNames();
+  void endingWithAnUnwritableFolder();
 
  private:
   // Writes setups into the store before the analysis window is first opened.
@@ -667,6 +668,20 @@ void SetupsTabTest::lastSessionComesFirstUnderItsOwnNames() {
            "« Dernière session, configuration 1 » importé de session.vorlix sous le "
            "nom « Dernière session, configuration 1 (2) », le sien étant déjà pris");
   QCOMPARE(w.names().mid(0, 3), first + QStringList({"Dernière session, configuration 1 (2)"}));
+}
+
+// The program ends all the same, and at once.
+void SetupsTabTest::endingWithAnUnwritableFolder() {
+  const QString blocker = m_data->filePath("data");
+  QFile file(blocker);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  SetupsDriver w;
+  QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+  QCOMPARE(QFileInfo(blocker).size(), 0);
 }
 
 QTEST_MAIN(SetupsTabTest)

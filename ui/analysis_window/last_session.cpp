@@ -1,6 +1,7 @@
 #include "ui/analysis_window/last_session.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
@@ -30,22 +31,23 @@ void LastSession::keep() {
   for (int configuration = 1; configuration <= storage::kConfigurations; ++configuration) {
     texts[static_cast<std::size_t>(configuration - 1)] = m_inputs.texts(configuration);
   }
+  // Tried once: the window closing and the application quitting come a moment apart.
   if (m_kept == texts) {
     return;
   }
+  m_kept = texts;
   storage::SetupStore store(m_storePath);
   // A file that could not be read is set aside by a save: that waits for the rider to be told,
   // in "Réglages".
   QString problem = store.readProblem();
   if (problem.isEmpty()) {
-    problem = store.keepLastSession(texts, m_inputs.io().decimalSeparator()).problem;
+    problem = store.keepLastSession(texts, m_inputs.io().decimalSeparator()).reason;
   }
   if (!problem.isEmpty()) {
     std::fprintf(stderr, "%s\n",
-                 qPrintable(QString::fromUtf8(analysis::kLastSessionNotKept).arg(problem)));
-    return;
+                 qPrintable(QString::fromUtf8(analysis::kLastSessionNotKept)
+                                .arg(QDir::toNativeSeparators(m_storePath), problem)));
   }
-  m_kept = texts;
 }
 
 }  // namespace vorlix::ui

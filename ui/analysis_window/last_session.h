@@ -30,7 +30,7 @@ class LastSession : public QObject {
  private:
   const ConfigurationReader& m_inputs;
   QString m_storePath;
-  // What was kept last, so that a window closing and the application quitting write it once.
+  // What was kept, or tried, last: a window closing and the application quitting write it once.
   std::optional<std::array<core::SetupTexts, storage::kConfigurations>> m_kept;
 };
 
