@@ -19,6 +19,12 @@ constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kSavedKey = "saved";
 constexpr std::string_view kSeparatorKey = "decimalSeparator";
 
+// "2025-06-01T14:03:22.000Z"; empty for a time outside the years 1 to 9999 once in UTC, which
+// ISO 8601 cannot write.
+QString SavedText(qint64 savedAt) {
+  return QDateTime::fromMSecsSinceEpoch(savedAt, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
 SetupFileContents Problem(const QString& problem) {
   return {.setups = {}, .problem = problem};
 }
@@ -79,6 +85,15 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
     return QString::fromUtf8(texts::kSetupBadDate).arg(number);
   }
   setup.savedAt = savedAt.toMSecsSinceEpoch();
+  // A date given with its offset may fall outside the years that can be written once in UTC,
+  // as the program writes its dates; such a setup could never be saved again.
+  const QString written = SavedText(setup.savedAt);
+  if (written.isEmpty() ||
+      QDateTime::fromString(written, Qt::ISODateWithMs).toMSecsSinceEpoch() != setup.savedAt) {
+    return QString::fromUtf8(texts::kSetupDateNotWritable)
+        .arg(number)
+        .arg(QString::fromStdString(saved));
+  }
   // A file of the first format does not say how its numbers were typed.
   const QJsonValue separator = object.value(QString::fromUtf8(kSeparatorKey));
   if (separator.isUndefined()) {
@@ -181,9 +196,7 @@ QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
   for (const core::Setup& setup : setups) {
     QJsonObject object;
     object.insert(QString::fromUtf8(kNameKey), QString::fromStdString(setup.name));
-    object.insert(
-        QString::fromUtf8(kSavedKey),
-        QDateTime::fromMSecsSinceEpoch(setup.savedAt, Qt::UTC).toString(Qt::ISODateWithMs));
+    object.insert(QString::fromUtf8(kSavedKey), SavedText(setup.savedAt));
     for (const core::SetupField& field : core::kSetupFields) {
       object.insert(QString::fromUtf8(field.key), QString::fromStdString(setup.texts.*field.text));
     }
@@ -199,8 +212,33 @@ QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
   return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// Why the program could not read back as they are the setups that `json` writes, or nothing.
+QString ReadBackProblem(const QByteArray& json, const std::vector<core::Setup>& setups) {
+  const SetupFileContents again = ParseSetups(json, SetupSource::Store);
+  if (!again.problem.isEmpty()) {
+    return again.problem;
+  }
+  if (again.setups != setups) {
+    return QString::fromUtf8(texts::kWouldReadOtherwise);
+  }
+  return {};
+}
+
+}  // namespace
+
 QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups) {
-  return WriteWholeFile(path, SetupsJson(setups));
+  const QByteArray json = SetupsJson(setups);
+  // What this program could not read back as it is would lose the setups at the next start.
+  if (QString problem = ReadBackProblem(json, setups); !problem.isEmpty()) {
+    return QString::fromUtf8(texts::kWouldNotRead).arg(problem);
+  }
+  return WriteWholeFile(path, json);
+}
+
+QString UnwritableSetupProblem(const core::Setup& setup) {
+  return ReadBackProblem(SetupsJson({setup}), {setup});
 }
 
 std::string FoldedName(std::string_view name) {

@@ -35,8 +35,11 @@ struct SetupFileContents {
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source);
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source);
 QByteArray SetupsJson(const std::vector<core::Setup>& setups);
-// Replaces the file whole or not at all (QSaveFile); returns what went wrong, or nothing.
+// Replaces the file whole or not at all (QSaveFile); returns what went wrong, or nothing. A file
+// that this program would not read back as the same setups is not written.
 QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups);
+// Why a setup could not be written so that the program reads it back as it is, or nothing.
+QString UnwritableSetupProblem(const core::Setup& setup);
 
 // Names are compared as Qt folds their case.
 std::string FoldedName(std::string_view name);

@@ -54,8 +54,19 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
 }
 
 SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes) {
-  m_pending.insert(m_pending.end(), changes.begin(), changes.end());
   Saved saved;
+  // A change that no save could ever write is refused now, rather than kept to block the next.
+  for (const core::SetupChange& change : changes) {
+    if (change.kind == core::SetupChange::Kind::Remove) {
+      continue;
+    }
+    if (QString problem = UnwritableSetupProblem(change.setup); !problem.isEmpty()) {
+      saved.reason = problem;
+      saved.problem = QString::fromUtf8(texts::kSetupRefused).arg(Shown(m_path), problem);
+      return saved;
+    }
+  }
+  m_pending.insert(m_pending.end(), changes.begin(), changes.end());
   QLockFile lock(m_path + QStringLiteral(".lock"));
   QString problem = lockAndRead(lock, saved.note);
 

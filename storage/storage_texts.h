@@ -13,6 +13,7 @@ namespace vorlix::storage::texts {
 inline constexpr std::string_view kStoreUnreadable     = "Le fichier des réglages %1 n'a pas pu être lu : %2. Il est gardé tel quel, et la liste est vide ; au premier enregistrement, il sera mis de côté sous un nom daté.";
 inline constexpr std::string_view kStoreSetAside       = "L'ancien fichier des réglages, illisible, a été mis de côté sous %1.";
 inline constexpr std::string_view kStoreNotWritten     = "Les réglages n'ont pas pu être enregistrés dans %1 : %2. Ils sont gardés en mémoire et seront écrits au prochain enregistrement réussi.";
+inline constexpr std::string_view kSetupRefused        = "Rien n'a été enregistré dans %1 : une fois écrit, ce réglage ne pourrait pas être relu (%2).";
 inline constexpr std::string_view kNoFolder            = "le dossier %1 ne peut pas être créé";
 inline constexpr std::string_view kLocked              = "un autre Vorlix garde le fichier verrouillé";
 inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
@@ -43,7 +44,12 @@ inline constexpr std::string_view kSetupFieldNotText   = "le champ « %2 » du r
 inline constexpr std::string_view kSetupFieldTooLong   = "le champ « %2 » du réglage %1 compte plus de 64 caractères";
 inline constexpr std::string_view kSetupBadName        = "le nom du réglage %1 ne compte pas de 1 à 60 caractères";
 inline constexpr std::string_view kSetupBadDate        = "le champ « saved » du réglage %1 n'est pas une date";
+inline constexpr std::string_view kSetupDateNotWritable = "la date « %2 » du réglage %1 ne peut pas être écrite telle quelle : en temps universel, elle sort des années 1 à 9999";
 inline constexpr std::string_view kSetupBadSeparator   = "le champ « decimalSeparator » du réglage %1 n'est ni « . » ni « , »";
+
+// A file of setups about to be written
+inline constexpr std::string_view kWouldNotRead        = "rien n'a été écrit, car Vorlix ne pourrait pas relire le fichier : %1";
+inline constexpr std::string_view kWouldReadOtherwise  = "il serait relu autrement qu'il n'est écrit";
 
 // A file replaced whole
 inline constexpr std::string_view kWriteFailed         = "l'écriture a échoué (%1)";

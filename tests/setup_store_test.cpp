@@ -121,6 +121,7 @@ class SetupStoreTest : public QObject {
   void sharedFileRead();
   void separatorGoesWithTheTexts();
   void lastSessionReplacesItselfOnly();
+  void neverWritesWhatItCouldNotRead();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -290,6 +291,15 @@ void SetupStoreTest::sharedFileRefused_data() {
                                       << "le champ « version » n'est pas un nombre entier";
   QTest::newRow("an array")           << QByteArray("[]")
                                       << "le fichier ne contient pas d'objet JSON";
+  // Valid dates that UTC takes beyond the years ISO 8601 writes.
+  QJsonObject lateDate = SetupObject("Route");
+  lateDate["saved"] = "9999-12-31T23:30:00.000-01:00";
+  QJsonObject earlyDate = SetupObject("Route");
+  earlyDate["saved"] = "0001-01-01T00:00:00.000+14:00";
+  QTest::newRow("a date after 9999 in UTC") << Document({SetupObject("Piste"), lateDate})
+                                      << "la date « 9999-12-31T23:30:00.000-01:00 » du réglage 2 ne peut pas être écrite telle quelle : en temps universel, elle sort des années 1 à 9999";
+  QTest::newRow("a date before 1 in UTC") << Document({earlyDate})
+                                      << "la date « 0001-01-01T00:00:00.000+14:00 » du réglage 1 ne peut pas être écrite telle quelle : en temps universel, elle sort des années 1 à 9999";
   QJsonObject semicolon = SetupObject("Route");
   semicolon["decimalSeparator"] = ";";
   QJsonObject code = SetupObject("Route");
@@ -380,6 +390,32 @@ void SetupStoreTest::lastSessionReplacesItselfOnly() {
       {{.kind = SetupChange::Kind::Add, .setup = MakeSetup("DERNIÈRE SESSION, configuration 1")}});
   QCOMPARE(imported.applied.front().name, "DERNIÈRE SESSION, configuration 1 (2)");
   QCOMPARE(SetupStore(m_path).setups().size(), 4U);
+}
+
+// A setup that could not be written as the program reads it (a time beyond the year 9999)
+// leaves the file as it was, in the store and in an export alike.
+void SetupStoreTest::neverWritesWhatItCouldNotRead() {
+  SetupStore store(m_path);
+  QVERIFY(store.save({Put("Route")}).problem.isEmpty());
+  const QByteArray before = Read(m_path);
+  SetupChange late = Put("Futur lointain");
+  late.setup.savedAt = QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  const SetupStore::Saved saved = store.save({late});
+  QCOMPARE(saved.problem, QString("Rien n'a été enregistré dans %1 : une fois écrit, ce réglage "
+                                  "ne pourrait pas être relu (le champ « saved » du réglage 1 "
+                                  "n'est pas une date).")
+                              .arg(m_path));
+  QCOMPARE(Read(m_path), before);
+  QCOMPARE(SetupStore(m_path).readProblem(), QString());
+  // Nor is it kept to go with the next save.
+  QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+
+  const QString shared = m_folder->filePath(QStringLiteral("partage.vorlix"));
+  QCOMPARE(vorlix::storage::WriteSetupFile(shared, {late.setup}),
+           "rien n'a été écrit, car Vorlix ne pourrait pas relire le fichier : le champ « saved » "
+           "du réglage 1 n'est pas une date");
+  QVERIFY(!QFileInfo::exists(shared));
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)
