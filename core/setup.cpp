@@ -106,7 +106,14 @@ bool SameSetup(const Setup& a, const Setup& b, NameKey key) {
 
 SetupList::SetupList(NameKey key, const std::vector<Setup>& setups) : m_key(key) {
   for (const Setup& setup : setups) {
-    apply({.kind = SetupChange::Kind::Put, .setup = setup});
+    const std::size_t existing = position(setup.name);
+    if (existing < m_setups.size()) {
+      if (m_setups[existing].savedAt > setup.savedAt) {
+        continue;
+      }
+      erase(existing);
+    }
+    insert(setup);
   }
 }
 
@@ -133,19 +140,26 @@ bool SetupList::isReserved(std::string_view name) const {
 }
 
 AppliedChange SetupList::apply(const SetupChange& change) {
+  using Outcome = AppliedChange::Outcome;
   const Setup& setup = change.setup;
-  const std::size_t existing = position(setup.name);
+  const std::string& name =
+      change.kind == SetupChange::Kind::Remove ? change.seen->name : setup.name;
+  const std::size_t existing = position(change.seen ? change.seen->name : name);
   const bool found = existing < m_setups.size();
+  // Whether the name holds what the rider saw there: nothing was written over it meanwhile.
+  const bool asSeen = change.seen ? found && m_setups[existing] == *change.seen : !found;
   switch (change.kind) {
-    case SetupChange::Kind::Put:
-      if (found && m_setups[existing].savedAt > setup.savedAt) {
-        return {.name = m_setups[existing].name};
+    case SetupChange::Kind::Put: {
+      if (asSeen || !found) {
+        if (found) {
+          erase(existing);
+        }
+        insert(setup);
+        return {.name = setup.name};
       }
-      if (found) {
-        erase(existing);
-      }
-      insert(setup);
-      return {.name = setup.name};
+      std::string saved = insertUnderUnusedName(setup);
+      return {.name = std::move(saved), .outcome = Outcome::NameTakenMeanwhile};
+    }
     case SetupChange::Kind::Add:
       // The names the setup would get, in turn, until one is free.
       for (int number = 1;; ++number) {
@@ -158,22 +172,35 @@ AppliedChange SetupList::apply(const SetupChange& change) {
           insert(added);
           return {.name = added.name};
         } else if (SameSetup(*same, added, m_key)) {
-          return {.name = same->name, .outcome = AppliedChange::Outcome::AlreadyThere};
+          return {.name = same->name, .outcome = Outcome::AlreadyThere};
         }
       }
     case SetupChange::Kind::Remove:
-      if (found && m_setups[existing].savedAt <= setup.savedAt) {
-        erase(existing);
+      if (!found) {
+        return {.name = name};
       }
-      return {.name = setup.name};
+      if (!asSeen) {
+        return {.name = name, .outcome = Outcome::ChangedMeanwhile};
+      }
+      erase(existing);
+      return {.name = name};
+    case SetupChange::Kind::Rename: {
+      if (!found || !asSeen) {
+        return {.name = change.seen->name, .outcome = Outcome::ChangedMeanwhile};
+      }
+      erase(existing);
+      std::string renamed = insertUnderUnusedName(setup);
+      const Outcome outcome = renamed == setup.name ? Outcome::Done : Outcome::NameTakenMeanwhile;
+      return {.name = std::move(renamed), .outcome = outcome};
+    }
     case SetupChange::Kind::Overwrite:
-      if (found) {
-        erase(existing);
+      if (const std::size_t index = position(setup.name); index < m_setups.size()) {
+        erase(index);
       }
       insert(setup);
       return {.name = setup.name};
   }
-  return {.name = setup.name};
+  return {.name = name};
 }
 
 std::size_t SetupList::position(std::string_view name) const {
@@ -185,6 +212,12 @@ void SetupList::insert(const Setup& setup) {
   const auto at = std::upper_bound(m_setups.begin(), m_setups.end(), setup, NewerFirst);
   m_keys.insert(m_keys.begin() + (at - m_setups.begin()), m_key(setup.name));
   m_setups.insert(at, setup);
+}
+
+std::string SetupList::insertUnderUnusedName(Setup setup) {
+  setup.name = unusedName(setup.name);
+  insert(setup);
+  return setup.name;
 }
 
 void SetupList::erase(std::size_t index) {

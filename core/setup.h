@@ -91,27 +91,39 @@ using NameKey = std::string (*)(std::string_view name);
 bool SameSetup(const Setup& a, const Setup& b, NameKey key);
 
 // One change to the saved setups. A save replays the changes not yet written on the file's
-// latest contents, so that what another Vorlix wrote in between is kept.
+// latest contents, so that what another Vorlix wrote in between is kept. A change made in this
+// program replaces what the rider saw when making it, whatever the setups' dates say: a date
+// is shown, never trusted to order changes (a file's may lie, a clock may go back).
 struct SetupChange {
   enum class Kind {
-    Put,  // saves the setup under its name, replacing one of that name saved no later
+    // Saves the setup under its name in place of `seen` (none: the name was free). When the
+    // name holds another setup by now, saved by another Vorlix meanwhile, that one stays and
+    // the setup is saved under the name with " (2)", " (3)"….
+    Put,
     // Adds the setup under its name, or with " (2)", " (3)"… when it is used, unless the same
     // setup (SameSetup) already has that name or one of those.
     Add,
-    Remove,  // removes the setup of that name, unless it was saved after the removal
+    // Removes `seen`; when its name holds another setup by now, that one stays.
+    Remove,
+    // Gives `seen` the name of `setup`, which holds it renamed; when its name holds another
+    // setup by now, or none, nothing changes. A new name taken meanwhile gets " (2)"….
+    Rename,
     // Saves the setup under its name, whatever setup has it: what the program keeps of its own
     // accord, the last session, replaced at each end.
     Overwrite,
   };
   Kind kind;
-  Setup setup;  // for Remove, the name and the time of the removal
+  Setup setup;                // the setup afterwards; none for Remove
+  std::optional<Setup> seen;  // what the name held when the rider made the change
 };
 
 // What a change did.
 struct AppliedChange {
   enum class Outcome {
     Done,
-    AlreadyThere,  // an Add found the same setup in the list, and added nothing
+    AlreadyThere,        // an Add found the same setup in the list, and added nothing
+    NameTakenMeanwhile,  // a Put or a Rename was done under another name than asked, `name`
+    ChangedMeanwhile,    // a Remove or a Rename found the setup changed or removed: nothing done
   };
   std::string name;  // the name of the change's setup afterwards
   Outcome outcome = Outcome::Done;
@@ -122,7 +134,8 @@ struct AppliedChange {
 // The saved setups, names unique without regard to case, newest first.
 class SetupList {
  public:
-  // Setups of the same name are merged: the newest is kept.
+  // Setups of the same name, which a file edited by hand may hold, are merged: the one dated
+  // last is kept.
   explicit SetupList(NameKey key, const std::vector<Setup>& setups = {});
 
   const std::vector<Setup>& setups() const { return m_setups; }
@@ -130,8 +143,8 @@ class SetupList {
   // The name itself when no setup has it, else the name with " (2)", " (3)"… shortened so that
   // the whole stays within kMaxNameLength characters.
   std::string unusedName(std::string_view name) const;
-  // Keeps a name for the program's own setups: a name unusedName never gives, nor an Add; only
-  // Put and Overwrite save under it.
+  // Keeps a name for the program's own setups: a name unusedName never gives, nor an Add or a
+  // Put that finds the name taken; Overwrite saves under it.
   void reserve(std::string_view name);
   AppliedChange apply(const SetupChange& change);
 
@@ -140,6 +153,9 @@ class SetupList {
   std::size_t position(std::string_view name) const;
   bool isReserved(std::string_view name) const;
   void insert(const Setup& setup);
+  // Inserts the setup under its name or the first of " (2)", " (3)"… that is free, and returns
+  // that name.
+  std::string insertUnderUnusedName(Setup setup);
   void erase(std::size_t index);
 
   NameKey m_key;

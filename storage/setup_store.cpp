@@ -99,7 +99,8 @@ SetupStore::Saved SetupStore::keepLastSession(
                        .setup = {.name = LastSessionName(configuration).toStdString(),
                                  .texts = texts[static_cast<std::size_t>(configuration - 1)],
                                  .savedAt = QDateTime::currentMSecsSinceEpoch(),
-                                 .decimalSeparator = decimalSeparator}});
+                                 .decimalSeparator = decimalSeparator},
+                       .seen = std::nullopt});
   }
   return save(changes);
 }

@@ -32,12 +32,16 @@ Setup MakeSetup(const QString& name, const QString& pinion = QStringLiteral("6")
           .decimalSeparator = ','};
 }
 
+// A new name saved, as the rider saves one the list does not hold.
 SetupChange Put(const QString& name) {
-  return {.kind = SetupChange::Kind::Put, .setup = MakeSetup(name)};
+  return {.kind = SetupChange::Kind::Put, .setup = MakeSetup(name), .seen = std::nullopt};
 }
 
-SetupChange Remove(const QString& name) {
-  return {.kind = SetupChange::Kind::Remove, .setup = MakeSetup(name)};
+// The setup of that name removed, as the store shows it.
+SetupChange Remove(const SetupStore& store, const QString& name) {
+  return {.kind = SetupChange::Kind::Remove,
+          .setup = {},
+          .seen = *store.list().find(name.toStdString())};
 }
 
 QStringList Names(const std::vector<Setup>& setups) {
@@ -122,6 +126,8 @@ class SetupStoreTest : public QObject {
   void separatorGoesWithTheTexts();
   void lastSessionReplacesItselfOnly();
   void neverWritesWhatItCouldNotRead();
+  void whatTheRiderDidLastWinsWhateverTheDates();
+  void whatAnotherVorlixWroteMeanwhileStays();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -226,7 +232,7 @@ void SetupStoreTest::twoStoresLoseNothing() {
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
   QCOMPARE(Names(two.setups()), QStringList({"Piste", "Route"}));
   // A removal in one is not undone by the other's next save.
-  QVERIFY(one.save({Remove("Route")}).problem.isEmpty());
+  QVERIFY(one.save({Remove(one, "Route")}).problem.isEmpty());
   QVERIFY(two.save({Put("Pluie")}).problem.isEmpty());
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Pluie"}));
 }
@@ -386,8 +392,10 @@ void SetupStoreTest::lastSessionReplacesItselfOnly() {
   QCOMPARE(kept->texts.crown, "60");
   QCOMPARE(kept->decimalSeparator, '.');
 
-  const SetupStore::Saved imported = other.save(
-      {{.kind = SetupChange::Kind::Add, .setup = MakeSetup("DERNIÈRE SESSION, configuration 1")}});
+  const SetupStore::Saved imported =
+      other.save({{.kind = SetupChange::Kind::Add,
+                   .setup = MakeSetup("DERNIÈRE SESSION, configuration 1"),
+                   .seen = std::nullopt}});
   QCOMPARE(imported.applied.front().name, "DERNIÈRE SESSION, configuration 1 (2)");
   QCOMPARE(SetupStore(m_path).setups().size(), 4U);
 }
@@ -416,6 +424,77 @@ void SetupStoreTest::neverWritesWhatItCouldNotRead() {
            "rien n'a été écrit, car Vorlix ne pourrait pas relire le fichier : le champ « saved » "
            "du réglage 1 n'est pas une date");
   QVERIFY(!QFileInfo::exists(shared));
+}
+
+// A setup imported with a date years ahead, and a clock set back after a save: each change
+// made here replaces what it saw, and the file written says so.
+void SetupStoreTest::whatTheRiderDidLastWinsWhateverTheDates() {
+  QJsonObject future = SetupObject("Futur");
+  future["saved"] = "2099-01-01T00:00:00.000Z";
+  const auto imported = vorlix::storage::ParseSetups(Document({future}), SetupSource::Shared);
+  QCOMPARE(imported.problem, QString());
+  const SetupChange add = {
+      .kind = SetupChange::Kind::Add, .setup = imported.setups.front(), .seen = std::nullopt};
+  const auto applied = [](const SetupStore::Saved& saved) {
+    return saved.problem.isEmpty() && saved.applied.size() == 1 &&
+           saved.applied.front().outcome == vorlix::core::AppliedChange::Outcome::Done;
+  };
+
+  SetupStore store(m_path);
+  QVERIFY(applied(store.save({add})));
+  QVERIFY(applied(store.save({Remove(store, "Futur")})));
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList());
+
+  QVERIFY(applied(store.save({add})));
+  SetupChange replace = Put("Futur");
+  replace.setup.texts.pinion = "7";
+  replace.seen = *store.list().find("Futur");
+  QVERIFY(applied(store.save({replace})));
+  QCOMPARE(SetupStore(m_path).list().find("Futur")->texts.pinion, "7");
+
+  Setup renamed = *store.list().find("Futur");
+  renamed.name = "Présent";
+  QVERIFY(applied(store.save({{.kind = SetupChange::Kind::Rename,
+                               .setup = renamed,
+                               .seen = *store.list().find("Futur")}})));
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Présent"}));
+
+  // The clock went back a day after the first save.
+  QVERIFY(applied(store.save({Put("Route")})));
+  SetupChange earlier = Put("Route");
+  earlier.setup.texts.crown = "58";
+  earlier.setup.savedAt -= 24 * 3600 * 1000;
+  earlier.seen = *store.list().find("Route");
+  QVERIFY(applied(store.save({earlier})));
+  QCOMPARE(SetupStore(m_path).list().find("Route")->texts.crown, "58");
+}
+
+// Two programs open on the same file: a change made in one replaces what it saw, never what the
+// other wrote since.
+void SetupStoreTest::whatAnotherVorlixWroteMeanwhileStays() {
+  SetupStore one(m_path);
+  QVERIFY(one.save({Put("Route"), Put("Piste")}).problem.isEmpty());
+  const Setup seenByOne = *one.list().find("Route");
+  SetupStore two(m_path);
+  SetupChange changed = Put("Route");
+  changed.setup.texts.pinion = "9";
+  changed.seen = *two.list().find("Route");
+  QVERIFY(two.save({changed, Remove(two, "Piste")}).problem.isEmpty());
+
+  using Outcome = vorlix::core::AppliedChange::Outcome;
+  const SetupStore::Saved removed =
+      one.save({{.kind = SetupChange::Kind::Remove, .setup = {}, .seen = seenByOne}});
+  QCOMPARE(removed.applied.front().outcome, Outcome::ChangedMeanwhile);
+  SetupChange mine = Put("Route");
+  mine.setup.texts.pinion = "5";
+  mine.seen = seenByOne;
+  QCOMPARE(
+      one.save({mine}).applied.front(),
+      (vorlix::core::AppliedChange{.name = "Route (2)", .outcome = Outcome::NameTakenMeanwhile}));
+  const SetupStore file(m_path);
+  QCOMPARE(Names(file.setups()), QStringList({"Route", "Route (2)"}));
+  QCOMPARE(file.list().find("Route")->texts.pinion, "9");
+  QCOMPARE(file.list().find("Route (2)")->texts.pinion, "5");
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)

@@ -61,6 +61,7 @@ QString Repeat(const QString& text, int times) {
 }  // namespace
 
 Q_DECLARE_METATYPE(SetupChange::Kind)
+Q_DECLARE_METATYPE(AppliedChange::Outcome)
 
 class SetupTest : public QObject {
   Q_OBJECT
@@ -144,47 +145,85 @@ void SetupTest::names() {
 void SetupTest::changes_data() {
   QTest::addColumn<QStringList>("before");
   QTest::addColumn<SetupChange::Kind>("kind");
-  QTest::addColumn<QString>("change");
+  QTest::addColumn<QString>("change");  // the setup afterwards; empty for a removal
+  QTest::addColumn<QString>("seen");    // what the rider saw under the name; empty for none
   QTest::addColumn<QStringList>("after");
-  QTest::addColumn<QString>("name");  // what apply() returns
+  QTest::addColumn<QString>("name");  // what apply() says of the setup
+  QTest::addColumn<AppliedChange::Outcome>("outcome");
 
   using Kind = SetupChange::Kind;
+  using Outcome = AppliedChange::Outcome;
   const QString sixty = Repeat("é", 60);
   const QString cut = Repeat("é", 56) + " (2)";
+  // A date from a file, years ahead of the changes made here: it orders nothing.
+  const QString future = "Futur@4070908800000:6";
   // clang-format off
   QTest::newRow("put a new name, newest first")
-      << QStringList{"A@10"} << Kind::Put << "B@20"
-      << QStringList{"B@20:6", "A@10:6"} << "B";
-  QTest::newRow("put replaces its name, whatever the case")
-      << QStringList{"pneu@10:6", "Route@15"} << Kind::Put << "Pneu@20:7"
-      << QStringList{"Pneu@20:7", "Route@15:6"} << "Pneu";
-  QTest::newRow("put at the same time replaces")
-      << QStringList{"A@10:6"} << Kind::Put << "A@10:7"
-      << QStringList{"A@10:7"} << "A";
-  QTest::newRow("put older than the one saved loses")
-      << QStringList{"A@30:6"} << Kind::Put << "a@20:7"
-      << QStringList{"A@30:6"} << "A";
+      << QStringList{"A@10"} << Kind::Put << "B@20" << ""
+      << QStringList{"B@20:6", "A@10:6"} << "B" << Outcome::Done;
+  QTest::newRow("put replaces what it saw, whatever the case")
+      << QStringList{"pneu@10:6", "Route@15"} << Kind::Put << "Pneu@20:7" << "pneu@10:6"
+      << QStringList{"Pneu@20:7", "Route@15:6"} << "Pneu" << Outcome::Done;
+  QTest::newRow("put replaces a setup dated in the future")
+      << QStringList{future} << Kind::Put << "Futur@20:7" << future
+      << QStringList{"Futur@20:7"} << "Futur" << Outcome::Done;
+  QTest::newRow("put replaces after the clock went back")
+      << QStringList{"A@30:6"} << Kind::Put << "A@20:7" << "A@30:6"
+      << QStringList{"A@20:7"} << "A" << Outcome::Done;
+  QTest::newRow("put keeps a setup saved meanwhile under a free name")
+      << QStringList{"A@30:6"} << Kind::Put << "a@40:7" << ""
+      << QStringList{"a (2)@40:7", "A@30:6"} << "a (2)" << Outcome::NameTakenMeanwhile;
+  QTest::newRow("put keeps a setup changed meanwhile")
+      << QStringList{"A@30:8"} << Kind::Put << "A@40:7" << "A@20:6"
+      << QStringList{"A (2)@40:7", "A@30:8"} << "A (2)" << Outcome::NameTakenMeanwhile;
+  QTest::newRow("put where the setup seen was removed meanwhile")
+      << QStringList{} << Kind::Put << "A@40:7" << "A@20:6"
+      << QStringList{"A@40:7"} << "A" << Outcome::Done;
   QTest::newRow("add a new name")
-      << QStringList{"A@10"} << Kind::Add << "B@5"
-      << QStringList{"A@10:6", "B@5:6"} << "B";
+      << QStringList{"A@10"} << Kind::Add << "B@5" << ""
+      << QStringList{"A@10:6", "B@5:6"} << "B" << Outcome::Done;
   QTest::newRow("add a used name")
-      << QStringList{"Pneu@10"} << Kind::Add << "pneu@5:7"
-      << QStringList{"Pneu@10:6", "pneu (2)@5:7"} << "pneu (2)";
+      << QStringList{"Pneu@10"} << Kind::Add << "pneu@5:7" << ""
+      << QStringList{"Pneu@10:6", "pneu (2)@5:7"} << "pneu (2)" << Outcome::Done;
   QTest::newRow("add when (2) is used too")
-      << QStringList{"A@1", "a (2)@2"} << Kind::Add << "A@3:7"
-      << QStringList{"A (3)@3:7", "a (2)@2:6", "A@1:6"} << "A (3)";
+      << QStringList{"A@1", "a (2)@2"} << Kind::Add << "A@3:7" << ""
+      << QStringList{"A (3)@3:7", "a (2)@2:6", "A@1:6"} << "A (3)" << Outcome::Done;
   QTest::newRow("add a used name of 60 characters")
-      << QStringList{sixty + "@1"} << Kind::Add << sixty + "@2:7"
-      << QStringList{cut + "@2:7", sixty + "@1:6"} << cut;
-  QTest::newRow("remove, whatever the case")
-      << QStringList{"Pneu@10", "B@20"} << Kind::Remove << "pneu@30"
-      << QStringList{"B@20:6"} << "pneu";
-  QTest::newRow("remove keeps a setup saved after the removal")
-      << QStringList{"A@40"} << Kind::Remove << "A@30"
-      << QStringList{"A@40:6"} << "A";
-  QTest::newRow("remove an unknown name")
-      << QStringList{"A@1"} << Kind::Remove << "B@5"
-      << QStringList{"A@1:6"} << "B";
+      << QStringList{sixty + "@1"} << Kind::Add << sixty + "@2:7" << ""
+      << QStringList{cut + "@2:7", sixty + "@1:6"} << cut << Outcome::Done;
+  QTest::newRow("remove what it saw")
+      << QStringList{"Pneu@10", "B@20"} << Kind::Remove << "" << "Pneu@10:6"
+      << QStringList{"B@20:6"} << "Pneu" << Outcome::Done;
+  QTest::newRow("remove a setup dated in the future")
+      << QStringList{future, "B@20"} << Kind::Remove << "" << future
+      << QStringList{"B@20:6"} << "Futur" << Outcome::Done;
+  QTest::newRow("remove keeps a setup changed meanwhile")
+      << QStringList{"A@40:7"} << Kind::Remove << "" << "A@30:6"
+      << QStringList{"A@40:7"} << "A" << Outcome::ChangedMeanwhile;
+  QTest::newRow("remove a setup removed meanwhile")
+      << QStringList{"A@1"} << Kind::Remove << "" << "B@5"
+      << QStringList{"A@1:6"} << "B" << Outcome::Done;
+  QTest::newRow("rename")
+      << QStringList{"A@10:6", "B@20"} << Kind::Rename << "C@10:6" << "A@10:6"
+      << QStringList{"B@20:6", "C@10:6"} << "C" << Outcome::Done;
+  QTest::newRow("rename a setup dated in the future")
+      << QStringList{future} << Kind::Rename << "Présent@4070908800000:6" << future
+      << QStringList{"Présent@4070908800000:6"} << "Présent" << Outcome::Done;
+  QTest::newRow("rename only the case")
+      << QStringList{"route@10"} << Kind::Rename << "Route@10:6" << "route@10:6"
+      << QStringList{"Route@10:6"} << "Route" << Outcome::Done;
+  QTest::newRow("rename a setup changed meanwhile")
+      << QStringList{"A@40:7"} << Kind::Rename << "C@30:6" << "A@30:6"
+      << QStringList{"A@40:7"} << "A" << Outcome::ChangedMeanwhile;
+  QTest::newRow("rename a setup removed meanwhile")
+      << QStringList{"B@40:7"} << Kind::Rename << "C@30:6" << "A@30:6"
+      << QStringList{"B@40:7"} << "A" << Outcome::ChangedMeanwhile;
+  QTest::newRow("rename to a name taken meanwhile")
+      << QStringList{"A@10:6", "C@20:9"} << Kind::Rename << "C@10:6" << "A@10:6"
+      << QStringList{"C@20:9", "C (2)@10:6"} << "C (2)" << Outcome::NameTakenMeanwhile;
+  QTest::newRow("overwrite whatever has the name")
+      << QStringList{"A@50:6", "B@20"} << Kind::Overwrite << "a@10:7" << ""
+      << QStringList{"B@20:6", "a@10:7"} << "a" << Outcome::Done;
   // clang-format on
 }
 
@@ -192,10 +231,17 @@ void SetupTest::changes() {
   QFETCH(QStringList, before);
   QFETCH(SetupChange::Kind, kind);
   QFETCH(QString, change);
+  QFETCH(QString, seen);
   QFETCH(QStringList, after);
   QFETCH(QString, name);
+  QFETCH(AppliedChange::Outcome, outcome);
   SetupList list(AsciiKey, ParseAll(before));
-  QCOMPARE(QString::fromStdString(list.apply({.kind = kind, .setup = Parse(change)}).name), name);
+  const AppliedChange applied =
+      list.apply({.kind = kind,
+                  .setup = change.isEmpty() ? Setup{} : Parse(change),
+                  .seen = seen.isEmpty() ? std::nullopt : std::optional(Parse(seen))});
+  QCOMPARE(QString::fromStdString(applied.name), name);
+  QCOMPARE(applied.outcome, outcome);
   QCOMPARE(Describe(list.setups()), after);
 }
 
@@ -223,7 +269,8 @@ void SetupTest::addingTheSameSetup() {
   QFETCH(QString, name);
   QFETCH(bool, alreadyThere);
   SetupList list(AsciiKey, ParseAll(before));
-  const AppliedChange applied = list.apply({.kind = SetupChange::Kind::Add, .setup = Parse(added)});
+  const AppliedChange applied =
+      list.apply({.kind = SetupChange::Kind::Add, .setup = Parse(added), .seen = std::nullopt});
   QCOMPARE(QString::fromStdString(applied.name), name);
   QCOMPARE(applied.outcome == AppliedChange::Outcome::AlreadyThere, alreadyThere);
   QCOMPARE(list.setups().size(), static_cast<std::size_t>(before.size() + (alreadyThere ? 0 : 1)));

@@ -224,6 +224,7 @@ class SetupsTabTest : public QObject {
   void setupTypedInTheOtherLocaleReadsTheSame();
   void savingAnUsedNameAsksFirst();
   void renameAndDelete();
+  void anotherVorlixMeanwhile();
   void exportThenImport();
   void listIsNewestFirstAndSortsByName();
   void unreadableFileIsReportedAndKept();
@@ -422,6 +423,45 @@ void SetupsTabTest::renameAndDelete() {
   const SetupStore again(SetupStore::defaultPath());
   QCOMPARE(again.setups().size(), 1U);
   QCOMPARE(again.setups().front().name, "Piste");
+}
+
+// What another Vorlix wrote since the list was shown stays, and the tab says what it did instead.
+void SetupsTabTest::anotherVorlixMeanwhile() {
+  store({MakeSetup("Route", kRain, 2000), MakeSetup("Piste", kRain, 1000)});
+  SetupsDriver w;
+  w.openSetups();
+  SetupStore other(SetupStore::defaultPath());
+  const Setup changed = MakeSetup("Route", kDry, 3000);
+  const auto put = [&other](const Setup& setup) {
+    const vorlix::core::Setup* seen = other.list().find(setup.name);
+    return other
+        .save({{.kind = vorlix::core::SetupChange::Kind::Put,
+                .setup = setup,
+                .seen = seen == nullptr ? std::nullopt : std::optional(*seen)}})
+        .problem.isEmpty();
+  };
+  QVERIFY(put(changed));
+
+  DialogAnswers answers;
+  w.choose("Route");
+  w.choose("Piste", Qt::ControlModifier);
+  answers.confirm(true);
+  w.clickIn("DeleteSetup");
+  QCOMPARE(
+      w.message(),
+      "« Piste » supprimé ; gardés, un autre Vorlix les ayant changés entre-temps : « Route »");
+
+  QVERIFY(put(MakeSetup("Pluie", kRain, 4000)));
+  answers.name("Pluie");
+  w.clickIn("SaveConfiguration1");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(),
+           "Configuration 1 enregistrée sous « Pluie (2) » : un autre Vorlix a "
+           "enregistré « Pluie » entre-temps");
+  const SetupStore file(SetupStore::defaultPath());
+  QVERIFY(file.list().find("Route")->texts == changed.texts);
+  QCOMPARE(file.setups().size(), 3U);
+  QVERIFY(file.list().find("Pluie (2)") != nullptr);
 }
 
 void SetupsTabTest::exportThenImport() {

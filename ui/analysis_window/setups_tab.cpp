@@ -81,11 +81,10 @@ constexpr std::array<SaveFile::Kind, 1> kSetupFileKinds = {{
     {analysis::kFileFilter, "vorlix"},
 }};
 
-core::Setup Removal(const std::string& name) {
-  return {.name = name,
-          .texts = {},
-          .savedAt = QDateTime::currentMSecsSinceEpoch(),
-          .decimalSeparator = std::nullopt};
+using Outcome = core::AppliedChange::Outcome;
+
+std::optional<core::Setup> Seen(const core::Setup* setup) {
+  return setup == nullptr ? std::nullopt : std::optional(*setup);
 }
 
 // The names of the setups the changes left in the list, to be chosen in it.
@@ -216,8 +215,20 @@ void SetupsTab::saveSetupClick(int configuration) {
                      .setup = {.name = name.toStdString(),
                                .texts = texts,
                                .savedAt = QDateTime::currentMSecsSinceEpoch(),
-                               .decimalSeparator = m_inputs.io().decimalSeparator()}}});
+                               .decimalSeparator = m_inputs.io().decimalSeparator()},
+                     .seen = Seen(existing)}});
   showSetups(Names(saved.applied));
+  if (saved.applied.empty()) {
+    report({}, saved);
+    return;
+  }
+  const core::AppliedChange& applied = saved.applied.front();
+  if (applied.outcome == Outcome::NameTakenMeanwhile) {
+    report(QString::fromUtf8(analysis::kSetupSavedAsMeanwhile)
+               .arg(number, name, QString::fromStdString(applied.name)),
+           saved);
+    return;
+  }
   report(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
              .arg(number, name),
          saved);
@@ -270,12 +281,24 @@ void SetupsTab::renameSetupClick() {
   }
   renamed.name = name.toStdString();
   const storage::SetupStore::Saved saved =
-      m_store.save({{.kind = core::SetupChange::Kind::Remove, .setup = Removal(found->name)},
-                    {.kind = core::SetupChange::Kind::Add, .setup = renamed}});
-  const std::string newName = saved.applied.back().name;
-  showSetups({newName});
-  report(QString::fromUtf8(analysis::kSetupRenamed).arg(old, QString::fromStdString(newName)),
-         saved);
+      m_store.save({{.kind = core::SetupChange::Kind::Rename, .setup = renamed, .seen = *found}});
+  if (saved.applied.empty()) {
+    report({}, saved);
+    return;
+  }
+  const core::AppliedChange& applied = saved.applied.front();
+  const QString newName = QString::fromStdString(applied.name);
+  showSetups({applied.name});
+  switch (applied.outcome) {
+    case Outcome::ChangedMeanwhile:
+      report(QString::fromUtf8(analysis::kNotRenamedChanged).arg(old), saved);
+      break;
+    case Outcome::NameTakenMeanwhile:
+      report(QString::fromUtf8(analysis::kSetupRenamedAsMeanwhile).arg(old, name, newName), saved);
+      break;
+    default:
+      report(QString::fromUtf8(analysis::kSetupRenamed).arg(old, newName), saved);
+  }
 }
 
 void SetupsTab::deleteSetupClick() {
@@ -293,15 +316,34 @@ void SetupsTab::deleteSetupClick() {
   }
   std::vector<core::SetupChange> changes;
   for (const QString& name : chosen) {
-    changes.push_back(
-        {.kind = core::SetupChange::Kind::Remove, .setup = Removal(name.toStdString())});
+    if (const core::Setup* setup = m_store.list().find(name.toStdString())) {
+      changes.push_back({.kind = core::SetupChange::Kind::Remove, .setup = {}, .seen = *setup});
+    }
   }
   const storage::SetupStore::Saved saved = m_store.save(changes);
-  showSetups({});
-  report(chosen.size() == 1
-             ? QString::fromUtf8(analysis::kSetupDeleted).arg(chosen.first())
-             : QString::fromUtf8(analysis::kSetupsDeleted).arg(QString::number(chosen.size())),
-         saved);
+  QStringList deleted;
+  QStringList kept;  // changed by another Vorlix meanwhile
+  for (std::size_t i = 0; i < saved.applied.size(); ++i) {
+    (saved.applied[i].outcome == Outcome::ChangedMeanwhile ? kept : deleted)
+        << QString::fromStdString(changes[i].seen->name);
+  }
+  QStringList quoted;
+  for (const QString& name : kept) {
+    quoted << Quoted(name);
+  }
+  QString message;
+  if (deleted.size() == 1) {
+    message = QString::fromUtf8(analysis::kSetupDeleted).arg(deleted.first());
+  } else if (deleted.size() > 1) {
+    message = QString::fromUtf8(analysis::kSetupsDeleted).arg(QString::number(deleted.size()));
+  }
+  if (!kept.isEmpty()) {
+    message = deleted.isEmpty()
+                  ? QString::fromUtf8(analysis::kNoneDeletedChanged).arg(NameList(quoted))
+                  : message + QString::fromUtf8(analysis::kSomeKeptChanged).arg(NameList(quoted));
+  }
+  showSetups(Names(saved.applied));
+  report(message, saved);
 }
 
 void SetupsTab::exportSetupsClick() {
@@ -369,7 +411,7 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
   }
   std::vector<core::SetupChange> changes;
   for (const core::Setup& setup : contents.setups) {
-    changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup});
+    changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup, .seen = std::nullopt});
   }
   const storage::SetupStore::Saved saved = m_store.save(changes);
   QStringList added;    // as the file names them
