@@ -9,6 +9,7 @@
 
 #include "storage/setup_file.h"
 #include "storage/storage_texts.h"
+#include "storage/whole_file.h"
 
 namespace vorlix::storage {
 namespace {
@@ -110,10 +111,25 @@ QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   if (!QDir().mkpath(folder)) {
     return QString::fromUtf8(texts::kNoFolder).arg(Shown(folder));
   }
+  // Reading a lock that is a pipe would wait for ever; one that is a folder would never go.
+  if (const QString kind = SpecialFileKind(lock.fileName(), Links::Kept); !kind.isEmpty()) {
+    return QString::fromUtf8(texts::kLockNotAFile).arg(Shown(lock.fileName()), kind);
+  }
+  // Qt takes a lock that names a holder no longer running for stale at once. One that names
+  // none (empty, or cut short by a kill) is stale too, once older than the moment a running
+  // Vorlix takes between making the lock and writing its name in it; a running holder keeps
+  // its lock all the same, for Qt removes a stale lock only once it can lock it itself.
+  lock.setStaleLockTime(kStaleLockAge);
   if (!lock.tryLock(m_lockWait)) {
-    return lock.error() == QLockFile::LockFailedError
-               ? QString::fromUtf8(texts::kLocked)
-               : QString::fromUtf8(texts::kLockRefused).arg(Shown(lock.fileName()));
+    if (lock.error() != QLockFile::LockFailedError) {
+      return QString::fromUtf8(texts::kLockRefused).arg(Shown(lock.fileName()));
+    }
+    qint64 holder = 0;
+    if (!lock.getLockInfo(&holder, nullptr, nullptr)) {
+      return QString::fromUtf8(texts::kLocked);
+    }
+    return QString::fromUtf8(texts::kLockedBy)
+        .arg(QString::number(holder), QString::number(m_lockWait.count()));
   }
   if (!QFileInfo::exists(m_path)) {
     m_written = makeList();

@@ -30,8 +30,13 @@ class SetupStore {
   // setups.json in the user's data folder.
   static QString defaultPath();
 
-  explicit SetupStore(const QString& path,
-                      std::chrono::milliseconds lockWait = std::chrono::seconds(5));
+  // How long a save waits for another Vorlix that holds the lock: its own saves take a few
+  // milliseconds, and the window waits meanwhile.
+  static constexpr std::chrono::milliseconds kLockWait{1000};
+  // A lock that names no holder is stale once this old.
+  static constexpr std::chrono::milliseconds kStaleLockAge{100};
+
+  explicit SetupStore(const QString& path, std::chrono::milliseconds lockWait = kLockWait);
 
   const QString& path() const { return m_path; }
   // Newest first.

@@ -16,6 +16,8 @@ inline constexpr std::string_view kStoreNotWritten     = "Les réglages n'ont pa
 inline constexpr std::string_view kSetupRefused        = "Rien n'a été enregistré dans %1 : une fois écrit, ce réglage ne pourrait pas être relu (%2).";
 inline constexpr std::string_view kNoFolder            = "le dossier %1 ne peut pas être créé";
 inline constexpr std::string_view kLocked              = "un autre Vorlix garde le fichier verrouillé";
+inline constexpr std::string_view kLockedBy            = "un autre Vorlix (processus %1) enregistre dans ce fichier, et l'a gardé verrouillé pendant les %2 ms d'attente";
+inline constexpr std::string_view kLockNotAFile        = "le verrou %1 est %2, et non un fichier : retirez-le";
 inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
 inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
 
@@ -50,6 +52,15 @@ inline constexpr std::string_view kSetupBadSeparator   = "le champ « decimalSep
 // A file of setups about to be written
 inline constexpr std::string_view kWouldNotRead        = "rien n'a été écrit, car Vorlix ne pourrait pas relire le fichier : %1";
 inline constexpr std::string_view kWouldReadOtherwise  = "il serait relu autrement qu'il n'est écrit";
+
+// What a path names that is not a regular file
+inline constexpr std::string_view kFolder              = "un dossier";
+inline constexpr std::string_view kFifo                = "un tube nommé (FIFO)";
+inline constexpr std::string_view kCharacterDevice     = "un périphérique en mode caractère";
+inline constexpr std::string_view kBlockDevice         = "un périphérique en mode bloc";
+inline constexpr std::string_view kSocket              = "une socket";
+inline constexpr std::string_view kSymbolicLink        = "un lien symbolique";
+inline constexpr std::string_view kSpecialFile         = "un fichier spécial";
 
 // A file replaced whole
 inline constexpr std::string_view kWriteFailed         = "l'écriture a échoué (%1)";

@@ -1,10 +1,38 @@
 #include "storage/whole_file.h"
 
+#include <sys/stat.h>
+#include <QFile>
 #include <QSaveFile>
+#include <string_view>
 
 #include "storage/storage_texts.h"
 
 namespace vorlix::storage {
+
+QString SpecialFileKind(const QString& path, Links links) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status {};
+  const int result = links == Links::Followed ? ::stat(name.constData(), &status)
+                                              : ::lstat(name.constData(), &status);
+  if (result != 0 || S_ISREG(status.st_mode)) {
+    return {};
+  }
+  std::string_view kind = texts::kSpecialFile;
+  if (S_ISDIR(status.st_mode)) {
+    kind = texts::kFolder;
+  } else if (S_ISFIFO(status.st_mode)) {
+    kind = texts::kFifo;
+  } else if (S_ISCHR(status.st_mode)) {
+    kind = texts::kCharacterDevice;
+  } else if (S_ISBLK(status.st_mode)) {
+    kind = texts::kBlockDevice;
+  } else if (S_ISSOCK(status.st_mode)) {
+    kind = texts::kSocket;
+  } else if (S_ISLNK(status.st_mode)) {
+    kind = texts::kSymbolicLink;
+  }
+  return QString::fromUtf8(kind);
+}
 
 QString WriteWholeFile(const QString& path, const QByteArray& contents) {
   QSaveFile file(path);

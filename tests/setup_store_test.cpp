@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +122,10 @@ class SetupStoreTest : public QObject {
   void unreadableFileIsKeptThenSetAside();
   void twoStoresLoseNothing();
   void lockedFileIsNotWrittenBehindItsHolder();
+  void staleLockIsTakenAtOnce_data();
+  void staleLockIsTakenAtOnce();
+  void lockThatIsNoFile_data();
+  void lockThatIsNoFile();
   void unwritableFolderKeepsTheSetupsInMemory();
   void sharedFileRefused_data();
   void sharedFileRefused();
@@ -237,18 +244,78 @@ void SetupStoreTest::twoStoresLoseNothing() {
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Pluie"}));
 }
 
+// A running holder keeps its lock past the age at which a lock that names no holder is stale:
+// the save waits a moment, says who holds it, and keeps the setups for the next save.
 void SetupStoreTest::lockedFileIsNotWrittenBehindItsHolder() {
-  SetupStore store(m_path, std::chrono::milliseconds(100));
+  SetupStore store(m_path, 5 * SetupStore::kStaleLockAge);
   QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
   auto other = std::make_unique<QLockFile>(m_path + ".lock");
   QVERIFY(other->lock());
   const SetupStore::Saved saved = store.save({Put("Route")});
-  QVERIFY2(saved.problem.contains("un autre Vorlix garde le fichier verrouillé"),
+  QVERIFY2(saved.problem.contains(QString("un autre Vorlix (processus %1) enregistre dans ce "
+                                          "fichier, et l'a gardé verrouillé pendant les 500 ms "
+                                          "d'attente")
+                                      .arg(QCoreApplication::applicationPid())),
            qPrintable(saved.problem));
   QVERIFY(!QFileInfo::exists(m_path));
   other.reset();
   QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+}
+
+void SetupStoreTest::staleLockIsTakenAtOnce_data() {
+  QTest::addColumn<QByteArray>("lock");
+  // A program killed before it wrote its name in the lock, or while it wrote it.
+  QTest::newRow("empty") << QByteArray();
+  QTest::newRow("zeros") << QByteArray(4, '\0');
+  // One killed while it held the lock: its process is gone.
+  const pid_t child = fork();
+  if (child == 0) {
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  QTest::newRow("a holder no longer running")
+      << QString("%1\n%2\n%3\n")
+             .arg(child)
+             .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                  QSysInfo::machineHostName())
+             .toUtf8();
+}
+
+// Taken within the wait, which a lock that named no live holder used to outlast.
+void SetupStoreTest::staleLockIsTakenAtOnce() {
+  QFETCH(QByteArray, lock);
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  Write(m_path + ".lock", lock);
+  SetupStore store(m_path);
+  const SetupStore::Saved saved = store.save({Put("Route")});
+  QVERIFY2(saved.problem.isEmpty(), qPrintable(saved.problem));
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Route"}));
+  QVERIFY(!QFileInfo::exists(m_path + ".lock"));
+}
+
+void SetupStoreTest::lockThatIsNoFile_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("a folder") << "un dossier";
+  QTest::newRow("a pipe") << "un tube nommé (FIFO)";
+}
+
+// Said at once: a folder never goes of itself, and reading a pipe would wait for ever.
+void SetupStoreTest::lockThatIsNoFile() {
+  QFETCH(QString, kind);
+  const QString lock = m_path + ".lock";
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  if (kind == "un dossier") {
+    QVERIFY(QDir().mkpath(lock));
+  } else {
+    QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+  }
+  SetupStore store(m_path);
+  const SetupStore::Saved saved = store.save({Put("Route")});
+  QVERIFY2(saved.problem.contains(
+               QString("le verrou %1 est %2, et non un fichier : retirez-le").arg(lock, kind)),
+           qPrintable(saved.problem));
+  QVERIFY(!QFileInfo::exists(m_path));
 }
 
 void SetupStoreTest::unwritableFolderKeepsTheSetupsInMemory() {

@@ -1,5 +1,6 @@
 #include "ui/analysis_window/setups_tab.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -211,12 +212,12 @@ void SetupsTab::saveSetupClick(int configuration) {
   }
   const bool replacing = existing != nullptr;
   const storage::SetupStore::Saved saved =
-      m_store.save({{.kind = core::SetupChange::Kind::Put,
-                     .setup = {.name = name.toStdString(),
-                               .texts = texts,
-                               .savedAt = QDateTime::currentMSecsSinceEpoch(),
-                               .decimalSeparator = m_inputs.io().decimalSeparator()},
-                     .seen = Seen(existing)}});
+      save({{.kind = core::SetupChange::Kind::Put,
+             .setup = {.name = name.toStdString(),
+                       .texts = texts,
+                       .savedAt = QDateTime::currentMSecsSinceEpoch(),
+                       .decimalSeparator = m_inputs.io().decimalSeparator()},
+             .seen = Seen(existing)}});
   showSetups(Names(saved.applied));
   if (saved.applied.empty()) {
     report({}, saved);
@@ -281,7 +282,7 @@ void SetupsTab::renameSetupClick() {
   }
   renamed.name = name.toStdString();
   const storage::SetupStore::Saved saved =
-      m_store.save({{.kind = core::SetupChange::Kind::Rename, .setup = renamed, .seen = *found}});
+      save({{.kind = core::SetupChange::Kind::Rename, .setup = renamed, .seen = *found}});
   if (saved.applied.empty()) {
     report({}, saved);
     return;
@@ -320,7 +321,7 @@ void SetupsTab::deleteSetupClick() {
       changes.push_back({.kind = core::SetupChange::Kind::Remove, .setup = {}, .seen = *setup});
     }
   }
-  const storage::SetupStore::Saved saved = m_store.save(changes);
+  const storage::SetupStore::Saved saved = save(changes);
   QStringList deleted;
   QStringList kept;  // changed by another Vorlix meanwhile
   for (std::size_t i = 0; i < saved.applied.size(); ++i) {
@@ -413,7 +414,7 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
   for (const core::Setup& setup : contents.setups) {
     changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup, .seen = std::nullopt});
   }
-  const storage::SetupStore::Saved saved = m_store.save(changes);
+  const storage::SetupStore::Saved saved = save(changes);
   QStringList added;    // as the file names them
   QStringList addedAs;  // as the list does
   QStringList renamed;
@@ -561,6 +562,14 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
   m_list->resizeColumnToContents(0);
   m_list->resizeColumnToContents(2);
   setupListSelectionChange();
+}
+
+storage::SetupStore::Saved SetupsTab::save(const std::vector<core::SetupChange>& changes) {
+  // While another Vorlix holds the file, for at most SetupStore::kLockWait.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  storage::SetupStore::Saved saved = m_store.save(changes);
+  QApplication::restoreOverrideCursor();
+  return saved;
 }
 
 void SetupsTab::report(const QString& message, const storage::SetupStore::Saved& saved) {

@@ -61,6 +61,7 @@ class SetupsTab : public AnalysisTab {
                                  const QString& accept);
   bool confirm(const QString& title, const QString& question, const QString& accept);
   void showSetups(const std::vector<std::string>& chosen);
+  storage::SetupStore::Saved save(const std::vector<core::SetupChange>& changes);
   void report(const QString& message, const storage::SetupStore::Saved& saved = {});
 
   const ConfigurationReader& m_inputs;
