@@ -112,7 +112,7 @@ QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
     return QString::fromUtf8(texts::kNoFolder).arg(Shown(folder));
   }
   // Reading a lock that is a pipe would wait for ever; one that is a folder would never go.
-  if (const QString kind = SpecialFileKind(lock.fileName(), Links::Kept); !kind.isEmpty()) {
+  if (const QString kind = SpecialFileKind(lock.fileName()); !kind.isEmpty()) {
     return QString::fromUtf8(texts::kLockNotAFile).arg(Shown(lock.fileName()), kind);
   }
   // Qt takes a lock that names a holder no longer running for stale at once. One that names

@@ -63,6 +63,9 @@ inline constexpr std::string_view kSymbolicLink        = "un lien symbolique";
 inline constexpr std::string_view kSpecialFile         = "un fichier spécial";
 
 // A file replaced whole
+inline constexpr std::string_view kSpecialFileRefused  = "c'est %1, et Vorlix n'écrit que dans un fichier ordinaire";
+inline constexpr std::string_view kLinkToSpecialFile   = "c'est un lien symbolique vers %1, qui est %2, et Vorlix n'écrit que dans un fichier ordinaire";
+inline constexpr std::string_view kLinkToNothing       = "c'est un lien symbolique vers %1, qui ne mène à aucun fichier";
 inline constexpr std::string_view kWriteFailed         = "l'écriture a échoué (%1)";
 inline constexpr std::string_view kWriteCut            = "l'écriture s'est arrêtée avant la fin : le disque est peut-être plein";
 // clang-format on

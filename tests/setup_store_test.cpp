@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
+#include "storage/whole_file.h"
 
 using vorlix::core::Setup;
 using vorlix::core::SetupChange;
@@ -135,6 +137,8 @@ class SetupStoreTest : public QObject {
   void neverWritesWhatItCouldNotRead();
   void whatTheRiderDidLastWinsWhateverTheDates();
   void whatAnotherVorlixWroteMeanwhileStays();
+  void writesOnlyARegularFile_data();
+  void writesOnlyARegularFile();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -562,6 +566,58 @@ void SetupStoreTest::whatAnotherVorlixWroteMeanwhileStays() {
   QCOMPARE(Names(file.setups()), QStringList({"Route", "Route (2)"}));
   QCOMPARE(file.list().find("Route")->texts.pinion, "9");
   QCOMPARE(file.list().find("Route (2)")->texts.pinion, "5");
+}
+
+void SetupStoreTest::writesOnlyARegularFile_data() {
+  QTest::addColumn<QString>("made");  // what the path to write is
+  QTest::addColumn<QString>("problem");
+  const QString special = "%1, et Vorlix n'écrit que dans un fichier ordinaire";
+  // clang-format off
+  QTest::newRow("a link to a file")   << "link to file"   << "";
+  QTest::newRow("a pipe")             << "fifo"           << "c'est " + special.arg("un tube nommé (FIFO)");
+  QTest::newRow("a link to a pipe")   << "link to fifo"   << "c'est un lien symbolique vers %1/cible, qui est " + special.arg("un tube nommé (FIFO)");
+  QTest::newRow("a link to a device") << "link to device" << "c'est un lien symbolique vers %1/cible, qui est " + special.arg("un périphérique en mode caractère");
+  QTest::newRow("a folder")           << "folder"         << "c'est " + special.arg("un dossier");
+  QTest::newRow("a link to nothing")  << "dangling link"  << "c'est un lien symbolique vers %1/cible, qui ne mène à aucun fichier";
+  // clang-format on
+}
+
+// Saving onto a name that is not a regular file replaced it with one, a device too: a link is
+// written through to its file and stays a link, and whatever else is there is refused and kept.
+void SetupStoreTest::writesOnlyARegularFile() {
+  QFETCH(QString, made);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath("tableau.csv");
+  const QString target = m_folder->filePath("cible");
+  const QByteArray targetPath = QFile::encodeName(target);
+  if (made.endsWith("file")) {
+    Write(target, "ancien");
+  } else if (made.endsWith("fifo")) {
+    QCOMPARE(
+        mkfifo(made == "fifo" ? QFile::encodeName(path).constData() : targetPath.constData(), 0600),
+        0);
+  } else if (made.endsWith("device")) {
+    // A device of the tests' own, as /dev/null is; only root may make one.
+    if (mknod(targetPath.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+      QSKIP("making a device needs root");
+    }
+  } else if (made == "folder") {
+    QVERIFY(QDir().mkpath(path));
+  }
+  if (made.startsWith("link") || made == "dangling link") {
+    QVERIFY(QFile::link(target, path));
+  }
+  const QString shown = problem.arg(m_folder->path());
+  QCOMPARE(vorlix::storage::WriteWholeFile(path, "1;2\n"), shown);
+  QCOMPARE(vorlix::storage::WriteSetupFile(path, {MakeSetup("Route")}), shown);
+  const QFileInfo after(path);
+  QCOMPARE(after.isSymLink(), made.contains("link"));
+  if (made == "link to file") {
+    QCOMPARE(ReadSetupFile(path, SetupSource::Shared).setups.size(), 1U);
+  } else {
+    QCOMPARE(vorlix::storage::SpecialFileKind(made.contains("link") ? target : path).isEmpty(),
+             made == "dangling link");
+  }
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)
