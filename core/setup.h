@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/configuration_field.h"
@@ -131,14 +133,18 @@ struct AppliedChange {
   bool operator==(const AppliedChange&) const = default;
 };
 
-// The saved setups, names unique without regard to case, newest first.
+// The saved setups, names unique without regard to case. Finding a name, adding a setup (its
+// " (2)", " (3)"… included) and applying any change take a time that does not grow with the
+// number of setups, so that an import and a save cost in proportion to what they hold.
 class SetupList {
  public:
   // Setups of the same name, which a file edited by hand may hold, are merged: the one dated
   // last is kept.
   explicit SetupList(NameKey key, const std::vector<Setup>& setups = {});
 
-  const std::vector<Setup>& setups() const { return m_setups; }
+  // Newest first, ties by name.
+  const std::vector<Setup>& setups() const;
+  std::size_t size() const { return m_byKey.size(); }
   const Setup* find(std::string_view name) const;
   // The name itself when no setup has it, else the name with " (2)", " (3)"… shortened so that
   // the whole stays within kMaxNameLength characters.
@@ -149,19 +155,31 @@ class SetupList {
   AppliedChange apply(const SetupChange& change);
 
  private:
-  // The index of the setup of that name, or the number of setups when there is none.
-  std::size_t position(std::string_view name) const;
-  bool isReserved(std::string_view name) const;
+  const Setup* findKey(const std::string& key) const;
+  bool isReserved(const std::string& key) const;
+  // The setup an Add of `setup` would give the list a second time: the same setup under its
+  // name or one of those unusedName gives for it; none when there is no such setup.
+  const Setup* sameAs(const Setup& setup) const;
   void insert(const Setup& setup);
   // Inserts the setup under its name or the first of " (2)", " (3)"… that is free, and returns
   // that name.
   std::string insertUnderUnusedName(Setup setup);
-  void erase(std::size_t index);
+  void erase(const std::string& key);
+  // The keys of m_families a setup is found under: its texts with its name, and with the name it
+  // had before a " (n)" was added, if its name ends so.
+  std::vector<std::pair<std::string, int>> families(const Setup& setup) const;
 
   NameKey m_key;
-  std::vector<Setup> m_setups;
-  std::vector<std::string> m_keys;      // each setup's name key, in the same order
+  std::unordered_map<std::string, Setup> m_byKey;  // by name key
+  // By texts and the name a setup was given before any " (n)": the number n (1 without) and
+  // the setup's name key.
+  std::unordered_map<std::string, std::vector<std::pair<int, std::string>>> m_families;
   std::vector<std::string> m_reserved;  // the keys of reserved names
+  // For a name's key, the first number unusedName tries: those below are taken, until a setup
+  // goes.
+  mutable std::unordered_map<std::string, int> m_nextNumber;
+  mutable std::vector<Setup> m_newestFirst;  // setups() as last sorted
+  mutable bool m_sorted = true;
 };
 
 }  // namespace vorlix::core

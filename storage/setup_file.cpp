@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "storage/storage_texts.h"
 #include "storage/whole_file.h"
@@ -19,10 +21,59 @@ constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kSavedKey = "saved";
 constexpr std::string_view kSeparatorKey = "decimalSeparator";
 
-// "2025-06-01T14:03:22.000Z"; empty for a time outside the years 1 to 9999 once in UTC, which
-// ISO 8601 cannot write.
-QString SavedText(qint64 savedAt) {
-  return QDateTime::fromMSecsSinceEpoch(savedAt, Qt::UTC).toString(Qt::ISODateWithMs);
+// Whether SavedText writes a time: one of the years 1 to 9999 once in UTC, which ISO 8601
+// writes and Qt reads back.
+bool IsWritableTime(qint64 savedAt) {
+  static const qint64 first = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  static const qint64 last =
+      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+  return savedAt >= first && savedAt <= last;
+}
+
+// "2025-06-01T14:03:22.000Z", as Qt::ISODateWithMs writes it in UTC, at a fraction of its cost
+// for a long list; empty for a time IsWritableTime refuses.
+std::string SavedText(qint64 savedAt) {
+  if (!IsWritableTime(savedAt)) {
+    return {};
+  }
+  using namespace std::chrono;
+  const sys_time<milliseconds> time{milliseconds(savedAt)};
+  const sys_days day = floor<days>(time);
+  const year_month_day date(day);
+  const hh_mm_ss clock(time - day);
+  std::array<char, 32> text{};
+  const int length = std::snprintf(
+      text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ",
+      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+      static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+      static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()),
+      static_cast<int>(clock.subseconds().count()));
+  return std::string(text.data(), static_cast<std::size_t>(length));
+}
+
+// A text as a JSON string: quoted, with the characters JSON does not take as they are escaped.
+// The rest of the UTF-8 goes as it is, in runs.
+void AppendJsonString(QByteArray& json, std::string_view text) {
+  json += '"';
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      continue;
+    }
+    json.append(text.data() + run, static_cast<qsizetype>(i - run));
+    run = i + 1;
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += static_cast<char>(c);
+    } else {
+      json += "\\u00";
+      json += "0123456789abcdef"[c >> 4];
+      json += "0123456789abcdef"[c & 0xF];
+    }
+  }
+  json.append(text.data() + run, static_cast<qsizetype>(text.size() - run));
+  json += '"';
 }
 
 SetupFileContents Problem(const QString& problem) {
@@ -45,7 +96,8 @@ bool IsTruncation(const QJsonParseError& error, const QByteArray& json) {
 
 // One text field of the setup at `number` (1 for the first), or why it has none.
 QString ReadText(const QJsonObject& object, std::string_view key, int number, std::string& text) {
-  const QJsonValue value = object.value(QString::fromUtf8(key));
+  const QJsonValue value =
+      object.value(QLatin1String(key.data(), static_cast<qsizetype>(key.size())));
   if (value.isUndefined()) {
     return QString::fromUtf8(texts::kSetupFieldMissing).arg(number).arg(QString::fromUtf8(key));
   }
@@ -87,9 +139,7 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
   setup.savedAt = savedAt.toMSecsSinceEpoch();
   // A date given with its offset may fall outside the years that can be written once in UTC,
   // as the program writes its dates; such a setup could never be saved again.
-  const QString written = SavedText(setup.savedAt);
-  if (written.isEmpty() ||
-      QDateTime::fromString(written, Qt::ISODateWithMs).toMSecsSinceEpoch() != setup.savedAt) {
+  if (!IsWritableTime(setup.savedAt)) {
     return QString::fromUtf8(texts::kSetupDateNotWritable)
         .arg(number)
         .arg(QString::fromStdString(saved));
@@ -192,24 +242,34 @@ SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
 }
 
 QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
-  QJsonArray list;
-  for (const core::Setup& setup : setups) {
-    QJsonObject object;
-    object.insert(QString::fromUtf8(kNameKey), QString::fromStdString(setup.name));
-    object.insert(QString::fromUtf8(kSavedKey), SavedText(setup.savedAt));
+  // Written by hand, in the order the format lists its keys: QJsonObject would sort them, and
+  // building one per setup costs more than all the rest of a save of a long list.
+  QByteArray json;
+  json.reserve(static_cast<qsizetype>(setups.size()) * 320 + 64);
+  json += "{\n    \"version\": " + QByteArray::number(kSetupFormatVersion) + ",\n    \"setups\": [";
+  const auto member = [&json](std::string_view key, std::string_view text, bool last = false) {
+    json += "            \"";
+    json.append(key.data(), static_cast<qsizetype>(key.size()));
+    json += "\": ";
+    AppendJsonString(json, text);
+    json += last ? "\n" : ",\n";
+  };
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    const core::Setup& setup = setups[i];
+    json += i == 0 ? "\n        {\n" : ",\n        {\n";
+    member(kNameKey, setup.name);
+    member(kSavedKey, SavedText(setup.savedAt));
     for (const core::SetupField& field : core::kSetupFields) {
-      object.insert(QString::fromUtf8(field.key), QString::fromStdString(setup.texts.*field.text));
+      member(field.key, setup.texts.*field.text,
+             !setup.decimalSeparator && &field == &core::kSetupFields.back());
     }
     if (setup.decimalSeparator) {
-      object.insert(QString::fromUtf8(kSeparatorKey),
-                    QString(QLatin1Char(*setup.decimalSeparator)));
+      member(kSeparatorKey, std::string_view(&*setup.decimalSeparator, 1), true);
     }
-    list.append(object);
+    json += "        }";
   }
-  QJsonObject top;
-  top.insert(QStringLiteral("version"), kSetupFormatVersion);
-  top.insert(QStringLiteral("setups"), list);
-  return QJsonDocument(top).toJson(QJsonDocument::Indented);
+  json += setups.empty() ? "]\n}\n" : "\n    ]\n}\n";
+  return json;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "core/readable_number.h"
 #include "storage/setup_file.h"
 #include "storage/storage_texts.h"
 #include "storage/whole_file.h"
@@ -55,28 +56,32 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
 }
 
 SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes) {
-  Saved saved;
   // A change that no save could ever write is refused now, rather than kept to block the next.
   for (const core::SetupChange& change : changes) {
     if (change.kind == core::SetupChange::Kind::Remove) {
       continue;
     }
-    if (QString problem = UnwritableSetupProblem(change.setup); !problem.isEmpty()) {
-      saved.reason = problem;
-      saved.problem = QString::fromUtf8(texts::kSetupRefused).arg(Shown(m_path), problem);
-      return saved;
+    if (const QString problem = UnwritableSetupProblem(change.setup); !problem.isEmpty()) {
+      return refused(QString::fromUtf8(texts::kCouldNotReadBack).arg(problem));
     }
   }
+  Saved saved;
   m_pending.insert(m_pending.end(), changes.begin(), changes.end());
   QLockFile lock(m_path + QStringLiteral(".lock"));
   QString problem = lockAndRead(lock, saved.note);
 
-  core::SetupList result = m_written;
-  for (std::size_t i = 0; i < m_pending.size(); ++i) {
-    core::AppliedChange applied = result.apply(m_pending[i]);
-    if (i + changes.size() >= m_pending.size()) {
-      saved.applied.push_back(std::move(applied));
-    }
+  core::SetupList result = replayed(changes.size(), saved.applied);
+  // Changes that would take the list beyond its limit are refused whole; a list that is beyond
+  // it already, written so by another program, can still shrink.
+  if (result.size() > kMaxSetups && result.size() > m_written.size()) {
+    const std::size_t count = result.size();
+    m_pending.resize(m_pending.size() - changes.size());
+    std::vector<core::AppliedChange> earlier;
+    m_setups = replayed(0, earlier);
+    return refused(
+        QString::fromUtf8(texts::kStoreFull)
+            .arg(QString::fromStdString(core::FormatReadable(static_cast<double>(count), 0, ',')),
+                 QString::fromStdString(core::FormatReadable(kMaxSetups, 0, ','))));
   }
   if (problem.isEmpty()) {
     problem = WriteSetupFile(m_path, result.setups());
@@ -90,6 +95,25 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
   }
   m_setups = result;
   return saved;
+}
+
+core::SetupList SetupStore::replayed(std::size_t last,
+                                     std::vector<core::AppliedChange>& applied) const {
+  core::SetupList result = m_written;
+  for (std::size_t i = 0; i < m_pending.size(); ++i) {
+    core::AppliedChange change = result.apply(m_pending[i]);
+    if (i + last >= m_pending.size()) {
+      applied.push_back(std::move(change));
+    }
+  }
+  return result;
+}
+
+SetupStore::Saved SetupStore::refused(const QString& reason) const {
+  return {.applied = {},
+          .problem = QString::fromUtf8(texts::kNothingSaved).arg(Shown(m_path), reason),
+          .reason = reason,
+          .note = {}};
 }
 
 SetupStore::Saved SetupStore::keepLastSession(

@@ -36,6 +36,10 @@ class SetupStore {
   // A lock that names no holder is stale once this old.
   static constexpr std::chrono::milliseconds kStaleLockAge{100};
 
+  // The most setups the list keeps. A rider keeps tens; at this many a save or an import still
+  // takes a moment, and one that would go beyond is refused, with the count it would make.
+  static constexpr std::size_t kMaxSetups = 10'000;
+
   explicit SetupStore(const QString& path, std::chrono::milliseconds lockWait = kLockWait);
 
   const QString& path() const { return m_path; }
@@ -62,6 +66,11 @@ class SetupStore {
   // Takes the lock and reads the file again into m_written, setting an unreadable file aside.
   QString lockAndRead(QLockFile& lock, QString& note);
   QString asidePath() const;
+  // The file as last read with the pending changes replayed on it; what the last `last` of them
+  // did goes to `applied`.
+  core::SetupList replayed(std::size_t last, std::vector<core::AppliedChange>& applied) const;
+  // A save that wrote nothing and keeps nothing of its changes, and why.
+  Saved refused(const QString& reason) const;
   // An empty list, or one of the given setups, with the program's own names kept.
   static core::SetupList makeList(const std::vector<core::Setup>& setups = {});
 

@@ -13,7 +13,9 @@ namespace vorlix::storage::texts {
 inline constexpr std::string_view kStoreUnreadable     = "Le fichier des réglages %1 n'a pas pu être lu : %2. Il est gardé tel quel, et la liste est vide ; au premier enregistrement, il sera mis de côté sous un nom daté.";
 inline constexpr std::string_view kStoreSetAside       = "L'ancien fichier des réglages, illisible, a été mis de côté sous %1.";
 inline constexpr std::string_view kStoreNotWritten     = "Les réglages n'ont pas pu être enregistrés dans %1 : %2. Ils sont gardés en mémoire et seront écrits au prochain enregistrement réussi.";
-inline constexpr std::string_view kSetupRefused        = "Rien n'a été enregistré dans %1 : une fois écrit, ce réglage ne pourrait pas être relu (%2).";
+inline constexpr std::string_view kNothingSaved        = "Rien n'a été enregistré dans %1 : %2.";
+inline constexpr std::string_view kCouldNotReadBack    = "une fois écrit, ce réglage ne pourrait pas être relu (%1)";
+inline constexpr std::string_view kStoreFull           = "la liste compterait %1 réglages, et Vorlix en garde au plus %2 ; supprimez-en pour en ajouter d'autres";
 inline constexpr std::string_view kNoFolder            = "le dossier %1 ne peut pas être créé";
 inline constexpr std::string_view kLocked              = "un autre Vorlix garde le fichier verrouillé";
 inline constexpr std::string_view kLockedBy            = "un autre Vorlix (processus %1) enregistre dans ce fichier, et l'a gardé verrouillé pendant les %2 ms d'attente";

@@ -137,6 +137,7 @@ class SetupStoreTest : public QObject {
   void neverWritesWhatItCouldNotRead();
   void whatTheRiderDidLastWinsWhateverTheDates();
   void whatAnotherVorlixWroteMeanwhileStays();
+  void storeKeepsAtMostItsLimit();
   void writesOnlyARegularFile_data();
   void writesOnlyARegularFile();
 
@@ -442,6 +443,15 @@ void SetupStoreTest::separatorGoesWithTheTexts() {
   const auto contents = ReadSetupFile(path, SetupSource::Shared);
   QCOMPARE(contents.problem, QString());
   QVERIFY(contents.setups == std::vector<Setup>({french, english, unsaid}));
+
+  // Whatever a text holds, it comes back as it was written.
+  Setup odd = MakeSetup(QString::fromUtf8("Piste « 7 » \"x\" \\ 🏍"));
+  odd.texts.width = "1\t0\n";
+  odd.texts.aspectRatio = std::string("\x01\x1f\x7f", 3);
+  odd.texts.rimSize = "\"6,5\"";
+  odd.texts.crown = "6\\8 \u2028";
+  QCOMPARE(vorlix::storage::WriteSetupFile(path, {odd}), QString());
+  QVERIFY(ReadSetupFile(path, SetupSource::Shared).setups == std::vector<Setup>({odd}));
 }
 
 // The last session's setups replace those of the session before, and nothing else: not what
@@ -566,6 +576,39 @@ void SetupStoreTest::whatAnotherVorlixWroteMeanwhileStays() {
   QCOMPARE(Names(file.setups()), QStringList({"Route", "Route (2)"}));
   QCOMPARE(file.list().find("Route")->texts.pinion, "9");
   QCOMPARE(file.list().find("Route (2)")->texts.pinion, "5");
+}
+
+// A save or an import that would take the list beyond its limit is refused whole, with the
+// count it would make; the list keeps what it has and shrinks as any other.
+void SetupStoreTest::storeKeepsAtMostItsLimit() {
+  std::vector<Setup> full;
+  for (std::size_t i = 1; i < SetupStore::kMaxSetups; ++i) {
+    full.push_back(MakeSetup(QStringLiteral("Réglage %1").arg(i)));
+  }
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  QCOMPARE(vorlix::storage::WriteSetupFile(m_path, full), QString());
+  const QByteArray before = Read(m_path);
+
+  SetupStore store(m_path);
+  const SetupStore::Saved refused = store.save({Put("Route"), Put("Piste")});
+  QCOMPARE(refused.problem,
+           QString("Rien n'a été enregistré dans %1 : la liste compterait 10 001 réglages, et "
+                   "Vorlix en garde au plus 10 000 ; supprimez-en pour en ajouter d'autres.")
+               .arg(m_path));
+  QVERIFY(refused.applied.empty());
+  QCOMPARE(Read(m_path), before);
+  QCOMPARE(store.setups().size(), SetupStore::kMaxSetups - 1);
+  QVERIFY(store.list().find("Route") == nullptr);
+
+  // Up to the limit, and what is there already or goes, still.
+  QVERIFY(store.save({Put("Route")}).problem.isEmpty());
+  const SetupChange again = {.kind = SetupChange::Kind::Add,
+                             .setup = *store.list().find("Réglage 1"),
+                             .seen = std::nullopt};
+  QCOMPARE(store.save({again}).applied.front().outcome,
+           vorlix::core::AppliedChange::Outcome::AlreadyThere);
+  QVERIFY(store.save({Remove(store, "Réglage 1"), Put("Piste")}).problem.isEmpty());
+  QCOMPARE(SetupStore(m_path).setups().size(), SetupStore::kMaxSetups);
 }
 
 void SetupStoreTest::writesOnlyARegularFile_data() {

@@ -54,6 +54,13 @@ QStringList Describe(const std::vector<Setup>& setups) {
   return texts;
 }
 
+// AsciiKey, counting its calls: the windows' key folds case through Qt, the cost of a lookup.
+std::size_t g_keys = 0;
+std::string CountedKey(std::string_view name) {
+  ++g_keys;
+  return AsciiKey(name);
+}
+
 QString Repeat(const QString& text, int times) {
   return text.repeated(times);
 }
@@ -76,6 +83,7 @@ class SetupTest : public QObject {
   void addingTheSameSetup_data();
   void addingTheSameSetup();
   void sameNamesMergeNewestFirst();
+  void manySetupsOfOneNameCostEachTheSame();
 };
 
 void SetupTest::shortForm_data() {
@@ -283,6 +291,29 @@ void SetupTest::sameNamesMergeNewestFirst() {
   QCOMPARE(Describe(list.setups()), QStringList({"a@5:7", "C@3:6", "b@3:6"}));
   QVERIFY(list.find("c") != nullptr);
   QCOMPARE(list.find("D"), nullptr);
+}
+
+// Importing many setups of one name named each " (2)", " (3)"… by trying every number again,
+// and finding each among all the setups: each change costs a few lookups, however many setups
+// share its name or are in the list.
+void SetupTest::manySetupsOfOneNameCostEachTheSame() {
+  constexpr int kCount = 1000;
+  SetupList list(CountedKey);
+  const auto import = [&list](int first) {
+    for (int i = first; i < first + kCount; ++i) {
+      Setup setup = Parse("Piste@1");
+      setup.texts.pinion = std::to_string(i);
+      list.apply({.kind = SetupChange::Kind::Add, .setup = setup, .seen = std::nullopt});
+    }
+  };
+  g_keys = 0;
+  import(1);
+  import(1);  // the same file again: each is there already
+  import(kCount + 1);
+  QVERIFY2(g_keys < 20 * 3 * kCount, qPrintable(QString::number(g_keys)));
+  QCOMPARE(list.setups().size(), static_cast<std::size_t>(2 * kCount));
+  QCOMPARE(list.find("Piste (2000)")->texts.pinion, "2000");
+  QCOMPARE(list.find("piste (17)")->texts.pinion, "17");
 }
 
 QTEST_APPLESS_MAIN(SetupTest)

@@ -226,6 +226,8 @@ class SetupsTabTest : public QObject {
   void renameAndDelete();
   void anotherVorlixMeanwhile();
   void exportThenImport();
+  void importBeyondTheLimitIsRefused();
+  void importOfManyOfOneName();
   void listIsNewestFirstAndSortsByName();
   void unreadableFileIsReportedAndKept();
   void unwritableDataFolderIsReported();
@@ -520,6 +522,54 @@ void SetupsTabTest::exportThenImport() {
   w.clickIn("ImportSetups");
   QCOMPARE(w.message(), "Rien n'a été importé de autres.vorlix : le fichier dépasse 1 Mio.");
   QCOMPARE(w.names().size(), 5);
+}
+
+// What a rider sees at the list's limit: the import refused whole, and why.
+void SetupsTabTest::importBeyondTheLimitIsRefused() {
+  std::vector<Setup> full;
+  for (std::size_t i = 1; i < SetupStore::kMaxSetups; ++i) {
+    full.push_back(MakeSetup(QStringLiteral("Réglage %1").arg(i), kRain, 1000));
+  }
+  store(full);
+  const QString shared = m_data->filePath("deux.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {MakeSetup("Route", kDry, 2000), MakeSetup("Piste", kDry, 2000)}),
+           QString());
+  SetupsDriver w;
+  w.openSetups();
+  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "Rien n'a été importé de deux.vorlix : la liste compterait 10 001 "
+           "réglages, et Vorlix en garde au plus 10 000 ; supprimez-en pour en "
+           "ajouter d'autres.");
+  QCOMPARE(w.list()->rowCount(), static_cast<int>(SetupStore::kMaxSetups) - 1);
+}
+
+// A thousand setups of one name, imported: named " (2)" to " (1000)", all chosen in the list
+// at once, where choosing them one by one recounted the chosen rows each time.
+void SetupsTabTest::importOfManyOfOneName() {
+  std::vector<Setup> many;
+  for (int i = 1; i <= 1000; ++i) {
+    QStringList texts = kDry;
+    texts[4] = QString::number(i);
+    many.push_back(MakeSetup("Piste 7x63", texts, 3000));
+  }
+  const QString shared = m_data->filePath("piste.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(shared, many), QString());
+  SetupsDriver w;
+  w.openSetups();
+  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  QSignalSpy choices(w.list(), &QTableWidget::itemSelectionChanged);
+  w.clickIn("ImportSetups");
+  QVERIFY2(w.message().startsWith("1000 réglages importés de piste.vorlix ; renommés, leur nom "
+                                  "étant déjà pris : « Piste 7x63 » en « Piste 7x63 (2) »"),
+           qPrintable(w.message()));
+  QVERIFY2(choices.count() <= 2, qPrintable(QString::number(choices.count())));
+  QCOMPARE(w.list()->selectionModel()->selectedRows().size(), 1000);
+  QVERIFY(w.in<QPushButton>("ExportSetups")->isEnabled());
+  QCOMPARE(SetupStore(SetupStore::defaultPath()).list().find("Piste 7x63 (1000)")->texts.pinion,
+           "1000");
 }
 
 void SetupsTabTest::listIsNewestFirstAndSortsByName() {

@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
@@ -415,6 +417,11 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
     changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup, .seen = std::nullopt});
   }
   const storage::SetupStore::Saved saved = save(changes);
+  // Refused whole: beyond the list's limit.
+  if (saved.applied.empty()) {
+    report(QString::fromUtf8(analysis::kImportRefused).arg(file, saved.reason));
+    return;
+  }
   QStringList added;    // as the file names them
   QStringList addedAs;  // as the list does
   QStringList renamed;
@@ -476,11 +483,12 @@ void SetupsTab::load(const core::Setup& setup, int configuration) {
 }
 
 QStringList SetupsTab::chosenNames() const {
+  QModelIndexList rows = m_list->selectionModel()->selectedRows(0);
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   QStringList names;
-  for (int row = 0; row < m_list->rowCount(); ++row) {
-    if (m_list->item(row, 0)->isSelected()) {
-      names << m_list->item(row, 0)->text();
-    }
+  for (const QModelIndex& row : rows) {
+    names << m_list->item(row.row(), 0)->text();
   }
   return names;
 }
@@ -552,13 +560,18 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
   }
   // Sorting again by the column and order the rider chose, newest first at start.
   m_list->setSortingEnabled(true);
+  // One selection of all the rows, told once: a thousand imported setups chosen one by one
+  // would each recount the chosen rows.
+  const std::unordered_set<std::string> names(chosen.begin(), chosen.end());
+  QItemSelection selection;
   for (int row = 0; row < m_list->rowCount(); ++row) {
-    const std::string name = m_list->item(row, 0)->text().toStdString();
-    if (std::find(chosen.begin(), chosen.end(), name) != chosen.end()) {
-      m_list->selectionModel()->select(m_list->model()->index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (names.contains(m_list->item(row, 0)->text().toStdString())) {
+      const QModelIndex index = m_list->model()->index(row, 0);
+      selection.select(index, index);
     }
   }
+  m_list->selectionModel()->select(selection,
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
   m_list->resizeColumnToContents(0);
   m_list->resizeColumnToContents(2);
   setupListSelectionChange();
