@@ -111,7 +111,7 @@ QString ReadText(const QJsonObject& object, std::string_view key, int number, st
   return {};
 }
 
-QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
+QString ReadSetup(const QJsonValue& value, int number, SetupSource source, core::Setup& setup) {
   if (!value.isObject()) {
     return QString::fromUtf8(texts::kSetupNotAnObject).arg(number);
   }
@@ -128,9 +128,16 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
       return problem;
     }
   }
-  setup.name = QString::fromStdString(setup.name).trimmed().toStdString();
+  const QString name = QString::fromStdString(setup.name).trimmed();
+  setup.name = name.toStdString();
   if (!core::IsValidName(setup.name)) {
     return QString::fromUtf8(texts::kSetupBadName).arg(number);
+  }
+  // The program's own file keeps what earlier versions let in; what comes from elsewhere shows
+  // what it is.
+  if (const QString problem = NameProblem(name);
+      source == SetupSource::Shared && !problem.isEmpty()) {
+    return QString::fromUtf8(texts::kSetupNameHides).arg(number).arg(problem);
   }
   const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODateWithMs);
   if (!savedAt.isValid()) {
@@ -232,8 +239,8 @@ SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
   SetupFileContents contents;
   contents.setups.resize(static_cast<std::size_t>(setups.size()));
   for (qsizetype i = 0; i < setups.size(); ++i) {
-    const QString problem =
-        ReadSetup(setups[i], static_cast<int>(i + 1), contents.setups[static_cast<std::size_t>(i)]);
+    const QString problem = ReadSetup(setups[i], static_cast<int>(i + 1), source,
+                                      contents.setups[static_cast<std::size_t>(i)]);
     if (!problem.isEmpty()) {
       return Problem(problem);
     }
@@ -299,6 +306,64 @@ QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setu
 
 QString UnwritableSetupProblem(const core::Setup& setup) {
   return ReadBackProblem(SetupsJson({setup}), {setup});
+}
+
+QString NameProblem(const QString& name) {
+  bool visible = false;
+  for (const char32_t character : name.toUcs4()) {
+    const QChar::Category category = QChar::category(character);
+    std::string_view hidden;
+    switch (category) {
+      case QChar::Other_Control:
+        hidden = texts::kControlCharacter;
+        break;
+      case QChar::Other_Format:
+        hidden = texts::kFormatCharacter;
+        break;
+      case QChar::Separator_Line:
+        hidden = texts::kLineSeparator;
+        break;
+      case QChar::Separator_Paragraph:
+        hidden = texts::kParagraphSeparator;
+        break;
+      default:
+        break;
+    }
+    if (!hidden.empty()) {
+      return QString::fromUtf8(texts::kNameHolds)
+          .arg(QString::fromUtf8(hidden),
+               QStringLiteral("%1")
+                   .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
+                   .toUpper());
+    }
+    // Letters, digits, punctuation and symbols show; blanks and marks alone do not.
+    switch (category) {
+      case QChar::Letter_Uppercase:
+      case QChar::Letter_Lowercase:
+      case QChar::Letter_Titlecase:
+      case QChar::Letter_Modifier:
+      case QChar::Letter_Other:
+      case QChar::Number_DecimalDigit:
+      case QChar::Number_Letter:
+      case QChar::Number_Other:
+      case QChar::Punctuation_Connector:
+      case QChar::Punctuation_Dash:
+      case QChar::Punctuation_Open:
+      case QChar::Punctuation_Close:
+      case QChar::Punctuation_InitialQuote:
+      case QChar::Punctuation_FinalQuote:
+      case QChar::Punctuation_Other:
+      case QChar::Symbol_Math:
+      case QChar::Symbol_Currency:
+      case QChar::Symbol_Modifier:
+      case QChar::Symbol_Other:
+        visible = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return visible ? QString() : QString::fromUtf8(texts::kNothingVisible);
 }
 
 std::string FoldedName(std::string_view name) {

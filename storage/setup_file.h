@@ -41,6 +41,13 @@ QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setu
 // Why a setup could not be written so that the program reads it back as it is, or nothing.
 QString UnwritableSetupProblem(const core::Setup& setup);
 
+// What a name hides, in French ("contient un caractère de contrôle (U+0000)", "ne montre aucun
+// caractère visible"), or nothing: a name shows what it is, so it holds no character of the
+// Unicode categories Cc, Cf, Zl and Zp (controls, line breaks, bidirectional overrides,
+// zero-width characters) and at least one letter, digit, punctuation mark or symbol. Files
+// from elsewhere and the names riders type are held to it.
+QString NameProblem(const QString& name);
+
 // Names are compared as Qt folds their case.
 std::string FoldedName(std::string_view name);
 

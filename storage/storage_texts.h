@@ -47,6 +47,7 @@ inline constexpr std::string_view kSetupFieldMissing   = "il manque au réglage 
 inline constexpr std::string_view kSetupFieldNotText   = "le champ « %2 » du réglage %1 n'est pas un texte";
 inline constexpr std::string_view kSetupFieldTooLong   = "le champ « %2 » du réglage %1 compte plus de 64 caractères";
 inline constexpr std::string_view kSetupBadName        = "le nom du réglage %1 ne compte pas de 1 à 60 caractères";
+inline constexpr std::string_view kSetupNameHides      = "le nom du réglage %1 %2";
 inline constexpr std::string_view kSetupBadDate        = "le champ « saved » du réglage %1 n'est pas une date";
 inline constexpr std::string_view kSetupDateNotWritable = "la date « %2 » du réglage %1 ne peut pas être écrite telle quelle : en temps universel, elle sort des années 1 à 9999";
 inline constexpr std::string_view kSetupBadSeparator   = "le champ « decimalSeparator » du réglage %1 n'est ni « . » ni « , »";
@@ -54,6 +55,14 @@ inline constexpr std::string_view kSetupBadSeparator   = "le champ « decimalSep
 // A file of setups about to be written
 inline constexpr std::string_view kWouldNotRead        = "rien n'a été écrit, car Vorlix ne pourrait pas relire le fichier : %1";
 inline constexpr std::string_view kWouldReadOtherwise  = "il serait relu autrement qu'il n'est écrit";
+
+// What a name hides
+inline constexpr std::string_view kNameHolds           = "contient %1 (U+%2)";
+inline constexpr std::string_view kControlCharacter    = "un caractère de contrôle";
+inline constexpr std::string_view kFormatCharacter     = "un caractère de mise en forme invisible";
+inline constexpr std::string_view kLineSeparator       = "un séparateur de lignes";
+inline constexpr std::string_view kParagraphSeparator  = "un séparateur de paragraphes";
+inline constexpr std::string_view kNothingVisible      = "ne montre aucun caractère visible";
 
 // What a path names that is not a regular file
 inline constexpr std::string_view kFolder              = "un dossier";

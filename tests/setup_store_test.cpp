@@ -120,6 +120,7 @@ class SetupStoreTest : public QObject {
   void init();
   void interruptedSaveLeavesTheOldFile();
   void fullDiskLeavesTheOldFileAndKeepsTheSetups();
+  void ownFileKeepsEarlierNames();
   void unreadableFileIsKeptThenSetAside_data();
   void unreadableFileIsKeptThenSetAside();
   void twoStoresLoseNothing();
@@ -189,6 +190,16 @@ void SetupStoreTest::fullDiskLeavesTheOldFileAndKeepsTheSetups() {
   // What could not be written goes with the next save.
   QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
   QCOMPARE(SetupStore(m_path).setups().size(), 42U);
+}
+
+// The program's own file keeps a name that an earlier version let in: the rider's list is
+// not set aside for it.
+void SetupStoreTest::ownFileKeepsEarlierNames() {
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  Write(m_path, Document({SetupObject("Route\u202e"), SetupObject("Piste")}));
+  const SetupStore store(m_path);
+  QCOMPARE(store.readProblem(), QString());
+  QCOMPARE(store.setups().size(), 2U);
 }
 
 void SetupStoreTest::unreadableFileIsKeptThenSetAside_data() {
@@ -369,6 +380,25 @@ void SetupStoreTest::sharedFileRefused_data() {
                                       << "le champ « version » n'est pas un nombre entier";
   QTest::newRow("an array")           << QByteArray("[]")
                                       << "le fichier ne contient pas d'objet JSON";
+  // Names that would not show what they are.
+  const auto named = [](const QString& name) { return Document({SetupObject(name)}); };
+  const QString hides = "le nom du réglage 1 contient %1 (U+%2)";
+  QTest::newRow("a name with NUL")    << named(QString("a") + QChar(0) + "b")
+                                      << hides.arg("un caractère de contrôle", "0000");
+  QTest::newRow("a bell")             << named("Piste\a")
+                                      << hides.arg("un caractère de contrôle", "0007");
+  QTest::newRow("a line break")       << named("Piste\nRoute")
+                                      << hides.arg("un caractère de contrôle", "000A");
+  QTest::newRow("a line separator")   << named("Piste\u2028Route")
+                                      << hides.arg("un séparateur de lignes", "2028");
+  QTest::newRow("a paragraph separator") << named("Piste\u2029Route")
+                                      << hides.arg("un séparateur de paragraphes", "2029");
+  QTest::newRow("a bidirectional override") << named("\u202eexe.tnatropmi")
+                                      << hides.arg("un caractère de mise en forme invisible", "202E");
+  QTest::newRow("zero-width spaces")  << named("\u200b\u200b")
+                                      << hides.arg("un caractère de mise en forme invisible", "200B");
+  QTest::newRow("marks alone")        << named("\u0301\u0301")
+                                      << "le nom du réglage 1 ne montre aucun caractère visible";
   // Valid dates that UTC takes beyond the years ISO 8601 writes.
   QJsonObject lateDate = SetupObject("Route");
   lateDate["saved"] = "9999-12-31T23:30:00.000-01:00";
@@ -416,6 +446,8 @@ void SetupStoreTest::sharedFileRead() {
   QCOMPARE(first.name, "Pneu pluie");
   QCOMPARE(first.texts.pinion, "&H6");
   QCOMPARE(first.texts.rimSize, "6.5");
+  // Accents, symbols and blanks inside a name show as they are.
+  QVERIFY(vorlix::storage::NameProblem("Pneu ☂ été, 7×63 €").isEmpty());
   QCOMPARE(first.savedAt,
            QDateTime(QDate(2025, 6, 1), QTime(14, 3, 22), Qt::UTC).toMSecsSinceEpoch());
   // A folder is not read, whatever its name.

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -57,6 +58,24 @@ class DialogAnswers : public QObject {
       QLineEdit* field = dialog->findChild<QLineEdit*>();
       QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
       TypeText(field, name);
+      QTest::keyClick(field, Qt::Key_Return);
+      return true;
+    });
+  }
+
+  // Pastes `name` over the proposed name and presses Enter: a field takes no control nor
+  // format character from the keys, a paste puts in whatever was copied.
+  void pastedName(const QString& name) {
+    m_answers.push_back([name, this](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      if (dialog == nullptr) {
+        return false;
+      }
+      seen << dialog->textValue();
+      QLineEdit* field = dialog->findChild<QLineEdit*>();
+      QApplication::clipboard()->setText(name);
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
       QTest::keyClick(field, Qt::Key_Return);
       return true;
     });
@@ -224,6 +243,7 @@ class SetupsTabTest : public QObject {
   void setupTypedInTheOtherLocaleReadsTheSame();
   void savingAnUsedNameAsksFirst();
   void renameAndDelete();
+  void namesThatHideAreRefused();
   void anotherVorlixMeanwhile();
   void exportThenImport();
   void importBeyondTheLimitIsRefused();
@@ -425,6 +445,28 @@ void SetupsTabTest::renameAndDelete() {
   const SetupStore again(SetupStore::defaultPath());
   QCOMPARE(again.setups().size(), 1U);
   QCOMPARE(again.setups().front().name, "Piste");
+}
+
+// A name must read as what it is: a pasted bidirectional override or line break is refused,
+// with the reason, when saving and when renaming.
+void SetupsTabTest::namesThatHideAreRefused() {
+  store({MakeSetup("Route", kRain, 2000)});
+  SetupsDriver w;
+  w.openSetups();
+  DialogAnswers answers;
+  answers.pastedName("\u202eexe.tnatropmi");
+  w.clickIn("SaveConfiguration1");
+  QCOMPARE(w.message(),
+           "Ce nom contient un caractère de mise en forme invisible (U+202E) : "
+           "choisissez-en un qui se lise tel qu'il est.");
+  w.choose("Route");
+  answers.pastedName("Route\nsèche");
+  w.clickIn("RenameSetup");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(),
+           "Ce nom contient un caractère de contrôle (U+000A) : choisissez-en un "
+           "qui se lise tel qu'il est.");
+  QCOMPARE(w.names(), QStringList({"Route"}));
 }
 
 // What another Vorlix wrote since the list was shown stays, and the tab says what it did instead.

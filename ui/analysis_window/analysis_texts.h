@@ -98,6 +98,7 @@ inline constexpr std::string_view kNotRenamedChanged   = "« %1 » n'a pas été
 inline constexpr std::string_view kNoneDeletedChanged  = "Rien n'a été supprimé : un autre Vorlix a changé entre-temps %1";
 inline constexpr std::string_view kSomeKeptChanged     = " ; gardés, un autre Vorlix les ayant changés entre-temps : %1";
 inline constexpr std::string_view kNameUsed            = "Un autre réglage s'appelle déjà « %1 » : choisissez un autre nom.";
+inline constexpr std::string_view kSetupNameHides      = "Ce nom %1 : choisissez-en un qui se lise tel qu'il est.";
 inline constexpr std::string_view kBadSetupName        = "Le nom d'un réglage compte de 1 à 60 caractères, blancs du début et de la fin non comptés.";
 inline constexpr std::string_view kTextTooLong         = "« %1 » de la configuration %2 compte plus de 64 caractères : raccourcissez-le pour l'enregistrer.";
 inline constexpr std::string_view kDeleteQuestion      = "Supprimer « %1 » ?";

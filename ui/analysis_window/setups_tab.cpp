@@ -510,6 +510,10 @@ std::optional<QString> SetupsTab::askName(const QString& title, const QString& p
     report(QString::fromUtf8(analysis::kBadSetupName));
     return std::nullopt;
   }
+  if (const QString problem = storage::NameProblem(name); !problem.isEmpty()) {
+    report(QString::fromUtf8(analysis::kSetupNameHides).arg(problem));
+    return std::nullopt;
+  }
   if (storage::IsLastSessionName(name)) {
     report(QString::fromUtf8(analysis::kLastSessionNameTaken).arg(name));
     return std::nullopt;
