@@ -671,17 +671,23 @@ void SetupsTabTest::unwritableDataFolderIsReported() {
   answers.name("Route");
   w.clickIn("SaveConfiguration1");
   QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
-  QCOMPARE(w.message(), QString("Configuration 1 enregistrée sous « Route »\nLes réglages n'ont "
-                                "pas pu être enregistrés dans %1 : le dossier %2 ne peut pas être "
-                                "créé. Ils sont gardés en mémoire et seront écrits au prochain "
-                                "enregistrement réussi.")
-                            .arg(SetupStore::defaultPath(),
-                                 QFileInfo(SetupStore::defaultPath()).absolutePath()));
+  // Nothing says it was saved.
+  const QString notWritten =
+      QString(
+          "Les réglages n'ont pas pu être enregistrés dans %1 : le dossier %2 ne peut pas être "
+          "créé. Ils sont gardés en mémoire et seront écrits au prochain enregistrement "
+          "réussi.")
+          .arg(SetupStore::defaultPath(), QFileInfo(SetupStore::defaultPath()).absolutePath());
+  QCOMPARE(w.message(), "Configuration 1 pas encore enregistrée sous « Route »\n" + notWritten);
   // Still in the list, and loaded as any other.
   QCOMPARE(w.names(), QStringList({"Route"}));
   w.type("Combo1", "90");
   w.doubleClick("Route");
   QCOMPARE(w.shown("Combo1"), "110");
+  answers.confirm(true);
+  w.clickIn("DeleteSetup");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(), "« Route » pas encore supprimé\n" + notWritten);
 }
 
 void SetupsTabTest::fileOpenedFromTheFileManager_data() {

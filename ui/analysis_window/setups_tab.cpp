@@ -221,20 +221,18 @@ void SetupsTab::saveSetupClick(int configuration) {
                        .decimalSeparator = m_inputs.io().decimalSeparator()},
              .seen = Seen(existing)}});
   showSetups(Names(saved.applied));
-  if (saved.applied.empty()) {
-    report({}, saved);
+  const QString pending =
+      QString::fromUtf8(replacing ? analysis::kSetupNotYetReplaced : analysis::kSetupNotYetSaved)
+          .arg(number, name);
+  if (!saved.applied.empty() && saved.applied.front().outcome == Outcome::NameTakenMeanwhile) {
+    reportSave(QString::fromUtf8(analysis::kSetupSavedAsMeanwhile)
+                   .arg(number, name, QString::fromStdString(saved.applied.front().name)),
+               pending, saved);
     return;
   }
-  const core::AppliedChange& applied = saved.applied.front();
-  if (applied.outcome == Outcome::NameTakenMeanwhile) {
-    report(QString::fromUtf8(analysis::kSetupSavedAsMeanwhile)
-               .arg(number, name, QString::fromStdString(applied.name)),
-           saved);
-    return;
-  }
-  report(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
-             .arg(number, name),
-         saved);
+  reportSave(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
+                 .arg(number, name),
+             pending, saved);
 }
 
 void SetupsTab::loadSetupClick(int configuration) {
@@ -285,8 +283,9 @@ void SetupsTab::renameSetupClick() {
   renamed.name = name.toStdString();
   const storage::SetupStore::Saved saved =
       save({{.kind = core::SetupChange::Kind::Rename, .setup = renamed, .seen = *found}});
+  const QString pending = QString::fromUtf8(analysis::kNotYetRenamed).arg(old, name);
   if (saved.applied.empty()) {
-    report({}, saved);
+    reportSave({}, pending, saved);
     return;
   }
   const core::AppliedChange& applied = saved.applied.front();
@@ -294,13 +293,14 @@ void SetupsTab::renameSetupClick() {
   showSetups({applied.name});
   switch (applied.outcome) {
     case Outcome::ChangedMeanwhile:
-      report(QString::fromUtf8(analysis::kNotRenamedChanged).arg(old), saved);
+      reportSave(QString::fromUtf8(analysis::kNotRenamedChanged).arg(old), pending, saved);
       break;
     case Outcome::NameTakenMeanwhile:
-      report(QString::fromUtf8(analysis::kSetupRenamedAsMeanwhile).arg(old, name, newName), saved);
+      reportSave(QString::fromUtf8(analysis::kSetupRenamedAsMeanwhile).arg(old, name, newName),
+                 pending, saved);
       break;
     default:
-      report(QString::fromUtf8(analysis::kSetupRenamed).arg(old, newName), saved);
+      reportSave(QString::fromUtf8(analysis::kSetupRenamed).arg(old, newName), pending, saved);
   }
 }
 
@@ -346,7 +346,12 @@ void SetupsTab::deleteSetupClick() {
                   : message + QString::fromUtf8(analysis::kSomeKeptChanged).arg(NameList(quoted));
   }
   showSetups(Names(saved.applied));
-  report(message, saved);
+  reportSave(
+      message,
+      changes.size() == 1
+          ? QString::fromUtf8(analysis::kNotYetDeleted).arg(chosen.first())
+          : QString::fromUtf8(analysis::kNotYetDeletedMany).arg(QString::number(changes.size())),
+      saved);
 }
 
 void SetupsTab::exportSetupsClick() {
@@ -462,7 +467,13 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
     message += QString::fromUtf8(analysis::kSomeAlreadyThere).arg(QString::number(alreadyThere));
   }
   showSetups(Names(saved.applied));
-  report(message, saved);
+  reportSave(message,
+             contents.setups.size() == 1
+                 ? QString::fromUtf8(analysis::kNotYetImported)
+                       .arg(QString::fromStdString(contents.setups.front().name), file)
+                 : QString::fromUtf8(analysis::kNotYetImportedMany)
+                       .arg(QString::number(contents.setups.size()), file),
+             saved);
 }
 
 void SetupsTab::setupListSelectionChange() {
@@ -589,9 +600,20 @@ storage::SetupStore::Saved SetupsTab::save(const std::vector<core::SetupChange>&
   return saved;
 }
 
+void SetupsTab::reportSave(const QString& done, const QString& pending,
+                           const storage::SetupStore::Saved& saved) {
+  // A change that could not be written is in the list, not yet in the file; one refused whole
+  // is in neither, and the problem says so alone.
+  if (saved.problem.isEmpty()) {
+    report(done, saved);
+  } else {
+    report(saved.applied.empty() ? QString() : pending, saved);
+  }
+}
+
 void SetupsTab::report(const QString& message, const storage::SetupStore::Saved& saved) {
-  QStringList lines{message};
-  for (const QString& line : {saved.problem, saved.note}) {
+  QStringList lines;
+  for (const QString& line : {message, saved.problem, saved.note}) {
     if (!line.isEmpty()) {
       lines << line;
     }
