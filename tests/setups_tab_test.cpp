@@ -48,38 +48,10 @@ class DialogAnswers : public QObject {
   }
 
   // Types `name` over the proposed name and presses Enter.
-  void name(const QString& name) {
-    m_answers.push_back([name, this](QWidget* modal) {
-      auto* dialog = qobject_cast<QInputDialog*>(modal);
-      if (dialog == nullptr) {
-        return false;
-      }
-      seen << dialog->textValue();
-      QLineEdit* field = dialog->findChild<QLineEdit*>();
-      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-      TypeText(field, name);
-      QTest::keyClick(field, Qt::Key_Return);
-      return true;
-    });
-  }
-
-  // Pastes `name` over the proposed name and presses Enter: a field takes no control nor
-  // format character from the keys, a paste puts in whatever was copied.
-  void pastedName(const QString& name) {
-    m_answers.push_back([name, this](QWidget* modal) {
-      auto* dialog = qobject_cast<QInputDialog*>(modal);
-      if (dialog == nullptr) {
-        return false;
-      }
-      seen << dialog->textValue();
-      QLineEdit* field = dialog->findChild<QLineEdit*>();
-      QApplication::clipboard()->setText(name);
-      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-      QTest::keyClick(field, Qt::Key_Return);
-      return true;
-    });
-  }
+  void name(const QString& name) { enterName(name, false); }
+  // The same with a paste: a field takes no control nor format character from the keys, a paste
+  // puts in whatever was copied.
+  void pastedName(const QString& name) { enterName(name, true); }
 
   // Clicks the button that accepts the question, or "Annuler".
   void confirm(bool accept) {
@@ -102,6 +74,26 @@ class DialogAnswers : public QObject {
   QStringList unexpected;  // dialogs nobody answered
 
  private:
+  void enterName(const QString& name, bool paste) {
+    m_answers.push_back([name, paste, this](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      if (dialog == nullptr) {
+        return false;
+      }
+      seen << dialog->textValue();
+      QLineEdit* field = dialog->findChild<QLineEdit*>();
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      if (paste) {
+        QApplication::clipboard()->setText(name);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        TypeText(field, name);
+      }
+      QTest::keyClick(field, Qt::Key_Return);
+      return true;
+    });
+  }
+
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) {
@@ -261,6 +253,8 @@ class SetupsTabTest : public QObject {
  private:
   // Writes setups into the store before the analysis window is first opened.
   void store(const std::vector<Setup>& setups);
+  // Makes the data folder one that cannot be made, and returns what stands in its way.
+  QString blockDataFolder();
 
   std::unique_ptr<QTemporaryDir> m_data;
 };
@@ -270,6 +264,19 @@ void SetupsTabTest::init() {
   m_data = std::make_unique<QTemporaryDir>();
   QVERIFY(m_data->isValid());
   qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+}
+
+QString SetupsTabTest::blockDataFolder() {
+  // The data folder would be made inside a regular file, which nobody can do, root included
+  // (the build machines run the tests as root, whom permissions do not stop).
+  const QString blocker = m_data->filePath("data");
+  QFile file(blocker);
+  if (!file.open(QIODevice::WriteOnly)) {
+    qFatal("cannot make %s", qPrintable(blocker));
+  }
+  file.close();
+  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  return blocker;
 }
 
 void SetupsTabTest::store(const std::vector<Setup>& setups) {
@@ -658,13 +665,7 @@ void SetupsTabTest::unreadableFileIsReportedAndKept() {
 }
 
 void SetupsTabTest::unwritableDataFolderIsReported() {
-  // The data folder would be made inside a regular file, which nobody can do, root included
-  // (the build machines run the tests as root, whom permissions do not stop).
-  const QString blocker = m_data->filePath("data");
-  QFile file(blocker);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
-  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  blockDataFolder();
   SetupsDriver w;
   w.openSetups();
   DialogAnswers answers;
@@ -810,11 +811,7 @@ void SetupsTabTest::lastSessionComesFirstUnderItsOwnNames() {
 
 // The program ends all the same, and at once.
 void SetupsTabTest::endingWithAnUnwritableFolder() {
-  const QString blocker = m_data->filePath("data");
-  QFile file(blocker);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
-  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  const QString blocker = blockDataFolder();
   SetupsDriver w;
   QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
   QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
