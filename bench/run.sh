@@ -13,6 +13,8 @@ figures=(
   "main_window_bench|CalculezClick|CalculezStandInClick|1.15|Calculez click / stand-in click"
   "main_window_bench|Slider2StepCascade|Slider2StepStandIn|1.2|Slider2 key step / stand-in step"
   "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|5.0|first Analyse / empty window"
+  "setup_store_bench|ImportAtTheLimit|ImportAtTheLimitFloor|60|import to 10 000 setups / file I/O"
+  "setup_store_bench|SaveAtTheLimit|SaveAtTheLimitFloor|60|save of 10 000 setups / file I/O"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON

@@ -12,6 +12,7 @@
 #include "core/gearing.h"
 #include "ui/about_window/about_window.h"
 #include "ui/analysis_window/analysis_window.h"
+#include "ui/analysis_window/last_session.h"
 #include "ui/main_window/form1_accessibility.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/main_window/site_link.h"
@@ -39,6 +40,12 @@ void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items)
   for (std::string_view item : items) {
     AppendItem(combo, QString::fromUtf8(item));
   }
+}
+
+// When the program ends, both configurations are kept as the last session's setups; the window
+// still opens with its written values.
+void KeepLastSessionAtEnd(QWidget* window, const ConfigurationReader& reader) {
+  new LastSession(reader, storage::SetupStore::defaultPath(), window);
 }
 
 }  // namespace
@@ -92,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent)
   m_sheet = new SpeedSheetActions(m_form, m_reader, tableWindow());
 
   connectHandlers();
+  KeepLastSessionAtEnd(this, m_reader);
   form1Load();
   combo(1)->setFocus();
 }

@@ -1,0 +1,53 @@
+#include "ui/analysis_window/last_session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QWidget>
+#include <cstdio>
+
+#include "ui/analysis_window/analysis_texts.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/toolkit/field_text.h"
+
+namespace vorlix::ui {
+
+LastSession::LastSession(const ConfigurationReader& inputs, const QString& storePath,
+                         QWidget* window)
+    : QObject(window), m_inputs(inputs), m_storePath(storePath) {
+  window->installEventFilter(this);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &LastSession::keep);
+}
+
+bool LastSession::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close) {
+    keep();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void LastSession::keep() {
+  std::array<core::SetupTexts, storage::kConfigurations> texts;
+  for (int configuration = 1; configuration <= storage::kConfigurations; ++configuration) {
+    texts[static_cast<std::size_t>(configuration - 1)] = m_inputs.texts(configuration);
+  }
+  // Tried once: the window closing and the application quitting come a moment apart.
+  if (m_kept == texts) {
+    return;
+  }
+  m_kept = texts;
+  storage::SetupStore store(m_storePath);
+  // A file that could not be read is set aside by a save: that waits for the rider to be told,
+  // in "Réglages".
+  QString problem = store.readProblem();
+  if (problem.isEmpty()) {
+    problem = store.keepLastSession(texts, m_inputs.io().decimalSeparator()).reason;
+  }
+  if (!problem.isEmpty()) {
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QString::fromUtf8(analysis::kLastSessionNotKept)
+                                .arg(QDir::toNativeSeparators(m_storePath), problem)));
+  }
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "core/setup.h"
+#include "storage/setup_store.h"
+
+class QWidget;
+
+namespace vorlix::ui {
+
+class ConfigurationReader;
+
+// Keeps both configurations of the main window as the last session's setups when the program
+// ends: when the window closes, and when the application quits ("Quittez", the desktop's
+// logout). Each save goes through the setup store, so the rider's other setups stay; one that
+// fails ends the program all the same, with a line on the standard error.
+class LastSession : public QObject {
+  Q_OBJECT
+
+ public:
+  LastSession(const ConfigurationReader& inputs, const QString& storePath, QWidget* window);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keep();
+
+ private:
+  const ConfigurationReader& m_inputs;
+  QString m_storePath;
+  // What was kept, or tried, last: a window closing and the application quitting write it once.
+  std::optional<std::array<core::SetupTexts, storage::kConfigurations>> m_kept;
+};
+
+}  // namespace vorlix::ui
