@@ -427,7 +427,8 @@ void ExportTest::sheetNamesTheSetups() {
     if (!name.isEmpty() && std::none_of(stored.begin(), stored.end(), [&](const auto& setup) {
           return setup.name == name.toStdString();
         })) {
-      stored.push_back({.name = name.toStdString(), .texts = rain, .savedAt = 1000});
+      stored.push_back(
+          {.name = name.toStdString(), .texts = rain, .savedAt = 1000, .decimalSeparator = {}});
     }
   }
   QCOMPARE(vorlix::storage::WriteSetupFile(setups, stored), QString());

@@ -189,16 +189,10 @@ void SpeedTableTest::copyAsAlignedText() {
   QCOMPARE(lines.size(), 24);
   QCOMPARE(lines.last(), QString());  // every line ends with a line break
 
-  // First what each configuration is, its texts as typed in the short form of a setup's name,
-  // then a blank line.
-  using vorlix::core::SetupTexts;
-  const auto shortForm = [](const SetupTexts& texts) {
-    return QString::fromStdString(vorlix::core::ShortForm(texts));
-  };
-  QCOMPARE(lines[0],
-           "Configuration 1 : " +
-               shortForm({"90", "50", "6.5", Localised("-2.5").toStdString(), "6", "68"}));
-  QCOMPARE(lines[1], "Configuration 2 : " + shortForm({"110", "50", "6.5", "-4", "6", "58"}));
+  // First what each configuration is, in the short form of a setup's name with the locale's
+  // separator, then a blank line.
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("90/50-6.5, -2.5 %, 6×68"));
+  QCOMPARE(lines[1], "Configuration 2 : " + Localised("110/50-6.5, -4 %, 6×58"));
   QVERIFY2(lines[0].endsWith("6×68") && lines[1].endsWith("6×58"),
            qPrintable(lines.mid(0, 2).join('\n')));
   QCOMPARE(lines[2], QString());

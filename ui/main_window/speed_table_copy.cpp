@@ -161,7 +161,8 @@ QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparat
 QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs) {
   QString text;
   for (int configuration : {1, 2}) {
-    const std::string shortForm = core::ShortForm(inputs.texts(configuration));
+    const std::string shortForm =
+        core::ShortForm(inputs.texts(configuration), inputs.io().decimalSeparator());
     text += QString::fromUtf8(kConfigurationLine)
                 .arg(QString::fromUtf8(configuration::kConfiguration).arg(configuration),
                      QString::fromStdString(shortForm)) +

@@ -1,4 +1,4 @@
-#include "ui/analysis_window/last_session.h"
+#include "ui/main_window/last_session.h"
 
 #include <QCoreApplication>
 #include <QDir>
