@@ -721,15 +721,18 @@ void SetupsTabTest::fileOpenedFromTheFileManager() {
 
 void SetupsTabTest::lastSessionIsKeptAtTheEnd_data() {
   QTest::addColumn<QString>("end");
-  QTest::newRow("the window closed") << "close";
-  QTest::newRow("Quittez") << "Quittez";
-  QTest::newRow("the application quits") << "quit";
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("the window closed") << "close" << true;
+  QTest::newRow("the application quits") << "quit" << true;
+  QTest::newRow("Quittez, which saves nothing") << "Quittez" << false;
 }
 
-// However the program ends, each configuration's texts are kept as they were typed, with the
-// rider's other setups.
+// When the window closes or the desktop ends the application, each configuration's texts are
+// kept as they were typed, with the rider's other setups; "Quittez" ends the program at once and
+// keeps nothing.
 void SetupsTabTest::lastSessionIsKeptAtTheEnd() {
   QFETCH(QString, end);
+  QFETCH(bool, kept);
   store({MakeSetup("Route", kDry, 1000)});
   {
     SetupsDriver w;
@@ -748,8 +751,12 @@ void SetupsTabTest::lastSessionIsKeptAtTheEnd() {
     QCOMPARE(QCoreApplication::exec(), 0);
   }
   const SetupStore saved(SetupStore::defaultPath());
-  QCOMPARE(saved.setups().size(), 3U);
   QVERIFY(saved.list().find("Route") != nullptr);
+  if (!kept) {
+    QCOMPARE(saved.setups().size(), 1U);
+    return;
+  }
+  QCOMPARE(saved.setups().size(), 3U);
   const Setup* one = saved.list().find("Dernière session, configuration 1");
   const Setup* two = saved.list().find("Dernière session, configuration 2");
   QVERIFY(one != nullptr && two != nullptr);

@@ -138,7 +138,6 @@ inline constexpr std::string_view kImport              = "Importer";
 inline constexpr std::string_view kQuotedName          = "« %1 »";
 inline constexpr std::string_view kAndOthers           = "… et %1 autres";
 inline constexpr std::string_view kLastSessionNameTaken = "« %1 » est le nom que Vorlix donne à la dernière session : choisissez-en un autre.";
-inline constexpr std::string_view kLastSessionNotKept  = "Vorlix : la dernière session n'a pas été gardée dans %1 : %2";
 
 // clang-format on
 

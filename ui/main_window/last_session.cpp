@@ -5,12 +5,18 @@
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
+#include <string_view>
 
-#include "ui/analysis_window/analysis_texts.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/toolkit/field_text.h"
 
 namespace vorlix::ui {
+namespace {
+
+constexpr std::string_view kNotKept =
+    "Vorlix : la dernière session n'a pas été gardée dans %1 : %2";
+
+}  // namespace
 
 LastSession::LastSession(const ConfigurationReader& inputs, const QString& storePath,
                          QWidget* window)
@@ -27,6 +33,9 @@ bool LastSession::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LastSession::keep() {
+  if (m_forgone) {
+    return;
+  }
   std::array<core::SetupTexts, storage::kConfigurations> texts;
   for (int configuration = 1; configuration <= storage::kConfigurations; ++configuration) {
     texts[static_cast<std::size_t>(configuration - 1)] = m_inputs.texts(configuration);
@@ -45,8 +54,8 @@ void LastSession::keep() {
   }
   if (!problem.isEmpty()) {
     std::fprintf(stderr, "%s\n",
-                 qPrintable(QString::fromUtf8(analysis::kLastSessionNotKept)
-                                .arg(QDir::toNativeSeparators(m_storePath), problem)));
+                 qPrintable(QString::fromUtf8(kNotKept).arg(QDir::toNativeSeparators(m_storePath),
+                                                            problem)));
   }
 }
 

@@ -42,12 +42,6 @@ void AppendItems(QComboBox* combo, const std::array<std::string_view, N>& items)
   }
 }
 
-// When the program ends, both configurations are kept as the last session's setups; the window
-// still opens with its written values.
-void KeepLastSessionAtEnd(QWidget* window, const ConfigurationReader& reader) {
-  new LastSession(reader, storage::SetupStore::defaultPath(), window);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -99,7 +93,9 @@ MainWindow::MainWindow(QWidget* parent)
   m_sheet = new SpeedSheetActions(m_form, m_reader, tableWindow());
 
   connectHandlers();
-  KeepLastSessionAtEnd(this, m_reader);
+  // When the window closes, both configurations are kept as the last session's setups; the
+  // window still opens with its written values.
+  m_lastSession = new LastSession(m_reader, storage::SetupStore::defaultPath(), this);
   form1Load();
   combo(1)->setFocus();
 }
@@ -187,6 +183,9 @@ void MainWindow::calculateCommand() {
 }
 
 void MainWindow::command2Click() {
+  // "Quittez" ends the program at once, asking nothing and saving nothing, the last session
+  // included.
+  m_lastSession->forgo();
   QApplication::quit();
 }
 

@@ -18,6 +18,7 @@ class QPushButton;
 namespace vorlix::ui {
 
 class AnalysisWindow;
+class LastSession;
 class SpeedConverter;
 class SpeedSheetActions;
 
@@ -77,6 +78,7 @@ class MainWindow : public QWidget {
   SpeedConverter* m_converter = nullptr;
   SpeedSheetActions* m_sheet = nullptr;
   AnalysisWindow* m_analysis = nullptr;  // made when first opened, then kept
+  LastSession* m_lastSession = nullptr;
 };
 
 }  // namespace vorlix::ui
