@@ -14,21 +14,21 @@ bool IsSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-bool PlatformChosen(int argc, char* argv[]) {
-  if (IsSet("QT_QPA_PLATFORM")) {
-    return true;
-  }
+// The platform asked for on the command line or else in QT_QPA_PLATFORM, as Qt reads them (the
+// last -platform, even after "--"); null where none is.
+const char* ChosenPlatform(int argc, char* argv[]) {
+  const char* chosen = nullptr;
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-platform" || argument == "--platform") {
-      return true;
+      chosen = argv[i + 1];
     }
   }
-  return false;
+  return chosen != nullptr || !IsSet("QT_QPA_PLATFORM") ? chosen : std::getenv("QT_QPA_PLATFORM");
 }
 
-// Names the display it looked for, if any, so that a wrong one can be seen.
-[[noreturn]] void ExitForNoDisplay() {
+// The displays named, if any, so that a wrong one can be seen: " (DISPLAY=:1)".
+std::string NamedDisplays() {
   std::string named;
   for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
     if (IsSet(name)) {
@@ -38,11 +38,39 @@ bool PlatformChosen(int argc, char* argv[]) {
   if (!named.empty()) {
     named.append(")");
   }
-  std::fprintf(stderr, "Vorlix : aucun affichage graphique trouvé / no graphical display found%s\n",
-               named.c_str());
+  return named;
+}
+
+// Also from inside Qt's fatal message, where returning would abort.
+[[noreturn]] void ExitWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
-  // From inside Qt's fatal message, where returning would abort.
   std::_Exit(1);
+}
+
+[[noreturn]] void ExitForNoDisplay() {
+  ExitWith("Vorlix : aucun affichage graphique trouvé / no graphical display found" +
+           NamedDisplays());
+}
+
+const char* g_platform = nullptr;
+
+// Qt's fatal message for a platform it could not open ends with the platforms it has, which
+// the line keeps: a mistyped name is seen at once.
+[[noreturn]] void ExitForPlatform(const QString& fatal) {
+  const std::string platform = g_platform;
+  std::string line = "Vorlix : la plateforme graphique « " + platform +
+                     " » n'a pas pu être ouverte / the graphical platform \"" + platform +
+                     "\" could not be opened" + NamedDisplays();
+  const QLatin1String available("Available platform plugins are: ");
+  if (const qsizetype at = fatal.lastIndexOf(available); at >= 0) {
+    QString names = fatal.mid(at + available.size()).trimmed();
+    if (names.endsWith(QLatin1Char('.'))) {
+      names.chop(1);
+    }
+    line.append(" ; disponibles / available: ").append(names.toStdString());
+  }
+  ExitWith(line);
 }
 
 struct HeldMessage {
@@ -54,11 +82,15 @@ struct HeldMessage {
 QtMessageHandler g_qtHandler = nullptr;
 std::vector<HeldMessage> g_heldMessages;
 
-// Qt's message handler while the application opens its display. Qt explains a display it cannot
-// reach in a few warnings before its fatal message; when the fatal message comes they are dropped
-// for the one line, and otherwise they go their usual way once the display is open.
+// Qt's message handler while the application opens its display. Qt explains a display or a
+// platform it cannot open in a few warnings before its fatal message; when the fatal message
+// comes they are dropped for the one line, and otherwise they go their usual way once the
+// display is open.
 void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
+    if (g_platform != nullptr) {
+      ExitForPlatform(text);
+    }
     ExitForNoDisplay();
   }
   g_heldMessages.push_back({type, QByteArray(context.category), text});
@@ -67,10 +99,8 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
-  if (PlatformChosen(argc, argv)) {
-    return std::make_unique<QApplication>(argc, argv);
-  }
-  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+  g_platform = ChosenPlatform(argc, argv);
+  if (g_platform == nullptr && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     ExitForNoDisplay();
   }
   g_qtHandler = qInstallMessageHandler(HoldWhileOpening);

@@ -11,8 +11,10 @@ figures=(
   "number_text_bench|FormatNumberMix|ToCharsMix|1.5|FormatNumber / std::to_chars, 15 digits"
   "number_text_bench|ParseNumberMix|FromCharsMix|2.5|ParseNumber / std::from_chars"
   "main_window_bench|CalculezClick|CalculezStandInClick|1.15|Calculez click / stand-in click"
-  "main_window_bench|Slider2StepCascade|Slider2StepStandIn|1.3|Slider2 key step / stand-in step"
+  "main_window_bench|Slider2StepCascade|Slider2StepStandIn|1.2|Slider2 key step / stand-in step"
   "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|5.0|first Analyse / empty window"
+  "setup_store_bench|ImportAtTheLimit|ImportAtTheLimitFloor|60|import to 10 000 setups / file I/O"
+  "setup_store_bench|SaveAtTheLimit|SaveAtTheLimitFloor|60|save of 10 000 setups / file I/O"
   "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.1|top speed keystroke / chart refresh"
 )
 

@@ -41,6 +41,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       return line;
     }
     case ControlKind::Picture:
+    case ControlKind::Message:
       return new QLabel(parent);
   }
   return nullptr;

@@ -126,6 +126,10 @@ ChainAnalysis AnalyseChain(double pitch, double centreDistance, std::optional<do
   }
 
   analysis.links = links.value_or(analysis.fits[0].linksToFit.value());
+  // The chain configuration 1 needs is rounded up to an even count, up to two links over: only a
+  // chain typed is held to the centre distance measured.
+  analysis.linksFitConfiguration1 =
+      !links || !(std::fabs(*links - analysis.fits[0].theoreticalLinks.value()) > kLinksTolerance);
   if (!(analysis.links < kLargestChainNumber)) {
     return refuse(ChainProblem::OutOfRange);
   }

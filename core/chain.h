@@ -24,6 +24,10 @@ enum class ChainProblem {
 // tenth.
 inline constexpr int kLinksDecimals = 2;
 inline constexpr int kLengthDecimals = 1;
+// The chain on the bike fits configuration 1 at the measured centre distance when it is within
+// this many links of the theoretical links there; beyond, the rider measured the centre
+// distance or counted the links wrong.
+inline constexpr double kLinksTolerance = 0.5;
 // Every number the analysis answers with, and the chain typed, stays below this, so that its
 // text, decimals included, keeps within the 15 significant digits the program writes.
 inline constexpr double kLargestChainNumber = 1e12;
@@ -43,6 +47,11 @@ struct ChainAnalysis {
   int configuration = 0;
   // The chain on the bike: as typed, or the one configuration 1 needs.
   double links = 0;
+  // False when the chain typed is more than kLinksTolerance links away from configuration 1's
+  // theoretical links at the measured centre distance. The centre distances and the wheel's move
+  // are still those of the chain typed, which the rider counted link by link; the theoretical
+  // links and the chains to fit are those of the centre distance measured.
+  bool linksFitConfiguration1 = true;
   // Configurations 1 and 2. The quantities are what the formulas give; they answer the rider
   // only when the problem is None, and then they are all defined.
   std::array<ChainFit, 2> fits;

@@ -351,6 +351,26 @@ LeadingNumber ParseLeadingNumber(std::string_view text, char decimalSeparator) {
   return ReadLeadingNumber(text, decimalSeparator);
 }
 
+std::string NumberTextFor(std::string_view text, char typedWith, char readWith) {
+  const LeadingNumber typed = ReadLeadingNumber(text, typedWith);
+  const double there = ReadLeadingNumber(text, readWith).value;
+  // Two infinities of one sign are one number; no text reads as NaN.
+  if (typedWith == readWith || there == typed.value) {
+    return std::string(text);
+  }
+  // Where the comma is a separator, both are: whatever reads where it was typed reads the same
+  // here once its comma is a period. The part read holds at most one separator.
+  std::string read(text.substr(0, typed.length));
+  if (typedWith == ',') {
+    std::replace(read.begin(), read.end(), ',', '.');
+    return read + std::string(text.substr(typed.length));
+  }
+  while (!read.empty() && IsBlank(read.back())) {
+    read.pop_back();
+  }
+  return read.empty() ? std::string("0") : read;
+}
+
 std::string FormatNumber(double value, char decimalSeparator) {
   if (!std::isfinite(value)) {
     return std::string(kTooLargeText);

@@ -43,6 +43,17 @@ struct LeadingNumber {
 // Reads as ParseNumber does, with the same value, and says how much of the text it read.
 LeadingNumber ParseLeadingNumber(std::string_view text, char decimalSeparator);
 
+// A text typed where numbers are read with `typedWith`, written so that read with `readWith` it
+// gives the same number. A text that already does is given as typed: a period-typed "6.5" in
+// a comma locale, "6,5" typed in a comma locale and read in another comma locale. Otherwise
+// only the part that was read matters, and what followed it, ignored where it was typed, stays:
+// - typed with ',' and read with '.': the comma that separated the decimals becomes a period,
+//   "-9,27880900718681" gives "-9.27880900718681" and "6,5 mm" gives "6.5 mm";
+// - typed with '.' and read with ',': the comma that ended the number there would now carry
+//   decimals, so the text is cut where its reading stopped, "6,5" (read 6) gives "6", and a text
+//   of which nothing was read (",5") gives "0".
+std::string NumberTextFor(std::string_view text, char typedWith, char readWith);
+
 // Writes a number rounded to 15 significant digits, trailing zeros of the fraction dropped, with
 // the given decimal separator, a leading "-" when negative and no grouping; zero is "0".
 // Magnitudes from 1E-05 down and from 1E+15 up are written in exponent form: the mantissa as

@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "storage/bounded_file.h"
 #include "storage/storage_texts.h"
@@ -16,6 +18,62 @@ namespace {
 
 constexpr std::string_view kNameKey = "name";
 constexpr std::string_view kSavedKey = "saved";
+constexpr std::string_view kSeparatorKey = "decimalSeparator";
+
+// Whether SavedText writes a time: one of the years 1 to 9999 once in UTC, which ISO 8601
+// writes and Qt reads back.
+bool IsWritableTime(qint64 savedAt) {
+  static const qint64 first = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  static const qint64 last =
+      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+  return savedAt >= first && savedAt <= last;
+}
+
+// "2025-06-01T14:03:22.000Z", as Qt::ISODateWithMs writes it in UTC, at a fraction of its cost
+// for a long list; empty for a time IsWritableTime refuses.
+std::string SavedText(qint64 savedAt) {
+  if (!IsWritableTime(savedAt)) {
+    return {};
+  }
+  using namespace std::chrono;
+  const sys_time<milliseconds> time{milliseconds(savedAt)};
+  const sys_days day = floor<days>(time);
+  const year_month_day date(day);
+  const hh_mm_ss clock(time - day);
+  std::array<char, 32> text{};
+  const int length = std::snprintf(
+      text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ",
+      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+      static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+      static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()),
+      static_cast<int>(clock.subseconds().count()));
+  return std::string(text.data(), static_cast<std::size_t>(length));
+}
+
+// A text as a JSON string: quoted, with the characters JSON does not take as they are escaped.
+// The rest of the UTF-8 goes as it is, in runs.
+void AppendJsonString(QByteArray& json, std::string_view text) {
+  json += '"';
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      continue;
+    }
+    json.append(text.data() + run, static_cast<qsizetype>(i - run));
+    run = i + 1;
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += static_cast<char>(c);
+    } else {
+      json += "\\u00";
+      json += "0123456789abcdef"[c >> 4];
+      json += "0123456789abcdef"[c & 0xF];
+    }
+  }
+  json.append(text.data() + run, static_cast<qsizetype>(text.size() - run));
+  json += '"';
+}
 
 SetupFileContents Problem(const QString& problem) {
   return {.setups = {}, .problem = problem};
@@ -37,7 +95,8 @@ bool IsTruncation(const QJsonParseError& error, const QByteArray& json) {
 
 // One text field of the setup at `number` (1 for the first), or why it has none.
 QString ReadText(const QJsonObject& object, std::string_view key, int number, std::string& text) {
-  const QJsonValue value = object.value(QString::fromUtf8(key));
+  const QJsonValue value =
+      object.value(QLatin1String(key.data(), static_cast<qsizetype>(key.size())));
   if (value.isUndefined()) {
     return QString::fromUtf8(texts::kSetupFieldMissing).arg(number).arg(QString::fromUtf8(key));
   }
@@ -51,7 +110,7 @@ QString ReadText(const QJsonObject& object, std::string_view key, int number, st
   return {};
 }
 
-QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
+QString ReadSetup(const QJsonValue& value, int number, SetupSource source, core::Setup& setup) {
   if (!value.isObject()) {
     return QString::fromUtf8(texts::kSetupNotAnObject).arg(number);
   }
@@ -68,15 +127,39 @@ QString ReadSetup(const QJsonValue& value, int number, core::Setup& setup) {
       return problem;
     }
   }
-  setup.name = QString::fromStdString(setup.name).trimmed().toStdString();
+  const QString name = QString::fromStdString(setup.name).trimmed();
+  setup.name = name.toStdString();
   if (!core::IsValidName(setup.name)) {
     return QString::fromUtf8(texts::kSetupBadName).arg(number);
+  }
+  // The program's own file keeps what earlier versions let in; what comes from elsewhere shows
+  // what it is.
+  if (const QString problem = NameProblem(name);
+      source == SetupSource::Shared && !problem.isEmpty()) {
+    return QString::fromUtf8(texts::kSetupNameHides).arg(number).arg(problem);
   }
   const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODateWithMs);
   if (!savedAt.isValid()) {
     return QString::fromUtf8(texts::kSetupBadDate).arg(number);
   }
   setup.savedAt = savedAt.toMSecsSinceEpoch();
+  // A date given with its offset may fall outside the years that can be written once in UTC,
+  // as the program writes its dates; such a setup could never be saved again.
+  if (!IsWritableTime(setup.savedAt)) {
+    return QString::fromUtf8(texts::kSetupDateNotWritable)
+        .arg(number)
+        .arg(QString::fromStdString(saved));
+  }
+  // A file of the first format does not say how its numbers were typed.
+  const QJsonValue separator = object.value(QString::fromUtf8(kSeparatorKey));
+  if (separator.isUndefined()) {
+    return {};
+  }
+  const QString text = separator.toString();
+  if (!separator.isString() || (text != QStringLiteral(".") && text != QStringLiteral(","))) {
+    return QString::fromUtf8(texts::kSetupBadSeparator).arg(number);
+  }
+  setup.decimalSeparator = text.front().toLatin1();
   return {};
 }
 
@@ -139,8 +222,8 @@ SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
   SetupFileContents contents;
   contents.setups.resize(static_cast<std::size_t>(setups.size()));
   for (qsizetype i = 0; i < setups.size(); ++i) {
-    const QString problem =
-        ReadSetup(setups[i], static_cast<int>(i + 1), contents.setups[static_cast<std::size_t>(i)]);
+    const QString problem = ReadSetup(setups[i], static_cast<int>(i + 1), source,
+                                      contents.setups[static_cast<std::size_t>(i)]);
     if (!problem.isEmpty()) {
       return Problem(problem);
     }
@@ -149,26 +232,121 @@ SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
 }
 
 QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
-  QJsonArray list;
-  for (const core::Setup& setup : setups) {
-    QJsonObject object;
-    object.insert(QString::fromUtf8(kNameKey), QString::fromStdString(setup.name));
-    object.insert(
-        QString::fromUtf8(kSavedKey),
-        QDateTime::fromMSecsSinceEpoch(setup.savedAt, Qt::UTC).toString(Qt::ISODateWithMs));
+  // Written by hand, in the order the format lists its keys: QJsonObject would sort them, and
+  // building one per setup costs more than all the rest of a save of a long list.
+  QByteArray json;
+  json.reserve(static_cast<qsizetype>(setups.size()) * 320 + 64);
+  json += "{\n    \"version\": " + QByteArray::number(kSetupFormatVersion) + ",\n    \"setups\": [";
+  const auto member = [&json](std::string_view key, std::string_view text, bool last = false) {
+    json += "            \"";
+    json.append(key.data(), static_cast<qsizetype>(key.size()));
+    json += "\": ";
+    AppendJsonString(json, text);
+    json += last ? "\n" : ",\n";
+  };
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    const core::Setup& setup = setups[i];
+    json += i == 0 ? "\n        {\n" : ",\n        {\n";
+    member(kNameKey, setup.name);
+    member(kSavedKey, SavedText(setup.savedAt));
     for (const core::SetupField& field : core::kSetupFields) {
-      object.insert(QString::fromUtf8(field.key), QString::fromStdString(setup.texts.*field.text));
+      member(field.key, setup.texts.*field.text,
+             !setup.decimalSeparator && &field == &core::kSetupFields.back());
     }
-    list.append(object);
+    if (setup.decimalSeparator) {
+      member(kSeparatorKey, std::string_view(&*setup.decimalSeparator, 1), true);
+    }
+    json += "        }";
   }
-  QJsonObject top;
-  top.insert(QStringLiteral("version"), kSetupFormatVersion);
-  top.insert(QStringLiteral("setups"), list);
-  return QJsonDocument(top).toJson(QJsonDocument::Indented);
+  json += setups.empty() ? "]\n}\n" : "\n    ]\n}\n";
+  return json;
 }
 
+namespace {
+
+// Why the program could not read back as they are the setups that `json` writes, or nothing.
+QString ReadBackProblem(const QByteArray& json, const std::vector<core::Setup>& setups) {
+  const SetupFileContents again = ParseSetups(json, SetupSource::Store);
+  if (!again.problem.isEmpty()) {
+    return again.problem;
+  }
+  if (again.setups != setups) {
+    return QString::fromUtf8(texts::kWouldReadOtherwise);
+  }
+  return {};
+}
+
+}  // namespace
+
 QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups) {
-  return WriteWholeFile(path, SetupsJson(setups));
+  const QByteArray json = SetupsJson(setups);
+  // What this program could not read back as it is would lose the setups at the next start.
+  if (QString problem = ReadBackProblem(json, setups); !problem.isEmpty()) {
+    return QString::fromUtf8(texts::kWouldNotRead).arg(problem);
+  }
+  return WriteWholeFile(path, json);
+}
+
+QString UnwritableSetupProblem(const core::Setup& setup) {
+  return ReadBackProblem(SetupsJson({setup}), {setup});
+}
+
+QString NameProblem(const QString& name) {
+  bool visible = false;
+  for (const char32_t character : name.toUcs4()) {
+    const QChar::Category category = QChar::category(character);
+    std::string_view hidden;
+    switch (category) {
+      case QChar::Other_Control:
+        hidden = texts::kControlCharacter;
+        break;
+      case QChar::Other_Format:
+        hidden = texts::kFormatCharacter;
+        break;
+      case QChar::Separator_Line:
+        hidden = texts::kLineSeparator;
+        break;
+      case QChar::Separator_Paragraph:
+        hidden = texts::kParagraphSeparator;
+        break;
+      default:
+        break;
+    }
+    if (!hidden.empty()) {
+      return QString::fromUtf8(texts::kNameHolds)
+          .arg(QString::fromUtf8(hidden),
+               QStringLiteral("%1")
+                   .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
+                   .toUpper());
+    }
+    // Letters, digits, punctuation and symbols show; blanks and marks alone do not.
+    switch (category) {
+      case QChar::Letter_Uppercase:
+      case QChar::Letter_Lowercase:
+      case QChar::Letter_Titlecase:
+      case QChar::Letter_Modifier:
+      case QChar::Letter_Other:
+      case QChar::Number_DecimalDigit:
+      case QChar::Number_Letter:
+      case QChar::Number_Other:
+      case QChar::Punctuation_Connector:
+      case QChar::Punctuation_Dash:
+      case QChar::Punctuation_Open:
+      case QChar::Punctuation_Close:
+      case QChar::Punctuation_InitialQuote:
+      case QChar::Punctuation_FinalQuote:
+      case QChar::Punctuation_Other:
+      case QChar::Symbol_Math:
+      case QChar::Symbol_Currency:
+      case QChar::Symbol_Modifier:
+      case QChar::Symbol_Other:
+        visible = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return visible ? QString() : QString::fromUtf8(texts::kNothingVisible);
 }
 
 std::string FoldedName(std::string_view name) {

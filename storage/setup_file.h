@@ -14,7 +14,10 @@ namespace vorlix::storage {
 // The one format of the program's own file of setups and of the .vorlix files riders share: a
 // JSON object with the format's "version" and the "setups", each an object of texts ("name",
 // "saved" as an ISO 8601 date, "width", "aspectRatio", "rimSize", "correctionPercent",
-// "pinion", "crown"). Keys it does not know are ignored.
+// "pinion", "crown", and "decimalSeparator", "." or ",", the separator of the locale the six
+// were typed in). Keys it does not know are ignored, so that a program that reads this version
+// reads what a later one adds; a setup without "decimalSeparator", as the first programs wrote
+// them, is read as they read it.
 inline constexpr int kSetupFormatVersion = 1;
 
 // Where a file of setups comes from. A shared file may come from anyone: it is read only when
@@ -33,8 +36,18 @@ struct SetupFileContents {
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source);
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source);
 QByteArray SetupsJson(const std::vector<core::Setup>& setups);
-// Replaces the file whole or not at all (QSaveFile); returns what went wrong, or nothing.
+// Replaces the file whole or not at all (QSaveFile); returns what went wrong, or nothing. A file
+// that this program would not read back as the same setups is not written.
 QString WriteSetupFile(const QString& path, const std::vector<core::Setup>& setups);
+// Why a setup could not be written so that the program reads it back as it is, or nothing.
+QString UnwritableSetupProblem(const core::Setup& setup);
+
+// What a name hides, in French ("contient un caractère de contrôle (U+0000)", "ne montre aucun
+// caractère visible"), or nothing: a name shows what it is, so it holds no character of the
+// Unicode categories Cc, Cf, Zl and Zp (controls, line breaks, bidirectional overrides,
+// zero-width characters) and at least one letter, digit, punctuation mark or symbol. Files
+// from elsewhere and the names riders type are held to it.
+QString NameProblem(const QString& name);
 
 // Names are compared as Qt folds their case.
 std::string FoldedName(std::string_view name);

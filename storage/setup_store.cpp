@@ -7,8 +7,10 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "core/readable_number.h"
 #include "storage/setup_file.h"
 #include "storage/storage_texts.h"
+#include "storage/whole_file.h"
 
 namespace vorlix::storage {
 namespace {
@@ -19,13 +21,27 @@ QString Shown(const QString& path) {
 
 }  // namespace
 
+QString LastSessionName(int configuration) {
+  return QString::fromUtf8(texts::kLastSessionName).arg(configuration);
+}
+
+bool IsLastSessionName(const QString& name) {
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    if (FoldedName(name.toStdString()) ==
+        FoldedName(LastSessionName(configuration).toStdString())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 QString SetupStore::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
          QStringLiteral("/setups.json");
 }
 
 SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
-    : m_path(path), m_lockWait(lockWait), m_written(FoldedName), m_setups(FoldedName) {
+    : m_path(path), m_lockWait(lockWait), m_written(makeList()), m_setups(makeList()) {
   if (!QFileInfo::exists(m_path)) {
     return;
   }
@@ -35,22 +51,37 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
     m_readProblem = QString::fromUtf8(texts::kStoreUnreadable).arg(Shown(m_path), contents.problem);
     return;
   }
-  m_written = core::SetupList(FoldedName, contents.setups);
+  m_written = makeList(contents.setups);
   m_setups = m_written;
 }
 
 SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes) {
-  m_pending.insert(m_pending.end(), changes.begin(), changes.end());
+  // A change that no save could ever write is refused now, rather than kept to block the next.
+  for (const core::SetupChange& change : changes) {
+    if (change.kind == core::SetupChange::Kind::Remove) {
+      continue;
+    }
+    if (const QString problem = UnwritableSetupProblem(change.setup); !problem.isEmpty()) {
+      return refused(QString::fromUtf8(texts::kCouldNotReadBack).arg(problem));
+    }
+  }
   Saved saved;
+  m_pending.insert(m_pending.end(), changes.begin(), changes.end());
   QLockFile lock(m_path + QStringLiteral(".lock"));
   QString problem = lockAndRead(lock, saved.note);
 
-  core::SetupList result = m_written;
-  for (std::size_t i = 0; i < m_pending.size(); ++i) {
-    const std::string name = result.apply(m_pending[i]);
-    if (i + changes.size() >= m_pending.size()) {
-      saved.names.push_back(name);
-    }
+  core::SetupList result = replayed(changes.size(), saved.applied);
+  // Changes that would take the list beyond its limit are refused whole; a list that is beyond
+  // it already, written so by another program, can still shrink.
+  if (result.size() > kMaxSetups && result.size() > m_written.size()) {
+    const std::size_t count = result.size();
+    m_pending.resize(m_pending.size() - changes.size());
+    std::vector<core::AppliedChange> earlier;
+    m_setups = replayed(0, earlier);
+    return refused(
+        QString::fromUtf8(texts::kStoreFull)
+            .arg(QString::fromStdString(core::FormatReadable(static_cast<double>(count), 0, ',')),
+                 QString::fromStdString(core::FormatReadable(kMaxSetups, 0, ','))));
   }
   if (problem.isEmpty()) {
     problem = WriteSetupFile(m_path, result.setups());
@@ -60,9 +91,43 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
     m_pending.clear();
   } else {
     saved.problem = QString::fromUtf8(texts::kStoreNotWritten).arg(Shown(m_path), problem);
+    saved.reason = problem;
   }
   m_setups = result;
   return saved;
+}
+
+core::SetupList SetupStore::replayed(std::size_t last,
+                                     std::vector<core::AppliedChange>& applied) const {
+  core::SetupList result = m_written;
+  for (std::size_t i = 0; i < m_pending.size(); ++i) {
+    core::AppliedChange change = result.apply(m_pending[i]);
+    if (i + last >= m_pending.size()) {
+      applied.push_back(std::move(change));
+    }
+  }
+  return result;
+}
+
+SetupStore::Saved SetupStore::refused(const QString& reason) const {
+  return {.applied = {},
+          .problem = QString::fromUtf8(texts::kNothingSaved).arg(Shown(m_path), reason),
+          .reason = reason,
+          .note = {}};
+}
+
+SetupStore::Saved SetupStore::keepLastSession(
+    const std::array<core::SetupTexts, kConfigurations>& texts, char decimalSeparator) {
+  std::vector<core::SetupChange> changes;
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    changes.push_back({.kind = core::SetupChange::Kind::Overwrite,
+                       .setup = {.name = LastSessionName(configuration).toStdString(),
+                                 .texts = texts[static_cast<std::size_t>(configuration - 1)],
+                                 .savedAt = QDateTime::currentMSecsSinceEpoch(),
+                                 .decimalSeparator = decimalSeparator},
+                       .seen = std::nullopt});
+  }
+  return save(changes);
 }
 
 QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
@@ -70,18 +135,33 @@ QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
   if (!QDir().mkpath(folder)) {
     return QString::fromUtf8(texts::kNoFolder).arg(Shown(folder));
   }
+  // Reading a lock that is a pipe would wait for ever; one that is a folder would never go.
+  if (const QString kind = SpecialFileKind(lock.fileName()); !kind.isEmpty()) {
+    return QString::fromUtf8(texts::kLockNotAFile).arg(Shown(lock.fileName()), kind);
+  }
+  // Qt takes a lock that names a holder no longer running for stale at once. One that names
+  // none (empty, or cut short by a kill) is stale too, once older than the moment a running
+  // Vorlix takes between making the lock and writing its name in it; a running holder keeps
+  // its lock all the same, for Qt removes a stale lock only once it can lock it itself.
+  lock.setStaleLockTime(kStaleLockAge);
   if (!lock.tryLock(m_lockWait)) {
-    return lock.error() == QLockFile::LockFailedError
-               ? QString::fromUtf8(texts::kLocked)
-               : QString::fromUtf8(texts::kLockRefused).arg(Shown(lock.fileName()));
+    if (lock.error() != QLockFile::LockFailedError) {
+      return QString::fromUtf8(texts::kLockRefused).arg(Shown(lock.fileName()));
+    }
+    qint64 holder = 0;
+    if (!lock.getLockInfo(&holder, nullptr, nullptr)) {
+      return QString::fromUtf8(texts::kLocked);
+    }
+    return QString::fromUtf8(texts::kLockedBy)
+        .arg(QString::number(holder), QString::number(m_lockWait.count()));
   }
   if (!QFileInfo::exists(m_path)) {
-    m_written = core::SetupList(FoldedName);
+    m_written = makeList();
     return {};
   }
   const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
   if (contents.problem.isEmpty()) {
-    m_written = core::SetupList(FoldedName, contents.setups);
+    m_written = makeList(contents.setups);
     return {};
   }
   // What the file held is kept, under a name of its own; the setups last read from it, if any,
@@ -104,6 +184,14 @@ QString SetupStore::asidePath() const {
     aside = stem + QStringLiteral("-%1.json").arg(number);
   }
   return aside;
+}
+
+core::SetupList SetupStore::makeList(const std::vector<core::Setup>& setups) {
+  core::SetupList list(FoldedName, setups);
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    list.reserve(LastSessionName(configuration).toStdString());
+  }
+  return list;
 }
 
 }  // namespace vorlix::storage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -10,6 +11,14 @@
 class QLockFile;
 
 namespace vorlix::storage {
+
+// The program keeps each configuration's texts of the session that ended last as a setup of
+// its own, "Dernière session, configuration 1" and "… 2". Those names are the program's: a
+// rider's setup never takes one (an imported setup of that name gets " (2)").
+inline constexpr int kConfigurations = 2;
+QString LastSessionName(int configuration);
+// Whether a name is one of those, whatever its case.
+bool IsLastSessionName(const QString& name);
 
 // The rider's setups, kept in one file that every Vorlix running at the same time shares. Each
 // save takes a lock on the file, reads it again, replays on its contents the changes not yet
@@ -21,8 +30,17 @@ class SetupStore {
   // setups.json in the user's data folder.
   static QString defaultPath();
 
-  explicit SetupStore(const QString& path,
-                      std::chrono::milliseconds lockWait = std::chrono::seconds(5));
+  // How long a save waits for another Vorlix that holds the lock: its own saves take a few
+  // milliseconds, and the window waits meanwhile.
+  static constexpr std::chrono::milliseconds kLockWait{1000};
+  // A lock that names no holder is stale once this old.
+  static constexpr std::chrono::milliseconds kStaleLockAge{100};
+
+  // The most setups the list keeps. A rider keeps tens; at this many a save or an import still
+  // takes a moment, and one that would go beyond is refused, with the count it would make.
+  static constexpr std::size_t kMaxSetups = 10'000;
+
+  explicit SetupStore(const QString& path, std::chrono::milliseconds lockWait = kLockWait);
 
   const QString& path() const { return m_path; }
   // Newest first.
@@ -33,16 +51,28 @@ class SetupStore {
   const QString& readProblem() const { return m_readProblem; }
 
   struct Saved {
-    std::vector<std::string> names;  // the name of each change's setup afterwards
-    QString problem;                 // why nothing was written, in French; empty when written
-    QString note;                    // what else the save did, in French
+    std::vector<core::AppliedChange> applied;  // what each change did, in order
+    QString problem;  // that nothing was written and why, in French; empty when written
+    QString reason;   // why, alone ("le dossier … ne peut pas être créé")
+    QString note;     // what else the save did, in French
   };
   Saved save(const std::vector<core::SetupChange>& changes);
+  // Keeps the texts of both configurations, typed with `decimalSeparator`, as the last session's
+  // setups, in place of the previous ones.
+  Saved keepLastSession(const std::array<core::SetupTexts, kConfigurations>& texts,
+                        char decimalSeparator);
 
  private:
   // Takes the lock and reads the file again into m_written, setting an unreadable file aside.
   QString lockAndRead(QLockFile& lock, QString& note);
   QString asidePath() const;
+  // The file as last read with the pending changes replayed on it; what the last `last` of them
+  // did goes to `applied`.
+  core::SetupList replayed(std::size_t last, std::vector<core::AppliedChange>& applied) const;
+  // A save that wrote nothing and keeps nothing of its changes, and why.
+  Saved refused(const QString& reason) const;
+  // An empty list, or one of the given setups, with the program's own names kept.
+  static core::SetupList makeList(const std::vector<core::Setup>& setups = {});
 
   QString m_path;
   std::chrono::milliseconds m_lockWait;

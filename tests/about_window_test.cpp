@@ -327,7 +327,7 @@ void AboutWindowTest::openAddress() {
   QList<QUrl> expected;
   for (const QString& address : addresses) {
     expected.append(QUrl(address));
-    vorlix::ui::OpenAddress(QUrl(address));
+    QVERIFY(vorlix::ui::OpenAddress(QUrl(address)));
     // Each request reaches the desktop before OpenAddress returns.
     QCOMPARE(browser.requests, expected);
   }

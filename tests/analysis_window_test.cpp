@@ -9,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXYSeries>
 #include <cmath>
 #include <string_view>
 
@@ -63,10 +66,11 @@ class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {
     retype(in<QComboBox>(name)->lineEdit(), text);
   }
 
-  QLineSeries* series(const QString& name) {
+  // A curve, the table's engine speed, or a part of the readout's mark.
+  QXYSeries* series(const QString& name) {
     for (QAbstractSeries* series : in<QChartView>("Chart")->chart()->series()) {
       if (series->objectName() == name) {
-        return qobject_cast<QLineSeries*>(series);
+        return qobject_cast<QXYSeries*>(series);
       }
     }
     qFatal("no series %s", qPrintable(name));
@@ -170,6 +174,8 @@ class AnalysisWindowTest : public QObject {
   void calibrationReproducesTheMeasuredSpeed();
   void calibrationRefusesBadInput_data();
   void calibrationRefusesBadInput();
+  void emptySpeedsAreNotRefusedYet_data();
+  void emptySpeedsAreNotRefusedYet();
   void searchRanksAndApplies();
   void searchKeepsTheExactOrder();
   void chainAnswers_data();
@@ -187,6 +193,7 @@ class AnalysisWindowTest : public QObject {
   void ctrlTabLeavesTheRankedTable();
   void typingLeavesTheReaderInTheField();
   void keysMoveTheChartReadout();
+  void readoutMarkIsDrawn();
   void chartTextAlternative_data();
   void chartTextAlternative();
   void escapeClosesTheWindow();
@@ -353,8 +360,38 @@ void AnalysisWindowTest::pointerShowsTheDifference() {
   // The speeds and the difference of the table's column at 10 000 rev/min, rounded to be read
   // at a glance, the difference signed.
   QCOMPARE(shown->text(), Localised(readout));
+  // Marked on the chart: a line across the plot at that engine speed, and a dot on each curve
+  // drawn at its speed there.
+  const QList<QPointF> line = w.series("LectureToursMoteur")->points();
+  QCOMPARE(line.size(), 2);
+  QCOMPARE(line[0].x(), 10000.0);
+  QCOMPARE(line[1].x(), 10000.0);
+  for (const char* curve : {"Vitesse1", "Vitesse2"}) {
+    for (const QPointF& point : w.series(curve)->points()) {
+      QVERIFY(line[0].y() <= point.y() && point.y() <= line[1].y());
+    }
+  }
+  const auto dotAt = [&](const QString& curve, double engineSpeed) {
+    return QList<QPointF>{{engineSpeed, w.curveAt(curve, engineSpeed)}};
+  };
+  QCOMPARE(w.series("LectureVitesse1")->points(), dotAt("Vitesse1", 10000));
+  QCOMPARE(w.series("LectureVitesse2")->points(),
+           points2 > 0 ? dotAt("Vitesse2", 10000) : QList<QPointF>());
+  // In each configuration's colour, and never in the legend.
+  for (const char* number : {"1", "2"}) {
+    QCOMPARE(w.series(QStringLiteral("LectureVitesse") + number)->color(),
+             w.series(QStringLiteral("Vitesse") + number)->pen().color());
+  }
+  for (const char* mark : {"LectureToursMoteur", "LectureVitesse1", "LectureVitesse2"}) {
+    for (QLegendMarker* entry : chart->legend()->markers(w.series(mark))) {
+      QVERIFY2(!entry->isVisible(), mark);
+    }
+  }
   QTest::mouseMove(window, view->viewport()->mapTo(w.window(), QPoint(2, 2)));
   QCOMPARE(shown->text(), hint);
+  for (const char* mark : {"LectureToursMoteur", "LectureVitesse1", "LectureVitesse2"}) {
+    QVERIFY2(w.series(mark)->points().isEmpty(), mark);
+  }
 }
 
 void AnalysisWindowTest::chartOfExtremeSpeeds_data() {
@@ -515,9 +552,14 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
   QTest::addColumn<QString>("measuredSpeed");
   QTest::addColumn<QString>("message");
   // clang-format off
+  // Not typed yet: nothing is refused (the tab says what to type instead), and "Appliquer"
+  // still changes nothing.
   QTest::newRow("no measured speed") << Typing{} << "10000"
                                      << ""
-                                     << "La vitesse mesurée doit être supérieure à zéro.";
+                                     << "";
+  QTest::newRow("measured speed in words") << Typing{} << "10000"
+                                           << "abc"
+                                           << "La vitesse mesurée doit être supérieure à zéro.";
   QTest::newRow("measured speed negative") << Typing{} << "10000"
                                            << "-40"
                                            << "La vitesse mesurée doit être supérieure à zéro.";
@@ -558,6 +600,77 @@ void AnalysisWindowTest::calibrationRefusesBadInput() {
   QCOMPARE(w.in<QLabel>("CalibrationResult")->text(), message);
   QCOMPARE(w.shown("Text2"), "-4");
   QCOMPARE(w.shown("Text23"), "-4");
+}
+
+void AnalysisWindowTest::emptySpeedsAreNotRefusedYet_data() {
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QString>("speed");  // the field of the speed measured or aimed at
+  QTest::addColumn<QString>("engineSpeed");
+  QTest::addColumn<QString>("hint");     // the line of what to type
+  QTest::addColumn<QString>("message");  // the line of what the tab answers or refuses
+  QTest::addColumn<QString>("speedHint");
+  QTest::addColumn<QString>("speedRefused");
+  QTest::addColumn<QString>("engineSpeedHint");
+  // clang-format off
+  QTest::newRow("Étalonnage") << 1 << "CalibrationMeasuredSpeed" << "CalibrationEngineSpeed"
+      << "CalibrationHint" << "CalibrationResult"
+      << "Tapez la vitesse mesurée à ces tours moteur : le pourcentage de correction qui la "
+         "donne s'affichera ici."
+      << "La vitesse mesurée doit être supérieure à zéro."
+      << "Tapez les tours moteur auxquels la vitesse a été mesurée.";
+  QTest::newRow("Recherche de rapport") << 2 << "SearchTargetSpeed" << "SearchEngineSpeed"
+      << "SearchHint" << "SearchMessage"
+      << "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche "
+         "au plus éloigné."
+      << "La vitesse visée doit être supérieure à zéro."
+      << "Tapez les tours moteur auxquels la vitesse visée doit être atteinte.";
+  // clang-format on
+}
+
+// A tab opened with its speed still empty says what to type; it refuses what was typed and does
+// not read as a speed above zero, and says what to type again once the field is emptied. The
+// engine speed, typed already, is treated alike when the rider empties it.
+void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
+  QFETCH(int, tab);
+  QFETCH(QString, speed);
+  QFETCH(QString, engineSpeed);
+  QFETCH(QString, hint);
+  QFETCH(QString, message);
+  QFETCH(QString, speedHint);
+  QFETCH(QString, speedRefused);
+  QFETCH(QString, engineSpeedHint);
+  AnalysisDriver w;
+  w.open();
+  w.showTab(tab);
+  auto* hintLine = w.in<QLabel>(hint);
+  auto* messageLine = w.in<QLabel>(message);
+  // What the rider sees: the one line or the other, never both.
+  const auto shown = [&] {
+    if (!hintLine->isVisible()) {
+      return messageLine->text();
+    }
+    return messageLine->text().isEmpty() ? hintLine->text() : QStringLiteral("both lines");
+  };
+  QCOMPARE(shown(), speedHint);
+  // "Calculez" brings the tab up to date, and the field is still to be typed.
+  w.click("Command1");
+  QCOMPARE(shown(), speedHint);
+  for (const char* refused : {"abc", "0", "-40", "-"}) {
+    w.typeIn(speed, Localised(refused));
+    QCOMPARE(shown(), speedRefused);
+    w.typeIn(speed, QString());
+    QCOMPARE(shown(), speedHint);
+  }
+  // Blanks are not a speed typed.
+  w.typeIn(speed, "   ");
+  QCOMPARE(shown(), speedHint);
+  w.typeIn(speed, Localised("40.5"));
+  QVERIFY(!hintLine->isVisible());
+  QVERIFY2(messageLine->text() != speedRefused, qPrintable(messageLine->text()));
+  w.typeIn(engineSpeed, QString());
+  QCOMPARE(shown(), engineSpeedHint);
+  w.typeIn(engineSpeed, "0");
+  QCOMPARE(shown(), "Les tours moteur doivent être supérieurs à zéro.");
 }
 
 void AnalysisWindowTest::searchRanksAndApplies() {
@@ -655,29 +768,42 @@ void AnalysisWindowTest::chainAnswers_data() {
   // Configuration 1's row, then configuration 2's: theoretical links, chain to fit, centre
   // distance with the bike's chain, move of the wheel.
   QTest::addColumn<QStringList>("results");
+  // When the chain typed is more than half a link away from configuration 1's theoretical links
+  // at the centre distance measured: that distance, those links and the chain typed, as the
+  // message writes them. Empty when it fits.
+  QTest::addColumn<QStringList>("doesNotFit");
   const Typing pair7x72 = {{"Combo9", "7"}, {"Combo10", "72"}};
   // clang-format off
+  // The direction said once, in words.
   QTest::newRow("worked example") << pair7x72 << "330" << ""
       << QStringList{"121.86", "122", "330.6 mm", "",
-                     "124.59", "126", "319.3 mm", "-11.3 mm vers l'avant"};
-  // The move is between the two distances with that chain, not from the measured 330 mm.
+                     "124.59", "126", "319.3 mm", "11.3 mm vers l'avant"} << QStringList{};
+  // 121.86 links at 330 mm: the chain of 122 fits within half a link.
+  QTest::newRow("chain typed, the one configuration 1 needs") << pair7x72 << "330" << "122"
+      << QStringList{"121.86", "122", "330.6 mm", "",
+                     "124.59", "126", "319.3 mm", "11.3 mm vers l'avant"} << QStringList{};
+  // The move is between the two distances with that chain, not from the measured 330 mm; a
+  // chain that cannot be taut at 330 mm on 6 × 68 says the rider measured or counted wrong.
   QTest::newRow("chain longer than configuration 1 needs") << pair7x72 << "330" << "130"
       << QStringList{"121.86", "122", "363.4 mm", "",
-                     "124.59", "126", "352.3 mm", "-11.1 mm vers l'avant"};
+                     "124.59", "126", "352.3 mm", "11.1 mm vers l'avant"}
+      << QStringList{"330.0", "121.86", "130"};
   QTest::newRow("smaller crown: the wheel goes back") << Typing{{"Combo10", "60"}} << "330" << ""
       << QStringList{"121.86", "122", "330.6 mm", "",
-                     "117.29", "118", "349.2 mm", "+18.7 mm vers l'arrière"};
+                     "117.29", "118", "349.2 mm", "18.7 mm vers l'arrière"} << QStringList{};
   QTest::newRow("same pair, centre distance in hexadecimal") << Typing{} << "&H14A" << ""
       << QStringList{"121.86", "122", "330.6 mm", "",
-                     "121.86", "122", "330.6 mm", "0.0 mm"};
+                     "121.86", "122", "330.6 mm", "0.0 mm"} << QStringList{};
   QTest::newRow("too short for configuration 2")
       << Typing{{"Combo9", "7"}, {"Combo10", "120"}} << "330" << "80"
       << QStringList{"121.86", "122", "151.4 mm", "",
-                     "153.84", "154", "chaîne trop courte", ""};
+                     "153.84", "154", "chaîne trop courte", ""}
+      << QStringList{"330.0", "121.86", "80"};
   QTest::newRow("too short for configuration 1")
       << Typing{{"Combo4", "7"}, {"Combo5", "120"}} << "330" << "80"
       << QStringList{"153.84", "154", "chaîne trop courte", "",
-                     "121.86", "122", "151.4 mm", ""};
+                     "121.86", "122", "151.4 mm", ""}
+      << QStringList{"330.0", "153.84", "80"};
   // clang-format on
 }
 
@@ -686,14 +812,29 @@ void AnalysisWindowTest::chainAnswers() {
   QFETCH(QString, centreDistance);
   QFETCH(QString, links);
   QFETCH(QStringList, results);
+  QFETCH(QStringList, doesNotFit);
   AnalysisDriver w;
   w.typeAll(typing);
   w.openChain(QString(), centreDistance, links);
-  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), QString());
+  QString message;
+  if (!doesNotFit.isEmpty()) {
+    message =
+        QStringLiteral(
+            "À %1 mm d'entraxe, une chaîne tendue sur la configuration 1 compte %2 "
+            "maillons, et non %3 : l'entraxe a été mal mesuré, ou les maillons mal comptés. Les "
+            "entraxes et le déplacement de la roue sont calculés avec les %3 maillons "
+            "tapés ; videz « Maillons de la chaîne » pour les calculer avec la chaîne qu'il "
+            "faut à la configuration 1.")
+            .arg(Localised(doesNotFit[0]), Localised(doesNotFit[1]), doesNotFit[2]);
+  }
+  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), message);
   for (QString& text : results) {
     text = Localised(text);
   }
   QCOMPARE(w.chainResults(), results);
+  // Emptied, the chain is the one configuration 1 needs, which fits by its making.
+  w.typeIn("ChainLinks", QString());
+  QCOMPARE(w.in<QLabel>("ChainMessage")->text(), QString());
 }
 
 void AnalysisWindowTest::chainPitchFromTheList_data() {
@@ -1023,6 +1164,56 @@ void AnalysisWindowTest::keysMoveTheChartReadout() {
   // Not beyond the ends of the axis.
   QCOMPARE(keyed({Qt::Key_Home, Qt::Key_Left}), keyed({Qt::Key_Home}));
   QCOMPARE(keyed({Qt::Key_End, Qt::Key_Right}), keyed({Qt::Key_End}));
+}
+
+// The mark is seen on the chart as the rider sees it, where the pointer or the keys put the
+// readout, and is gone with the hint or when the curves are drawn again.
+void AnalysisWindowTest::readoutMarkIsDrawn() {
+  AnalysisDriver w;
+  w.type("Combo10", "58");
+  w.click("Command1");
+  w.open();
+  auto* view = w.in<QChartView>("Chart");
+  QChart* chart = view->chart();
+  // The colour drawn just inside a dot on a curve at 12 000 rev/min, up and to the left of its
+  // centre: clear of the curve, of the mark's line and of the grid.
+  const auto besideTheCurve = [&](const QString& curve) {
+    QCoreApplication::sendPostedEvents();
+    const QPointF centre =
+        chart->mapToPosition(QPointF(12000, w.curveAt(curve, 12000)), w.series(curve));
+    const QPoint at = view->mapFromScene(chart->mapToScene(centre)) + QPoint(-2, -3);
+    const QImage image = view->grab().toImage();
+    return image.pixelColor((QPointF(at) * image.devicePixelRatio()).toPoint());
+  };
+  const QColor background(64, 64, 64);
+  QCOMPARE(besideTheCurve("Vitesse1"), background);
+  QCOMPARE(besideTheCurve("Vitesse2"), background);
+  w.pointAt(12000);
+  QVERIFY(w.in<QLabel>("ChartReadout")->text().startsWith(QStringLiteral("À 12 000 tr/min")));
+  QCOMPARE(besideTheCurve("Vitesse1"), w.series("Vitesse1")->pen().color());
+  QCOMPARE(besideTheCurve("Vitesse2"), w.series("Vitesse2")->pen().color());
+  // The pointer leaves the chart: the hint, and nothing marked.
+  QTest::mouseMove(w.window()->windowHandle(), QPoint(2, 2));
+  QCOMPARE(besideTheCurve("Vitesse1"), background);
+  QCOMPARE(besideTheCurve("Vitesse2"), background);
+
+  // The keys mark where they put the readout.
+  view->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(view, Qt::Key_End);
+  QTest::keyClick(view, Qt::Key_Left);
+  QCOMPARE(w.series("LectureToursMoteur")->points().first().x(), 19500.0);
+  const QList<QPointF> dot = w.series("LectureVitesse2")->points();
+  QCOMPARE(dot.size(), 1);
+  QCOMPARE(dot[0], QPointF(19500, w.series("Vitesse2")->points().last().y() * 19500 / 20000));
+  // "Calculez" draws the curves again: the readout is the hint, and the mark is gone.
+  w.type("Combo10", "78");
+  w.click("Command1");
+  QCOMPARE(w.in<QLabel>("ChartReadout")->text(),
+           "Passez la souris sur le graphique pour lire l'écart de vitesse entre les deux "
+           "configurations.");
+  for (const char* mark : {"LectureToursMoteur", "LectureVitesse1", "LectureVitesse2"}) {
+    QVERIFY2(w.series(mark)->points().isEmpty(), mark);
+  }
 }
 
 void AnalysisWindowTest::chartTextAlternative_data() {

@@ -48,6 +48,8 @@ class ChainTest : public QObject {
   void answers();
   void problems_data();
   void problems();
+  void linksOnTheBike_data();
+  void linksOnTheBike();
   void moveDirection_data();
   void moveDirection();
   void keptValues_data();
@@ -234,6 +236,43 @@ void ChainTest::problems() {
   const ChainAnalysis chain = AnalyseChain(pitch, centreDistance, links, gear1, gear2);
   QCOMPARE(chain.problem, problem);
   QCOMPARE(chain.configuration, configuration);
+}
+
+void ChainTest::linksOnTheBike_data() {
+  QTest::addColumn<double>("centreDistance");
+  QTest::addColumn<Links>("links");
+  QTest::addColumn<GearSpec>("gear1");
+  QTest::addColumn<bool>("fits");
+  // Pitch 8 mm, configuration 2 7 × 72: only configuration 1 is on the bike.
+  // clang-format off
+  // 6 × 68 at 330 mm: 121.86 links; the chain it needs, 122, is not held to the measure.
+  QTest::newRow("no chain typed")           << 330.0 << Links()    << GearSpec{6, 68}  << true;
+  QTest::newRow("the chain it needs typed") << 330.0 << Links(122) << GearSpec{6, 68}  << true;
+  QTest::newRow("one link short")           << 330.0 << Links(121) << GearSpec{6, 68}  << false;
+  QTest::newRow("8 links over")             << 330.0 << Links(130) << GearSpec{6, 68}  << false;
+  QTest::newRow("far too short")            << 330.0 << Links(80)  << GearSpec{6, 68}  << false;
+  // 7 × 120 at 330 mm: 153.84 links; 154, the chain it needs, 0.16 over.
+  QTest::newRow("no chain typed, 154 needed") << 330.0 << Links()  << GearSpec{7, 120} << true;
+  QTest::newRow("122 typed on 7 × 120")     << 330.0 << Links(122) << GearSpec{7, 120} << false;
+  // Equal sprockets give 2·C/p + z exactly: 60.5 links at 202 mm, 60.51 at 202.04 mm.
+  QTest::newRow("half a link short")        << 202.0 << Links(60)  << GearSpec{10, 10} << true;
+  QTest::newRow("half a link over")         << 202.0 << Links(61)  << GearSpec{10, 10} << true;
+  QTest::newRow("just beyond half a link")  << 202.04 << Links(60) << GearSpec{10, 10} << false;
+  QTest::newRow("just within half a link")  << 202.04 << Links(61) << GearSpec{10, 10} << true;
+  // clang-format on
+}
+
+// Whether the chain on the bike fits configuration 1 at the measured centre distance; fitting
+// or not, the analysis answers with the chain typed.
+void ChainTest::linksOnTheBike() {
+  QFETCH(double, centreDistance);
+  QFETCH(Links, links);
+  QFETCH(GearSpec, gear1);
+  QFETCH(bool, fits);
+  const ChainAnalysis chain = AnalyseChain(8, centreDistance, links, gear1, {7, 72});
+  QCOMPARE(chain.problem, ChainProblem::None);
+  QCOMPARE(chain.linksFitConfiguration1, fits);
+  QCOMPARE(chain.links, links.value_or(chain.fits[0].linksToFit.value()));
 }
 
 void ChainTest::moveDirection_data() {

@@ -34,6 +34,8 @@ class CoreTest : public QObject {
   void parseNumber();
   void parseLeadingNumber_data();
   void parseLeadingNumber();
+  void numberTextFor_data();
+  void numberTextFor();
   void formatNumber_data();
   void formatNumber();
   void formatInteger_data();
@@ -295,6 +297,55 @@ void CoreTest::parseLeadingNumber() {
   QCOMPARE(number.value, ParseNumber(utf8, separator.toLatin1()));
   // The part read reads as the same number on its own.
   QCOMPARE(ParseNumber(utf8.substr(0, number.length), separator.toLatin1()), number.value);
+}
+
+void CoreTest::numberTextFor_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QChar>("typedWith");
+  QTest::addColumn<QChar>("readWith");
+  QTest::addColumn<QString>("expected");
+  // clang-format off
+  // Typed in a comma locale, read in a period locale, where a comma ends the number.
+  QTest::newRow("French calibration")        << "-9,27880900718681" << QChar(',') << QChar('.') << "-9.27880900718681";
+  QTest::newRow("comma rim")                 << "6,5"       << QChar(',') << QChar('.') << "6.5";
+  QTest::newRow("period rim, as typed")      << "6.5"       << QChar(',') << QChar('.') << "6.5";
+  QTest::newRow("whole, as typed")           << "110"       << QChar(',') << QChar('.') << "110";
+  QTest::newRow("what follows stays")        << "6,5 mm"    << QChar(',') << QChar('.') << "6.5 mm";
+  QTest::newRow("second comma stays")        << "1,5,3"     << QChar(',') << QChar('.') << "1.5,3";
+  QTest::newRow("blanks kept")               << "1 000,25"  << QChar(',') << QChar('.') << "1 000.25";
+  QTest::newRow("exponent after a comma")    << "1,5e3"     << QChar(',') << QChar('.') << "1.5e3";
+  QTest::newRow("no integer digit")          << "-,5"       << QChar(',') << QChar('.') << "-.5";
+  QTest::newRow("trailing comma, as typed")  << "6,"        << QChar(',') << QChar('.') << "6,";
+  QTest::newRow("hex, as typed")             << "&H1F,5"    << QChar(',') << QChar('.') << "&H1F,5";
+  QTest::newRow("no number, as typed")       << "abc"       << QChar(',') << QChar('.') << "abc";
+  QTest::newRow("empty, as typed")           << ""          << QChar(',') << QChar('.') << "";
+  // Typed in a period locale, where a comma ended the number, read in a comma locale.
+  QTest::newRow("comma ignored where typed") << "6,5"       << QChar('.') << QChar(',') << "6";
+  QTest::newRow("period decimals, as typed") << "-9.27880900718681" << QChar('.') << QChar(',') << "-9.27880900718681";
+  QTest::newRow("comma after decimals")      << "1.5,3"     << QChar('.') << QChar(',') << "1.5,3";
+  QTest::newRow("letters after the comma")   << "12,5km"    << QChar('.') << QChar(',') << "12";
+  QTest::newRow("blank before the comma")    << "6 ,5"      << QChar('.') << QChar(',') << "6";
+  QTest::newRow("exponent after the comma")  << "1,5e3"     << QChar('.') << QChar(',') << "1";
+  QTest::newRow("trailing comma, unchanged") << "6,"        << QChar('.') << QChar(',') << "6,";
+  QTest::newRow("nothing read where typed")  << ",5"        << QChar('.') << QChar(',') << "0";
+  QTest::newRow("sign alone before a comma") << "-,5"       << QChar('.') << QChar(',') << "0";
+  QTest::newRow("hex before a comma")        << "&H1F,5"    << QChar('.') << QChar(',') << "&H1F,5";
+  // Typed and read alike.
+  QTest::newRow("period locale to period")   << "6,5"       << QChar('.') << QChar('.') << "6,5";
+  QTest::newRow("comma locale to comma")     << "6,5"       << QChar(',') << QChar(',') << "6,5";
+  // clang-format on
+}
+
+// A text written for another locale reads there as the number it read where it was typed.
+void CoreTest::numberTextFor() {
+  QFETCH(QString, text);
+  QFETCH(QChar, typedWith);
+  QFETCH(QChar, readWith);
+  QFETCH(QString, expected);
+  const std::string typed = text.toStdString();
+  const std::string written = NumberTextFor(typed, typedWith.toLatin1(), readWith.toLatin1());
+  QCOMPARE(QString::fromStdString(written), expected);
+  QCOMPARE(ParseNumber(written, readWith.toLatin1()), ParseNumber(typed, typedWith.toLatin1()));
 }
 
 void CoreTest::formatNumber_data() {

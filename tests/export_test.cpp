@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -11,10 +12,19 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "storage/setup_file.h"
+#include "storage/setup_store.h"
 #include "tests/form1_driver.h"
+#include "ui/main_window/form1_layout.h"
 
+using vorlix::storage::SetupStore;
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::ContextMenuEntries;
+using vorlix::test::Form1Driver;
+using vorlix::test::Localised;
+using vorlix::test::Readable;
+using vorlix::test::ReadableShown;
+using vorlix::test::ReadNumber;
 
 namespace {
 
@@ -37,26 +47,54 @@ class MessageCatcher : public QObject {
   QTimer m_poll;
 };
 
+// Cells one after the other on a line of pdftotext's layout.
+QRegularExpression CellsInARow(const QStringList& cells) {
+  QStringList escaped;
+  for (const QString& cell : cells) {
+    escaped << QRegularExpression::escape(cell);
+  }
+  return QRegularExpression("(^| )" + escaped.join(" +") + "( |$)",
+                            QRegularExpression::MultilineOption);
+}
+
 // Texts typed into the main window's fields, in this order: field name, text.
 using Typing = QList<std::pair<QString, QString>>;
 
-// The fields whose texts the sheet shows: both configurations' inputs and results, the table's
-// headers, both speed rows and the differences.
-QStringList SheetFields() {
-  QStringList fields = {"Combo1", "Combo2", "Combo3",  "Text2",  "Text1",  "Text3",  "Combo4",
-                        "Combo5", "Text4",  "Combo6",  "Combo7", "Combo8", "Text23", "Text22",
-                        "Text24", "Combo9", "Combo10", "Text25", "Text20"};
-  for (int k = 5; k <= 19; ++k) {
-    fields << QStringLiteral("Text%1").arg(k) << QStringLiteral("Text%1").arg(k + 21)
-           << QStringLiteral("Text%1").arg(k + 39);
+// What the sheet does not show as it should, each as "field: text": both configurations'
+// inputs as typed and results as the fields show them, and each column of the table on a line of
+// its own, its engine speed, both speeds and the difference one after the other in readable
+// form, the full texts of the fields nowhere.
+QStringList MissingFromSheet(const QString& sheet, Form1Driver& w) {
+  QStringList missing;
+  for (const vorlix::ui::form1::ConfigurationFieldRow& row :
+       vorlix::ui::form1::kConfigurationFields) {
+    for (std::string_view control : row.controls) {
+      const QString name = QString::fromUtf8(control);
+      if (!sheet.contains(w.shown(name).trimmed())) {
+        missing << name + ": " + w.shown(name);
+      }
+    }
   }
-  fields << "Text21"
-         << "Text41"
-         << "Text59";
-  for (int k = 60; k <= 68; ++k) {
-    fields << QStringLiteral("Text%1").arg(k);
+  for (const vorlix::ui::form1::SpeedColumn& column : vorlix::ui::form1::kSpeedColumns) {
+    const QString header = QString::fromUtf8(column.header);
+    const QString speed1 = w.shown(QString::fromUtf8(column.speed1));
+    const QString speed2 = w.shown(QString::fromUtf8(column.speed2));
+    const QString difference = w.shown(QString::fromUtf8(column.difference));
+    const QStringList cells = {column.isCustom() ? Readable(ReadNumber(w.shown(header)), 0)
+                                                 : w.find<QLabel>(header)->text(),
+                               ReadableShown(speed1, 2), ReadableShown(speed2, 2),
+                               ReadableShown(difference, 2, vorlix::core::Sign::Always)};
+    if (!sheet.contains(CellsInARow(cells))) {
+      missing << header + ": " + cells.join(' ');
+    }
+    const QStringList shown = {speed1, speed2, difference};
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown[i].size() > cells[i + 1].size() && sheet.contains(shown[i])) {
+        missing << header + ": " + shown[i] + " in full";
+      }
+    }
   }
-  return fields;
+  return missing;
 }
 
 // What a poppler tool says of a PDF file.
@@ -71,6 +109,26 @@ QString Poppler(const QString& tool, const QStringList& arguments) {
     qFatal("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
   }
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of a PDF page and its box, in points from the page's top left corner.
+struct Word {
+  QString text;
+  QRectF box;
+};
+
+// The words of a one-page PDF, as poppler finds them, in its reading order.
+QList<Word> SheetWords(const QString& path) {
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+  QList<Word> words;
+  for (const QRegularExpressionMatch& match :
+       word.globalMatch(Poppler("pdftotext", {"-bbox", path, "-"}))) {
+    words.append({match.captured(5),
+                  QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                         QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+  }
+  return words;
 }
 
 }  // namespace
@@ -88,6 +146,10 @@ class ExportTest : public QObject {
   void sheetSavedAsPdf_data();
   void sheetSavedAsPdf();
   void sheetPdfNotWritten();
+  void sheetCalculatesFirst_data();
+  void sheetCalculatesFirst();
+  void sheetNamesTheSetups_data();
+  void sheetNamesTheSetups();
   void printPreviewOfOnePage_data();
   void printPreviewOfOnePage();
 
@@ -123,9 +185,25 @@ void ExportTest::chartPicture() {
   w.click("Command1");
   w.open();
   auto* view = w.in<QChartView>("Chart");
+  // Where the readout's mark is at 12 000 rev/min, high in the plot.
+  QChart* chart = view->chart();
+  QCoreApplication::sendPostedEvents();
+  const QRectF plot = chart->plotArea();
+  const QPointF onMark(chart->mapToPosition(QPointF(12000, 0), chart->series().first()).x(),
+                       plot.top() + plot.height() / 10);
+  const qreal ratio = view->devicePixelRatioF();
+  const QPoint onLine = (QPointF(view->mapFromScene(chart->mapToScene(onMark))) * ratio).toPoint();
+  const QColor background(64, 64, 64);
   QString proposed;
+  QColor shownOnLine;  // on the screen, as the picture is written
   w.saveFile("ChartImageFile")->setQuestion([&](const QString& path) {
     proposed = path;
+    // Whether the right click left a reading marked depends on the desktop; the keys mark one.
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < 24; ++i) {
+      QTest::keyClick(view, Qt::Key_Right);
+    }
+    shownOnLine = view->grab().toImage().pixelColor(onLine);
     return m_folder.filePath(answered);
   });
   const QStringList entries = ContextMenuEntries(
@@ -148,13 +226,14 @@ void ExportTest::chartPicture() {
   } else {
     QImage image;
     QVERIFY(image.load(path, "PNG"));
-    const qreal ratio = view->devicePixelRatioF();
     QCOMPARE(image.size(), view->size() * ratio);
     // Inside the plot, clear of grid lines and curves: the chart's dark grey.
-    const QRectF plot = view->chart()->plotArea();
     const QPoint inPlot = view->mapFromScene(
         view->chart()->mapToScene(plot.topLeft() + QPointF(plot.width() / 8, plot.height() / 10)));
-    QCOMPARE(image.pixelColor((QPointF(inPlot) * ratio).toPoint()), QColor(64, 64, 64));
+    QCOMPARE(image.pixelColor((QPointF(inPlot) * ratio).toPoint()), background);
+    // The chart on the screen marked its reading; its picture does not.
+    QVERIFY(shownOnLine.isValid() && shownOnLine != background);
+    QCOMPARE(image.pixelColor(onLine), background);
   }
   QFile::remove(path);
 }
@@ -180,28 +259,33 @@ void ExportTest::sheetSavedAsPdf_data() {
   QTest::addColumn<Typing>("typing");
   QTest::addColumn<QString>("answered");  // the name given in the file dialog
   QTest::addColumn<QString>("saved");
+  QTest::addColumn<QStringList>("tenThousand");  // the sheet's line at 10 000 rev/min, if known
   // clang-format off
-  QTest::newRow("defaults") << Typing{} << "sheet.pdf" << "sheet.pdf";
-  // Inputs as typed, "6.50" and " 58", and a custom engine speed with decimals.
+  // 10 000 rev/min × 0,898822224680016 m × 60 / 1000 / (68/6) = 47,58 km/h.
+  QTest::newRow("defaults") << Typing{} << "sheet.pdf" << "sheet.pdf"
+      << QStringList{"10 000", Localised("47.58"), Localised("47.58"), Localised("0.00")};
+  // Inputs as typed, "6.50" and " 58", and a custom engine speed with decimals, read whole.
   QTest::newRow("two different bikes")
       << Typing{{"Combo1", "90"}, {"Combo3", "6.50"}, {"Combo4", "7"}, {"Combo8", "8"},
                 {"Combo9", "5"}, {"Combo10", " 58"}, {"Text2", "-2.5"}, {"Text20", "15500.5"}}
-      << "sheet" << "sheet.pdf";
+      << "sheet" << "sheet.pdf" << QStringList{};
   // What the fields show for a division by zero, and a name that is not a PDF's.
-  QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << "sheet.txt" << "sheet.txt.pdf";
+  QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << "sheet.txt" << "sheet.txt.pdf"
+      << QStringList{"10 000", Localised("47.58"), "#DIV/0!", "#DIV/0!"};
   // clang-format on
 }
 
 // "Enregistrer en PDF…" in the table's context menu writes one A4 landscape page whose text is
-// the main window's: both configurations and the whole table, as the fields show them, and the
-// date.
+// the main window's: both configurations as the fields show them, the whole table to be read at
+// a glance, and the date.
 void ExportTest::sheetSavedAsPdf() {
   QFETCH(Typing, typing);
   QFETCH(QString, answered);
   QFETCH(QString, saved);
+  QFETCH(QStringList, tenThousand);
   AnalysisWindowDriver w;
   for (const auto& [name, text] : typing) {
-    w.type(name, vorlix::test::Localised(text));
+    w.type(name, Localised(text));
   }
   w.click("Command1");
   QString proposed;
@@ -225,8 +309,10 @@ void ExportTest::sheetSavedAsPdf() {
   QVERIFY2(size.hasMatch(), qPrintable(info));
   QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
   const QString text = Poppler("pdftotext", {"-layout", path, "-"});
-  for (const QString& name : SheetFields()) {
-    QVERIFY2(text.contains(w.shown(name).trimmed()), qPrintable(name + ": " + w.shown(name)));
+  const QStringList missing = MissingFromSheet(text, w);
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join("; ")));
+  if (!tenThousand.isEmpty()) {
+    QVERIFY2(text.contains(CellsInARow(tenThousand)), qPrintable(tenThousand.join(' ')));
   }
   for (const char* caption :
        {"Configuration 1", "Configuration 2", "Pourcentage de correction (%)",
@@ -251,6 +337,169 @@ void ExportTest::sheetPdfNotWritten() {
                    .arg(QDir::toNativeSeparators(path))),
            qPrintable(catcher.messages[0]));
   QVERIFY(!QFile::exists(path));
+}
+
+void ExportTest::sheetCalculatesFirst_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::newRow("PDF") << "Enregistrer en PDF…";
+  QTest::newRow("print") << "Imprimer…";
+}
+
+// Crown 2 changed to 58 without "Calculez": the sheet calculates first, as "Calculez" does, so
+// that its crown, its ratio, its table and its chart describe one state, which the window then
+// shows too.
+void ExportTest::sheetCalculatesFirst() {
+  QFETCH(QString, entry);
+  AnalysisWindowDriver w;
+  w.click("Command1");
+  w.type("Combo10", "58");
+  QCOMPARE(w.shown("Text25"), Localised("11.3333333333333"));  // still crown 68's ratio
+  const QString path = m_folder.filePath("state.pdf");
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString&) { return path; });
+  // The preview opens from the menu once it has closed: what the window shows while it is open.
+  QString previewRatio;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, &w.widget(), [&] {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      previewRatio = w.shown("Text25");
+      preview->reject();
+    }
+  });
+  poll.start(10);
+  ContextMenuEntries(w.text("Text33"), w.text("Text33")->rect().center(), entry);
+
+  // Crown 58 over pinion 6; at 10 000 rev/min, 10 000 × 0,898822224680016 m × 60 / 1000 / (58/6)
+  // = 55,79 km/h, 8,20 more than crown 68 gives.
+  QCOMPARE(w.shown("Text25"), Localised("9.66666666666667"));
+  QCOMPARE(Readable(ReadNumber(w.shown("Text35")), 2), Localised("55.79"));
+  QCOMPARE(Readable(ReadNumber(w.shown("Text53")), 2, vorlix::core::Sign::Always),
+           Localised("+8.20"));
+  if (entry == "Imprimer…") {
+    QCOMPARE(previewRatio, Localised("9.66666666666667"));
+    return;
+  }
+  const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+  const QStringList missing = MissingFromSheet(text, w);
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join("; ")));
+  QVERIFY(text.contains(
+      CellsInARow({"10 000", Localised("47.58"), Localised("55.79"), Localised("+8.20")})));
+  QFile::remove(path);
+}
+
+void ExportTest::sheetNamesTheSetups_data() {
+  QTest::addColumn<QStringList>("loaded");  // the setups loaded into configurations 1 and 2
+  QTest::addColumn<Typing>("typing");       // then typed
+  QTest::addColumn<QStringList>("named");   // what the sheet says under the titles
+  // 60 characters, as long as a name may be.
+  const QString longest = "Circuit de Lédenon, pneus tendres, réglage du 12 mai, pluie.";
+  // clang-format off
+  QTest::newRow("configuration 1") << QStringList{"Route", ""} << Typing{}
+      << QStringList{"Route", ""};
+  QTest::newRow("configuration 2") << QStringList{"", "Route"} << Typing{}
+      << QStringList{"", "Route"};
+  // Written whole, the longest name too, and the sheet still on its page.
+  QTest::newRow("both, one name long") << QStringList{longest, "Route"} << Typing{}
+      << QStringList{longest, "Route"};
+  // A configuration whose texts are no longer its setup's is not named after it.
+  QTest::newRow("changed since") << QStringList{"Route", "Route"} << Typing{{"Combo5", "63"}}
+      << QStringList{"", "Route"};
+  QTest::newRow("both changed") << QStringList{"Route", "Route"}
+      << Typing{{"Combo1", "110"}, {"Text23", "-2"}} << QStringList{"", ""};
+  // clang-format on
+}
+
+// Under each configuration's title, the sheet names the saved setup it was loaded from, while
+// the configuration still holds that setup's six texts.
+void ExportTest::sheetNamesTheSetups() {
+  QFETCH(QStringList, loaded);
+  QFETCH(Typing, typing);
+  QFETCH(QStringList, named);
+  const QString setups = SetupStore::defaultPath();
+  QVERIFY(QDir().mkpath(QFileInfo(setups).absolutePath()));
+  const vorlix::core::SetupTexts rain = {.width = "90",
+                                         .aspectRatio = "65",
+                                         .rimSize = "8",
+                                         .correctionPercent = "-1",
+                                         .pinion = "5",
+                                         .crown = "58"};
+  std::vector<vorlix::core::Setup> stored;
+  for (const QString& name : loaded) {
+    if (!name.isEmpty() && std::none_of(stored.begin(), stored.end(), [&](const auto& setup) {
+          return setup.name == name.toStdString();
+        })) {
+      stored.push_back(
+          {.name = name.toStdString(), .texts = rain, .savedAt = 1000, .decimalSeparator = {}});
+    }
+  }
+  QCOMPARE(vorlix::storage::WriteSetupFile(setups, stored), QString());
+  AnalysisWindowDriver w;
+  w.open();
+  for (int configuration : {1, 2}) {
+    if (!loaded[configuration - 1].isEmpty()) {
+      w.loadSetup(loaded[configuration - 1], configuration);
+    }
+  }
+  for (const auto& [name, text] : typing) {
+    w.type(name, Localised(text));
+  }
+  const QString path = m_folder.filePath("setups.pdf");
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString&) { return path; });
+  ContextMenuEntries(w.text("Text33"), w.text("Text33")->rect().center(), "Enregistrer en PDF…");
+  QFile::remove(setups);
+
+  const QString info = Poppler("pdfinfo", {path});
+  QVERIFY2(info.contains(QRegularExpression("\\nPages: +1\\n")), qPrintable(info));
+  // The words between the titles and the first caption, "Largeur": the caption of the row of
+  // setups, leftmost, then each name whole in its title's column, ending where its title ends.
+  const QList<Word> words = SheetWords(path);
+  const auto first = [&](const QString& text) {
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&](const Word& word) { return word.text == text; });
+    return found != words.end() ? found->box : QRectF();
+  };
+  const QRectF titles = first("Configuration");
+  const QRectF largeur = first("Largeur");
+  QList<double> ends;  // where each title ends, left to right
+  for (const Word& word : words) {
+    if ((word.text == "1" || word.text == "2") && word.box.top() == titles.top()) {
+      ends << word.box.right();
+    }
+  }
+  std::sort(ends.begin(), ends.end());
+  QCOMPARE(ends.size(), 2);
+  // Left to right along each line, the lines top to bottom.
+  QList<Word> under;
+  for (const Word& word : words) {
+    if (word.box.top() > titles.bottom() && word.box.bottom() < largeur.top() &&
+        word.box.right() <= ends[1] + 0.5) {
+      under << word;
+    }
+  }
+  std::sort(under.begin(), under.end(), [](const Word& a, const Word& b) {
+    return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());
+  });
+  if (named == QStringList{"", ""}) {
+    QCOMPARE(under.size(), 0);
+  } else {
+    const auto caption =
+        std::min_element(under.begin(), under.end(),
+                         [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+    QVERIFY(caption != under.end());
+    QCOMPARE(caption->text, "Réglage");
+    const double captionEnd = caption->box.right();
+    for (qsizetype column = 0; column < 2; ++column) {
+      QStringList name;
+      for (const Word& word : under) {
+        const double columnStart = column == 0 ? captionEnd : ends[0] + 0.5;
+        if (word.box.left() > columnStart && word.box.right() <= ends[column] + 0.5) {
+          name << word.text;
+        }
+      }
+      QCOMPARE(name.join(' '), named[column]);
+    }
+  }
+  QVERIFY(MissingFromSheet(Poppler("pdftotext", {"-layout", path, "-"}), w).isEmpty());
+  QFile::remove(path);
 }
 
 void ExportTest::printPreviewOfOnePage_data() {

@@ -30,9 +30,12 @@ QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigge
   return entries;
 }
 
-AddressRecorder::AddressRecorder() {
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+AddressRecorder::AddressRecorder(Browser browser) {
+  // The desktop answers whether it could call its handler: one it cannot find stands for no
+  // browser, without asking the machine's own.
+  const char* handler = browser == Browser::Opens ? "open" : "missing";
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), this, handler);
+  QDesktopServices::setUrlHandler(QStringLiteral("http"), this, handler);
 }
 
 AddressRecorder::~AddressRecorder() {

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QUrl>
 
 #include "tests/number_texts.h"
@@ -131,6 +132,20 @@ class AnalysisWindowDriver : public Form1Driver {
   void clickIn(const QString& name) {
     QTest::mouseClick(in<QAbstractButton>(name), Qt::LeftButton);
   }
+
+  // Loads the saved setup of that name into configuration 1 or 2 as a rider does: on
+  // "Réglages", a click on its row, then the tab's button for the configuration.
+  void loadSetup(const QString& name, int configuration) {
+    showTab("Réglages");
+    auto* list = in<QTableWidget>("SetupList");
+    const QList<QTableWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) {
+      qFatal("no setup %s in the list", qPrintable(name));
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+    clickIn(QStringLiteral("LoadConfiguration%1").arg(configuration));
+  }
 };
 // Whether a window's frame lies on its screen, clear of panels; along a side where the frame is
 // longer than the screen's free area, it starts at that area's edge.
@@ -168,12 +183,17 @@ inline const QStringList kTableMenuEntries = {"Copier le tableau", "Copier en te
 QStringList ContextMenuEntries(QWidget* target, QPoint at, const QString& trigger);
 
 // Stands in for the desktop's browser while it lives: notes every web address the program asks
-// the desktop to open.
+// the desktop to open, or, standing for a desktop with no browser, opens none.
 class AddressRecorder : public QObject {
   Q_OBJECT
 
  public:
-  AddressRecorder();
+  enum class Browser {
+    Opens,
+    Missing,  // the desktop's call finds no handler, and it answers that nothing opened
+  };
+
+  explicit AddressRecorder(Browser browser = Browser::Opens);
   ~AddressRecorder() override;
 
   QList<QUrl> requests;

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolTip>
 
 #include "tests/form1_driver.h"
 #include "ui/main_window/main_window.h"
@@ -41,6 +43,16 @@ QStringList ResultFields() {
 // What a screen reader finds as the control's description.
 QString AccessibleDescription(QWidget* control) {
   return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// The tooltip the pointer resting on the field shows: the event Qt sends the field when the
+// pointer has stayed still over it, and what the tooltip then says; nothing when no tooltip is
+// shown for it.
+QString ShownTip(QLineEdit* field) {
+  const QPoint middle = field->rect().center();
+  QHelpEvent rest(QEvent::ToolTip, middle, field->mapToGlobal(middle));
+  QApplication::sendEvent(field, &rest);
+  return rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Whether the field, as Qt lays it out, cannot show its text whole: with the cursor at the end,
@@ -91,8 +103,11 @@ class MainWindowTest : public QObject {
   void inputsSayWhatWasRead();
   void wholeTextFollowsTyping_data();
   void wholeTextFollowsTyping();
+  void wholeTextFieldsReadAsLineEdits_data();
+  void wholeTextFieldsReadAsLineEdits();
   void aboutWindowIsModal();
   void bannerOpensTheSite();
+  void bannerWithNoBrowser();
   void quitEndsTheProgram();
   void closingTheWindowEndsTheProgram();
 };
@@ -428,14 +443,14 @@ void MainWindowTest::cutResultsShowWhole() {
   for (const char* name : {"Text5", "Text3", "Text25", "Text67"}) {
     QLineEdit* field = w.text(name);
     QVERIFY2(ScrollsItsText(field), name);
-    QCOMPARE(field->toolTip(), field->text());
+    QCOMPARE(ShownTip(field), field->text());
     QCOMPARE(AccessibleDescription(field), field->text());
   }
-  QCOMPARE(w.text("Text5")->toolTip(), Localised("4.75847060124714"));
+  QCOMPARE(ShownTip(w.text("Text5")), Localised("4.75847060124714"));
   for (const char* name : {"Text44", "Text59", "Text42"}) {
     QLineEdit* field = w.text(name);
     QVERIFY2(!ScrollsItsText(field), name);
-    QCOMPARE(field->toolTip(), QString());
+    QCOMPARE(ShownTip(field), QString());
     QCOMPARE(AccessibleDescription(field), QString());
   }
   // The text shown is unchanged, from its first character.
@@ -518,12 +533,118 @@ void MainWindowTest::wholeTextFollowsTyping() {
       QTest::keyClicks(box, QString(c));
       const bool cut = ScrollsItsText(box);
       sawCut = sawCut || cut;
-      QCOMPARE(box->toolTip(), cut ? box->text() : QString());
-      QCOMPARE(AccessibleDescription(box), box->toolTip());
+      QCOMPARE(ShownTip(box), cut ? box->text() : QString());
+      QCOMPARE(AccessibleDescription(box), ShownTip(box));
     }
   }
   QVERIFY(sawCut);
-  QCOMPARE(box->toolTip(), QString());
+  QCOMPARE(ShownTip(box), QString());
+}
+
+void MainWindowTest::wholeTextFieldsReadAsLineEdits_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");  // into the field; none for a result
+  QTest::newRow("result") << "Text5" << QString();
+  QTest::newRow("converter speed") << "Text43"
+                                   << "123456789 0123,45 km";
+}
+
+// A field that shows its whole text when cut answers a screen reader as Qt's own description of
+// a line edit does, but for its description: a plain line edit in its place, with the same font,
+// text, name, caret and selection, says the same, and the same edits through the accessible
+// interfaces leave both alike.
+void MainWindowTest::wholeTextFieldsReadAsLineEdits() {
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  Form1Driver w;
+  w.click("Command1");
+  if (!typed.isEmpty()) {
+    w.type(field, typed);
+  }
+  QLineEdit* box = w.text(field);
+  QVERIFY(ScrollsItsText(box));
+  auto* plain = new QLineEdit(box->parentWidget());
+  plain->setGeometry(box->geometry());
+  plain->setFont(box->font());
+  plain->setReadOnly(box->isReadOnly());
+  plain->setAccessibleName(box->accessibleName());
+  plain->setText(box->text());
+  plain->setCursorPosition(box->cursorPosition());
+  plain->show();
+  QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+  QAccessibleInterface* plainInterface = QAccessible::queryAccessibleInterface(plain);
+  QCOMPARE(AccessibleDescription(box), box->text());
+  QCOMPARE(AccessibleDescription(plain), QString());
+
+  const auto compare = [&] {
+    QCOMPARE(boxInterface->role(), plainInterface->role());
+    QVERIFY(boxInterface->state() == plainInterface->state());
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Help}) {
+      QCOMPARE(boxInterface->text(t), plainInterface->text(t));
+    }
+    QCOMPARE(boxInterface->actionInterface()->actionNames(),
+             plainInterface->actionInterface()->actionNames());
+    QAccessibleTextInterface* ours = boxInterface->textInterface();
+    QAccessibleTextInterface* theirs = plainInterface->textInterface();
+    QVERIFY(ours != nullptr && boxInterface->editableTextInterface() != nullptr);
+    const int count = theirs->characterCount();
+    QCOMPARE(ours->characterCount(), count);
+    QCOMPARE(ours->cursorPosition(), theirs->cursorPosition());
+    QCOMPARE(ours->selectionCount(), theirs->selectionCount());
+    int ourStart = 0, ourEnd = 0, start = 0, end = 0;
+    ours->selection(0, &ourStart, &ourEnd);
+    theirs->selection(0, &start, &end);
+    QCOMPARE(std::pair(ourStart, ourEnd), std::pair(start, end));
+    QCOMPARE(ours->text(0, count), theirs->text(0, count));
+    // Not at the end: there, Qt 6.4's own search for a word or a sentence never returns.
+    for (int offset : {-2, 0, 3, count - 1}) {
+      for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                            QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        QCOMPARE(ours->textAtOffset(offset, boundary, &ourStart, &ourEnd),
+                 theirs->textAtOffset(offset, boundary, &start, &end));
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(start, end));
+        QCOMPARE(ours->textBeforeOffset(offset, boundary, &ourStart, &ourEnd),
+                 theirs->textBeforeOffset(offset, boundary, &start, &end));
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(start, end));
+        QCOMPARE(ours->textAfterOffset(offset, boundary, &ourStart, &ourEnd),
+                 theirs->textAfterOffset(offset, boundary, &start, &end));
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(start, end));
+      }
+    }
+    for (int offset = 0; offset <= count; ++offset) {
+      const QRect place = theirs->characterRect(offset);
+      QCOMPARE(ours->characterRect(offset), place);
+      if (!place.isEmpty()) {
+        QCOMPARE(ours->offsetAtPoint(place.center()), theirs->offsetAtPoint(place.center()));
+      }
+    }
+  };
+  compare();
+  // The caret and a selection, set through the interfaces.
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
+    each->textInterface()->setCursorPosition(4);
+  }
+  compare();
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
+    each->textInterface()->setSelection(0, 2, 6);
+  }
+  compare();
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
+    each->textInterface()->removeSelection(0);
+    each->editableTextInterface()->insertText(1, QStringLiteral("7 "));
+    each->editableTextInterface()->deleteText(0, 1);
+    each->editableTextInterface()->replaceText(2, 4, QStringLiteral("xy"));
+    each->textInterface()->setCursorPosition(1);
+  }
+  QCOMPARE(box->text(), plain->text());
+  compare();
+  for (QAccessibleInterface* each : {boxInterface, plainInterface}) {
+    each->setText(QAccessible::Value, QStringLiteral("42"));
+    each->textInterface()->setCursorPosition(1);
+  }
+  QCOMPARE(box->text(), QStringLiteral("42"));
+  QCOMPARE(plain->text(), QStringLiteral("42"));
+  compare();
 }
 
 void MainWindowTest::aboutWindowIsModal() {
@@ -581,6 +702,43 @@ void MainWindowTest::bannerOpensTheSite() {
   // The main window stays usable.
   w.click("Command1");
   QCOMPARE(w.shown("Text4"), Localised("11.3333333333333"));
+}
+
+// Where the desktop has no browser, the banner says so in a message whose address can be selected
+// and copied; the window stays as it was.
+void MainWindowTest::bannerWithNoBrowser() {
+  AddressRecorder browser(AddressRecorder::Browser::Missing);
+  Form1Driver w;
+  const QString site = QString::fromUtf8(kSiteAddress);
+  QString title;
+  QString text;
+  Qt::TextInteractionFlags selectable;
+  QWidget* over = nullptr;
+  QTimer::singleShot(0, &w.widget(), [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return;
+    }
+    title = box->windowTitle();
+    text = box->text();
+    selectable = box->textInteractionFlags();
+    over = box->parentWidget();
+    box->accept();
+  });
+  // The stand-in's missing handler is what Qt warns of on the way.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method"));
+  auto* banner = w.find<QLabel>("Image1");
+  QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(140, 78));
+  QCOMPARE(browser.requests, QList<QUrl>{});
+  QCOMPARE(title, "Site de pocket-bike");
+  QCOMPARE(text,
+           "Le site n'a pas pu être ouvert : le bureau n'a pas de navigateur pour l'afficher. "
+           "Copiez son adresse dans un navigateur :\n\n" +
+               site);
+  QVERIFY(selectable.testFlag(Qt::TextSelectableByMouse));
+  QVERIFY(selectable.testFlag(Qt::TextSelectableByKeyboard));
+  QCOMPARE(over, &w.widget());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void MainWindowTest::quitEndsTheProgram() {

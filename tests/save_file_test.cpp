@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/toolkit/save_file.h"
+#include "ui/toolkit/short_path.h"
 
 using vorlix::ui::SaveFile;
 
@@ -25,6 +26,8 @@ class SaveFileTest : public QObject {
   void suffixOfTheKind_data();
   void suffixOfTheKind();
   void folderUsedLast();
+  void shortPath_data();
+  void shortPath();
 };
 
 void SaveFileTest::suffixOfTheKind_data() {
@@ -75,6 +78,24 @@ void SaveFileTest::folderUsedLast() {
   QCOMPARE(file.ask(QStringLiteral("Autre.pdf"), nullptr), QString());
   QCOMPARE(proposed, QStringList({"/home/pilote/Feuille.pdf", "/tmp/sorties/Feuille.pdf",
                                   "/tmp/sorties/Autre.pdf"}));
+}
+
+void SaveFileTest::shortPath_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("shown");
+  // clang-format off
+  QTest::newRow("deep")              << "/home/rider/Documents/tableau.csv" << "…/Documents/tableau.csv";
+  QTest::newRow("two folders")       << "/home/rider/tableau.csv"           << "…/rider/tableau.csv";
+  QTest::newRow("nothing to cut")    << "/tmp/tableau.csv"                  << "/tmp/tableau.csv";
+  QTest::newRow("at the root")       << "/tableau.csv"                      << "/tableau.csv";
+  QTest::newRow("blanks and accents") << "/home/rider/Mes réglages/feuille 1.pdf" << "…/Mes réglages/feuille 1.pdf";
+  // clang-format on
+}
+
+// What a confirmation shows of the file written: its folder's last part and its name.
+void SaveFileTest::shortPath() {
+  QFETCH(QString, path);
+  QTEST(vorlix::ui::ShortPath(path), "shown");
 }
 
 QTEST_APPLESS_MAIN(SaveFileTest)

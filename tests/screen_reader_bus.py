@@ -166,6 +166,17 @@ print(f"after crown 2 = 58 and Calculez: speed 1 {text_of(speed1)}, speed 2 {tex
 if not 0 < number(text_of(speed1)) < number(text_of(speed2)):
     fail("the speeds read back do not follow crown 2 at 58")
 
+# The main window answers its own menu: "Copier le tableau" (Ctrl+Shift+C) is confirmed under
+# the table, and the confirmation is announced. With no window manager, the window is activated
+# by hand before the keys go to it.
+xdotool("windowfocus", "--sync", xdotool("search", "--name", "^Vorlix").split()[0])
+wait_for("the main window never became active", 10,
+         lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+copied = announced_after(lambda: xdotool("key", "ctrl+shift+c"), "Ctrl+Shift+C")
+print(f"Ctrl+Shift+C: {copied[1]} '{copied[2]}'")
+if copied[2] != "Tableau copié":
+    fail("the announced confirmation is not 'Tableau copié'")
+
 # The analysis window, driven by the keyboard as a reader's user drives it.
 press(next(node for node in descendants(main) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
            and node.name.startswith("Analyse")))
@@ -189,12 +200,46 @@ print(f"Right: {readout[1]} '{readout[2]}'")
 if not readout[2].startswith("À 500 tr/min"):
     fail("the readout heard is not the speeds at 500 rev/min")
 
+
+def spoken_since(start, texts):
+    """The notifications saying one of texts that showed since events[start]; a late event of
+    another control, the chart's readout, is not the one looked for."""
+    return [event for event in events[start:] if event[0] == "object:state-changed:showing"
+            and event[3] == 1 and event[1] == "notification" and event[2] in texts]
+
+
+# The tab opens with its target speed still empty: it says what to type, and says it in a plain
+# text, read where it stands, not in a notification spoken as news.
+opened_from = len(events)
 press(find(analysis, pyatspi.ROLE_PAGE_TAB, "Recherche de rapport"))
+hint = "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche " \
+       "au plus éloigné."
+refused = "La vitesse visée doit être supérieure à zéro."
+wait_for("the search tab does not say what to type", 5,
+         lambda: find(analysis, pyatspi.ROLE_LABEL, hint))
+pump(0.5)
+if spoken_since(opened_from, (hint, refused)):
+    fail(f"opening the search tab announced {spoken_since(opened_from, (hint, refused))}")
+print(f"search tab opened: label '{hint}', nothing announced")
 
 target = find(analysis, pyatspi.ROLE_TEXT, "Vitesse visée (km/h)")
 target.queryComponent().grabFocus()
 wait_for("the target speed never took the focus", 5,
          lambda: ("text", target.name) in focus_events())
+# What does not read as a speed above zero is refused, and heard; emptied, the field is to be
+# typed again, which is not news.
+typed_from = len(events)
+xdotool("type", "-")
+wait_for(f"'{refused}' was not announced after '-' typed", 5,
+         lambda: spoken_since(typed_from, (refused,)))
+print(f"'-': notification '{refused}'")
+emptied_from = len(events)
+xdotool("key", "BackSpace")
+wait_for("the emptied target speed never arrived", 5, lambda: text_of(target) == "")
+pump(0.5)
+if spoken_since(emptied_from, (hint,)):
+    fail(f"emptying the target speed announced {spoken_since(emptied_from, (hint,))}")
+print("BackSpace: the target speed emptied, nothing announced")
 typed_from = len(events)
 xdotool("type", "--delay", "60", "75")
 wait_for("the typed target speed never arrived", 5, lambda: text_of(target) == "75")

@@ -1,6 +1,10 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +15,7 @@
 
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
+#include "storage/whole_file.h"
 
 using vorlix::core::Setup;
 using vorlix::core::SetupChange;
@@ -28,15 +33,20 @@ Setup MakeSetup(const QString& name, const QString& pinion = QStringLiteral("6")
                     .correctionPercent = "-4",
                     .pinion = pinion.toStdString(),
                     .crown = "68"},
-          .savedAt = QDateTime::currentMSecsSinceEpoch()};
+          .savedAt = QDateTime::currentMSecsSinceEpoch(),
+          .decimalSeparator = ','};
 }
 
+// A new name saved, as the rider saves one the list does not hold.
 SetupChange Put(const QString& name) {
-  return {.kind = SetupChange::Kind::Put, .setup = MakeSetup(name)};
+  return {.kind = SetupChange::Kind::Put, .setup = MakeSetup(name), .seen = std::nullopt};
 }
 
-SetupChange Remove(const QString& name) {
-  return {.kind = SetupChange::Kind::Remove, .setup = MakeSetup(name)};
+// The setup of that name removed, as the store shows it.
+SetupChange Remove(const SetupStore& store, const QString& name) {
+  return {.kind = SetupChange::Kind::Remove,
+          .setup = {},
+          .seen = *store.list().find(name.toStdString())};
 }
 
 QStringList Names(const std::vector<Setup>& setups) {
@@ -110,14 +120,27 @@ class SetupStoreTest : public QObject {
   void init();
   void interruptedSaveLeavesTheOldFile();
   void fullDiskLeavesTheOldFileAndKeepsTheSetups();
+  void ownFileKeepsEarlierNames();
   void unreadableFileIsKeptThenSetAside_data();
   void unreadableFileIsKeptThenSetAside();
   void twoStoresLoseNothing();
   void lockedFileIsNotWrittenBehindItsHolder();
+  void staleLockIsTakenAtOnce_data();
+  void staleLockIsTakenAtOnce();
+  void lockThatIsNoFile_data();
+  void lockThatIsNoFile();
   void unwritableFolderKeepsTheSetupsInMemory();
   void sharedFileRefused_data();
   void sharedFileRefused();
   void sharedFileRead();
+  void separatorGoesWithTheTexts();
+  void lastSessionReplacesItselfOnly();
+  void neverWritesWhatItCouldNotRead();
+  void whatTheRiderDidLastWinsWhateverTheDates();
+  void whatAnotherVorlixWroteMeanwhileStays();
+  void storeKeepsAtMostItsLimit();
+  void writesOnlyARegularFile_data();
+  void writesOnlyARegularFile();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -167,6 +190,16 @@ void SetupStoreTest::fullDiskLeavesTheOldFileAndKeepsTheSetups() {
   // What could not be written goes with the next save.
   QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
   QCOMPARE(SetupStore(m_path).setups().size(), 42U);
+}
+
+// The program's own file keeps a name that an earlier version let in: the rider's list is
+// not set aside for it.
+void SetupStoreTest::ownFileKeepsEarlierNames() {
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  Write(m_path, Document({SetupObject("Route\u202e"), SetupObject("Piste")}));
+  const SetupStore store(m_path);
+  QCOMPARE(store.readProblem(), QString());
+  QCOMPARE(store.setups().size(), 2U);
 }
 
 void SetupStoreTest::unreadableFileIsKeptThenSetAside_data() {
@@ -222,23 +255,83 @@ void SetupStoreTest::twoStoresLoseNothing() {
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
   QCOMPARE(Names(two.setups()), QStringList({"Piste", "Route"}));
   // A removal in one is not undone by the other's next save.
-  QVERIFY(one.save({Remove("Route")}).problem.isEmpty());
+  QVERIFY(one.save({Remove(one, "Route")}).problem.isEmpty());
   QVERIFY(two.save({Put("Pluie")}).problem.isEmpty());
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Pluie"}));
 }
 
+// A running holder keeps its lock past the age at which a lock that names no holder is stale:
+// the save waits a moment, says who holds it, and keeps the setups for the next save.
 void SetupStoreTest::lockedFileIsNotWrittenBehindItsHolder() {
-  SetupStore store(m_path, std::chrono::milliseconds(100));
+  SetupStore store(m_path, 5 * SetupStore::kStaleLockAge);
   QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
   auto other = std::make_unique<QLockFile>(m_path + ".lock");
   QVERIFY(other->lock());
   const SetupStore::Saved saved = store.save({Put("Route")});
-  QVERIFY2(saved.problem.contains("un autre Vorlix garde le fichier verrouillé"),
+  QVERIFY2(saved.problem.contains(QString("un autre Vorlix (processus %1) enregistre dans ce "
+                                          "fichier, et l'a gardé verrouillé pendant les 500 ms "
+                                          "d'attente")
+                                      .arg(QCoreApplication::applicationPid())),
            qPrintable(saved.problem));
   QVERIFY(!QFileInfo::exists(m_path));
   other.reset();
   QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
   QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+}
+
+void SetupStoreTest::staleLockIsTakenAtOnce_data() {
+  QTest::addColumn<QByteArray>("lock");
+  // A program killed before it wrote its name in the lock, or while it wrote it.
+  QTest::newRow("empty") << QByteArray();
+  QTest::newRow("zeros") << QByteArray(4, '\0');
+  // One killed while it held the lock: its process is gone.
+  const pid_t child = fork();
+  if (child == 0) {
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  QTest::newRow("a holder no longer running")
+      << QString("%1\n%2\n%3\n")
+             .arg(child)
+             .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                  QSysInfo::machineHostName())
+             .toUtf8();
+}
+
+// Taken within the wait, which a lock that named no live holder used to outlast.
+void SetupStoreTest::staleLockIsTakenAtOnce() {
+  QFETCH(QByteArray, lock);
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  Write(m_path + ".lock", lock);
+  SetupStore store(m_path);
+  const SetupStore::Saved saved = store.save({Put("Route")});
+  QVERIFY2(saved.problem.isEmpty(), qPrintable(saved.problem));
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Route"}));
+  QVERIFY(!QFileInfo::exists(m_path + ".lock"));
+}
+
+void SetupStoreTest::lockThatIsNoFile_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("a folder") << "un dossier";
+  QTest::newRow("a pipe") << "un tube nommé (FIFO)";
+}
+
+// Said at once: a folder never goes of itself, and reading a pipe would wait for ever.
+void SetupStoreTest::lockThatIsNoFile() {
+  QFETCH(QString, kind);
+  const QString lock = m_path + ".lock";
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  if (kind == "un dossier") {
+    QVERIFY(QDir().mkpath(lock));
+  } else {
+    QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+  }
+  SetupStore store(m_path);
+  const SetupStore::Saved saved = store.save({Put("Route")});
+  QVERIFY2(saved.problem.contains(
+               QString("le verrou %1 est %2, et non un fichier : retirez-le").arg(lock, kind)),
+           qPrintable(saved.problem));
+  QVERIFY(!QFileInfo::exists(m_path));
 }
 
 void SetupStoreTest::unwritableFolderKeepsTheSetupsInMemory() {
@@ -287,6 +380,42 @@ void SetupStoreTest::sharedFileRefused_data() {
                                       << "le champ « version » n'est pas un nombre entier";
   QTest::newRow("an array")           << QByteArray("[]")
                                       << "le fichier ne contient pas d'objet JSON";
+  // Names that would not show what they are.
+  const auto named = [](const QString& name) { return Document({SetupObject(name)}); };
+  const QString hides = "le nom du réglage 1 contient %1 (U+%2)";
+  QTest::newRow("a name with NUL")    << named(QString("a") + QChar(0) + "b")
+                                      << hides.arg("un caractère de contrôle", "0000");
+  QTest::newRow("a bell")             << named("Piste\a")
+                                      << hides.arg("un caractère de contrôle", "0007");
+  QTest::newRow("a line break")       << named("Piste\nRoute")
+                                      << hides.arg("un caractère de contrôle", "000A");
+  QTest::newRow("a line separator")   << named("Piste\u2028Route")
+                                      << hides.arg("un séparateur de lignes", "2028");
+  QTest::newRow("a paragraph separator") << named("Piste\u2029Route")
+                                      << hides.arg("un séparateur de paragraphes", "2029");
+  QTest::newRow("a bidirectional override") << named("\u202eexe.tnatropmi")
+                                      << hides.arg("un caractère de mise en forme invisible", "202E");
+  QTest::newRow("zero-width spaces")  << named("\u200b\u200b")
+                                      << hides.arg("un caractère de mise en forme invisible", "200B");
+  QTest::newRow("marks alone")        << named("\u0301\u0301")
+                                      << "le nom du réglage 1 ne montre aucun caractère visible";
+  // Valid dates that UTC takes beyond the years ISO 8601 writes.
+  QJsonObject lateDate = SetupObject("Route");
+  lateDate["saved"] = "9999-12-31T23:30:00.000-01:00";
+  QJsonObject earlyDate = SetupObject("Route");
+  earlyDate["saved"] = "0001-01-01T00:00:00.000+14:00";
+  QTest::newRow("a date after 9999 in UTC") << Document({SetupObject("Piste"), lateDate})
+                                      << "la date « 9999-12-31T23:30:00.000-01:00 » du réglage 2 ne peut pas être écrite telle quelle : en temps universel, elle sort des années 1 à 9999";
+  QTest::newRow("a date before 1 in UTC") << Document({earlyDate})
+                                      << "la date « 0001-01-01T00:00:00.000+14:00 » du réglage 1 ne peut pas être écrite telle quelle : en temps universel, elle sort des années 1 à 9999";
+  QJsonObject semicolon = SetupObject("Route");
+  semicolon["decimalSeparator"] = ";";
+  QJsonObject code = SetupObject("Route");
+  code["decimalSeparator"] = 44;
+  QTest::newRow("another separator")  << Document({semicolon})
+                                      << "le champ « decimalSeparator » du réglage 1 n'est ni « . » ni « , »";
+  QTest::newRow("a separator's code") << Document({code})
+                                      << "le champ « decimalSeparator » du réglage 1 n'est ni « . » ni « , »";
   // clang-format on
 }
 
@@ -317,12 +446,253 @@ void SetupStoreTest::sharedFileRead() {
   QCOMPARE(first.name, "Pneu pluie");
   QCOMPARE(first.texts.pinion, "&H6");
   QCOMPARE(first.texts.rimSize, "6.5");
+  // Accents, symbols and blanks inside a name show as they are.
+  QVERIFY(vorlix::storage::NameProblem("Pneu ☂ été, 7×63 €").isEmpty());
   QCOMPARE(first.savedAt,
            QDateTime(QDate(2025, 6, 1), QTime(14, 3, 22), Qt::UTC).toMSecsSinceEpoch());
   // A folder is not read, whatever its name.
   QVERIFY(QDir().mkpath(m_folder->filePath("dossier.vorlix")));
   QCOMPARE(ReadSetupFile(m_folder->filePath("dossier.vorlix"), SetupSource::Shared).problem,
            "ce n'est pas un fichier ordinaire");
+}
+
+// A setup says which separator its texts were typed with, in the program's file and in an
+// export alike; one that does not, as the first programs wrote them, is read as it stands.
+void SetupStoreTest::separatorGoesWithTheTexts() {
+  Setup french = MakeSetup("Route");
+  Setup english = MakeSetup("Piste");
+  english.decimalSeparator = '.';
+  Setup unsaid = MakeSetup("Pluie");
+  unsaid.decimalSeparator = std::nullopt;
+  const QString path = m_folder->filePath(QStringLiteral("partage.vorlix"));
+  QCOMPARE(vorlix::storage::WriteSetupFile(path, {french, english, unsaid}), QString());
+  const QJsonObject top = QJsonDocument::fromJson(Read(path)).object();
+  QCOMPARE(top["version"].toInt(), 1);
+  const QJsonArray setups = top["setups"].toArray();
+  QCOMPARE(setups[0].toObject()["decimalSeparator"].toString(), ",");
+  QCOMPARE(setups[1].toObject()["decimalSeparator"].toString(), ".");
+  QVERIFY(!setups[2].toObject().contains("decimalSeparator"));
+  const auto contents = ReadSetupFile(path, SetupSource::Shared);
+  QCOMPARE(contents.problem, QString());
+  QVERIFY(contents.setups == std::vector<Setup>({french, english, unsaid}));
+
+  // Whatever a text holds, it comes back as it was written.
+  Setup odd = MakeSetup(QString::fromUtf8("Piste « 7 » \"x\" \\ 🏍"));
+  odd.texts.width = "1\t0\n";
+  odd.texts.aspectRatio = std::string("\x01\x1f\x7f", 3);
+  odd.texts.rimSize = "\"6,5\"";
+  odd.texts.crown = "6\\8 \u2028";
+  QCOMPARE(vorlix::storage::WriteSetupFile(path, {odd}), QString());
+  QVERIFY(ReadSetupFile(path, SetupSource::Shared).setups == std::vector<Setup>({odd}));
+}
+
+// The last session's setups replace those of the session before, and nothing else: not what
+// another Vorlix saved meanwhile, not a rider's setup imported under one of their names.
+void SetupStoreTest::lastSessionReplacesItselfOnly() {
+  SetupStore ending(m_path);
+  SetupStore other(m_path);
+  QVERIFY(other.save({Put("Route")}).problem.isEmpty());
+  vorlix::core::SetupTexts one = MakeSetup("").texts;
+  vorlix::core::SetupTexts two = one;
+  two.crown = "58";
+  QVERIFY(ending.keepLastSession({one, two}, ',').problem.isEmpty());
+  two.crown = "60";
+  QVERIFY(ending.keepLastSession({one, two}, '.').problem.isEmpty());
+  const SetupStore again(m_path);
+  QCOMPARE(Names(again.setups()), QStringList({"Dernière session, configuration 1",
+                                               "Dernière session, configuration 2", "Route"}));
+  const Setup* kept = again.list().find("Dernière session, configuration 2");
+  QCOMPARE(kept->texts.crown, "60");
+  QCOMPARE(kept->decimalSeparator, '.');
+
+  const SetupStore::Saved imported =
+      other.save({{.kind = SetupChange::Kind::Add,
+                   .setup = MakeSetup("DERNIÈRE SESSION, configuration 1"),
+                   .seen = std::nullopt}});
+  QCOMPARE(imported.applied.front().name, "DERNIÈRE SESSION, configuration 1 (2)");
+  QCOMPARE(SetupStore(m_path).setups().size(), 4U);
+}
+
+// A setup that could not be written as the program reads it (a time beyond the year 9999)
+// leaves the file as it was, in the store and in an export alike.
+void SetupStoreTest::neverWritesWhatItCouldNotRead() {
+  SetupStore store(m_path);
+  QVERIFY(store.save({Put("Route")}).problem.isEmpty());
+  const QByteArray before = Read(m_path);
+  SetupChange late = Put("Futur lointain");
+  late.setup.savedAt = QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  const SetupStore::Saved saved = store.save({late});
+  QCOMPARE(saved.problem, QString("Rien n'a été enregistré dans %1 : une fois écrit, ce réglage "
+                                  "ne pourrait pas être relu (le champ « saved » du réglage 1 "
+                                  "n'est pas une date).")
+                              .arg(m_path));
+  QCOMPARE(Read(m_path), before);
+  QCOMPARE(SetupStore(m_path).readProblem(), QString());
+  // Nor is it kept to go with the next save.
+  QVERIFY(store.save({Put("Piste")}).problem.isEmpty());
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Piste", "Route"}));
+
+  const QString shared = m_folder->filePath(QStringLiteral("partage.vorlix"));
+  QCOMPARE(vorlix::storage::WriteSetupFile(shared, {late.setup}),
+           "rien n'a été écrit, car Vorlix ne pourrait pas relire le fichier : le champ « saved » "
+           "du réglage 1 n'est pas une date");
+  QVERIFY(!QFileInfo::exists(shared));
+}
+
+// A setup imported with a date years ahead, and a clock set back after a save: each change
+// made here replaces what it saw, and the file written says so.
+void SetupStoreTest::whatTheRiderDidLastWinsWhateverTheDates() {
+  QJsonObject future = SetupObject("Futur");
+  future["saved"] = "2099-01-01T00:00:00.000Z";
+  const auto imported = vorlix::storage::ParseSetups(Document({future}), SetupSource::Shared);
+  QCOMPARE(imported.problem, QString());
+  const SetupChange add = {
+      .kind = SetupChange::Kind::Add, .setup = imported.setups.front(), .seen = std::nullopt};
+  const auto applied = [](const SetupStore::Saved& saved) {
+    return saved.problem.isEmpty() && saved.applied.size() == 1 &&
+           saved.applied.front().outcome == vorlix::core::AppliedChange::Outcome::Done;
+  };
+
+  SetupStore store(m_path);
+  QVERIFY(applied(store.save({add})));
+  QVERIFY(applied(store.save({Remove(store, "Futur")})));
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList());
+
+  QVERIFY(applied(store.save({add})));
+  SetupChange replace = Put("Futur");
+  replace.setup.texts.pinion = "7";
+  replace.seen = *store.list().find("Futur");
+  QVERIFY(applied(store.save({replace})));
+  QCOMPARE(SetupStore(m_path).list().find("Futur")->texts.pinion, "7");
+
+  Setup renamed = *store.list().find("Futur");
+  renamed.name = "Présent";
+  QVERIFY(applied(store.save({{.kind = SetupChange::Kind::Rename,
+                               .setup = renamed,
+                               .seen = *store.list().find("Futur")}})));
+  QCOMPARE(Names(SetupStore(m_path).setups()), QStringList({"Présent"}));
+
+  // The clock went back a day after the first save.
+  QVERIFY(applied(store.save({Put("Route")})));
+  SetupChange earlier = Put("Route");
+  earlier.setup.texts.crown = "58";
+  earlier.setup.savedAt -= 24 * 3600 * 1000;
+  earlier.seen = *store.list().find("Route");
+  QVERIFY(applied(store.save({earlier})));
+  QCOMPARE(SetupStore(m_path).list().find("Route")->texts.crown, "58");
+}
+
+// Two programs open on the same file: a change made in one replaces what it saw, never what the
+// other wrote since.
+void SetupStoreTest::whatAnotherVorlixWroteMeanwhileStays() {
+  SetupStore one(m_path);
+  QVERIFY(one.save({Put("Route"), Put("Piste")}).problem.isEmpty());
+  const Setup seenByOne = *one.list().find("Route");
+  SetupStore two(m_path);
+  SetupChange changed = Put("Route");
+  changed.setup.texts.pinion = "9";
+  changed.seen = *two.list().find("Route");
+  QVERIFY(two.save({changed, Remove(two, "Piste")}).problem.isEmpty());
+
+  using Outcome = vorlix::core::AppliedChange::Outcome;
+  const SetupStore::Saved removed =
+      one.save({{.kind = SetupChange::Kind::Remove, .setup = {}, .seen = seenByOne}});
+  QCOMPARE(removed.applied.front().outcome, Outcome::ChangedMeanwhile);
+  SetupChange mine = Put("Route");
+  mine.setup.texts.pinion = "5";
+  mine.seen = seenByOne;
+  QCOMPARE(
+      one.save({mine}).applied.front(),
+      (vorlix::core::AppliedChange{.name = "Route (2)", .outcome = Outcome::NameTakenMeanwhile}));
+  const SetupStore file(m_path);
+  QCOMPARE(Names(file.setups()), QStringList({"Route", "Route (2)"}));
+  QCOMPARE(file.list().find("Route")->texts.pinion, "9");
+  QCOMPARE(file.list().find("Route (2)")->texts.pinion, "5");
+}
+
+// A save or an import that would take the list beyond its limit is refused whole, with the
+// count it would make; the list keeps what it has and shrinks as any other.
+void SetupStoreTest::storeKeepsAtMostItsLimit() {
+  std::vector<Setup> full;
+  for (std::size_t i = 1; i < SetupStore::kMaxSetups; ++i) {
+    full.push_back(MakeSetup(QStringLiteral("Réglage %1").arg(i)));
+  }
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  QCOMPARE(vorlix::storage::WriteSetupFile(m_path, full), QString());
+  const QByteArray before = Read(m_path);
+
+  SetupStore store(m_path);
+  const SetupStore::Saved refused = store.save({Put("Route"), Put("Piste")});
+  QCOMPARE(refused.problem,
+           QString("Rien n'a été enregistré dans %1 : la liste compterait 10 001 réglages, et "
+                   "Vorlix en garde au plus 10 000 ; supprimez-en pour en ajouter d'autres.")
+               .arg(m_path));
+  QVERIFY(refused.applied.empty());
+  QCOMPARE(Read(m_path), before);
+  QCOMPARE(store.setups().size(), SetupStore::kMaxSetups - 1);
+  QVERIFY(store.list().find("Route") == nullptr);
+
+  // Up to the limit, and what is there already or goes, still.
+  QVERIFY(store.save({Put("Route")}).problem.isEmpty());
+  const SetupChange again = {.kind = SetupChange::Kind::Add,
+                             .setup = *store.list().find("Réglage 1"),
+                             .seen = std::nullopt};
+  QCOMPARE(store.save({again}).applied.front().outcome,
+           vorlix::core::AppliedChange::Outcome::AlreadyThere);
+  QVERIFY(store.save({Remove(store, "Réglage 1"), Put("Piste")}).problem.isEmpty());
+  QCOMPARE(SetupStore(m_path).setups().size(), SetupStore::kMaxSetups);
+}
+
+void SetupStoreTest::writesOnlyARegularFile_data() {
+  QTest::addColumn<QString>("made");  // what the path to write is
+  QTest::addColumn<QString>("problem");
+  const QString special = "%1, et Vorlix n'écrit que dans un fichier ordinaire";
+  // clang-format off
+  QTest::newRow("a link to a file")   << "link to file"   << "";
+  QTest::newRow("a pipe")             << "fifo"           << "c'est " + special.arg("un tube nommé (FIFO)");
+  QTest::newRow("a link to a pipe")   << "link to fifo"   << "c'est un lien symbolique vers %1/cible, qui est " + special.arg("un tube nommé (FIFO)");
+  QTest::newRow("a link to a device") << "link to device" << "c'est un lien symbolique vers %1/cible, qui est " + special.arg("un périphérique en mode caractère");
+  QTest::newRow("a folder")           << "folder"         << "c'est " + special.arg("un dossier");
+  QTest::newRow("a link to nothing")  << "dangling link"  << "c'est un lien symbolique vers %1/cible, qui ne mène à aucun fichier";
+  // clang-format on
+}
+
+// Saving onto a name that is not a regular file replaced it with one, a device too: a link is
+// written through to its file and stays a link, and whatever else is there is refused and kept.
+void SetupStoreTest::writesOnlyARegularFile() {
+  QFETCH(QString, made);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath("tableau.csv");
+  const QString target = m_folder->filePath("cible");
+  const QByteArray targetPath = QFile::encodeName(target);
+  if (made.endsWith("file")) {
+    Write(target, "ancien");
+  } else if (made.endsWith("fifo")) {
+    QCOMPARE(
+        mkfifo(made == "fifo" ? QFile::encodeName(path).constData() : targetPath.constData(), 0600),
+        0);
+  } else if (made.endsWith("device")) {
+    // A device of the tests' own, as /dev/null is; only root may make one.
+    if (mknod(targetPath.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+      QSKIP("making a device needs root");
+    }
+  } else if (made == "folder") {
+    QVERIFY(QDir().mkpath(path));
+  }
+  if (made.startsWith("link") || made == "dangling link") {
+    QVERIFY(QFile::link(target, path));
+  }
+  const QString shown = problem.arg(m_folder->path());
+  QCOMPARE(vorlix::storage::WriteWholeFile(path, "1;2\n"), shown);
+  QCOMPARE(vorlix::storage::WriteSetupFile(path, {MakeSetup("Route")}), shown);
+  const QFileInfo after(path);
+  QCOMPARE(after.isSymLink(), made.contains("link"));
+  if (made == "link to file") {
+    QCOMPARE(ReadSetupFile(path, SetupSource::Shared).setups.size(), 1U);
+  } else {
+    QCOMPARE(vorlix::storage::SpecialFileKind(made.contains("link") ? target : path).isEmpty(),
+             made == "dangling link");
+  }
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -47,20 +48,10 @@ class DialogAnswers : public QObject {
   }
 
   // Types `name` over the proposed name and presses Enter.
-  void name(const QString& name) {
-    m_answers.push_back([name, this](QWidget* modal) {
-      auto* dialog = qobject_cast<QInputDialog*>(modal);
-      if (dialog == nullptr) {
-        return false;
-      }
-      seen << dialog->textValue();
-      QLineEdit* field = dialog->findChild<QLineEdit*>();
-      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-      TypeText(field, name);
-      QTest::keyClick(field, Qt::Key_Return);
-      return true;
-    });
-  }
+  void name(const QString& name) { enterName(name, false); }
+  // The same with a paste: a field takes no control nor format character from the keys, a paste
+  // puts in whatever was copied.
+  void pastedName(const QString& name) { enterName(name, true); }
 
   // Clicks the button that accepts the question, or "Annuler".
   void confirm(bool accept) {
@@ -83,6 +74,26 @@ class DialogAnswers : public QObject {
   QStringList unexpected;  // dialogs nobody answered
 
  private:
+  void enterName(const QString& name, bool paste) {
+    m_answers.push_back([name, paste, this](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      if (dialog == nullptr) {
+        return false;
+      }
+      seen << dialog->textValue();
+      QLineEdit* field = dialog->findChild<QLineEdit*>();
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      if (paste) {
+        QApplication::clipboard()->setText(name);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        TypeText(field, name);
+      }
+      QTest::keyClick(field, Qt::Key_Return);
+      return true;
+    });
+  }
+
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) {
@@ -189,10 +200,12 @@ Setup MakeSetup(const QString& name, const QStringList& texts, qint64 savedAt) {
                     .correctionPercent = texts[3].toStdString(),
                     .pinion = texts[4].toStdString(),
                     .crown = texts[5].toStdString()},
-          .savedAt = savedAt};
+          .savedAt = savedAt,
+          .decimalSeparator = std::nullopt};
 }
 
 const QStringList kRain = {"90", "65", "8", "-1", "5", "58"};
+const QStringList kDry = {"110", "50", "6.5", "-4", "6", "68"};
 
 // The controls whose texts differ, each as "name: actual instead of expected".
 QStringList Differences(const QMap<QString, QString>& actual,
@@ -219,18 +232,29 @@ class SetupsTabTest : public QObject {
   void savedSetupsComeBackAfterARestart();
   void loadingWritesOnlyItsSixFields_data();
   void loadingWritesOnlyItsSixFields();
+  void setupTypedInTheOtherLocaleReadsTheSame();
   void savingAnUsedNameAsksFirst();
   void renameAndDelete();
+  void namesThatHideAreRefused();
+  void anotherVorlixMeanwhile();
   void exportThenImport();
+  void importBeyondTheLimitIsRefused();
+  void importOfManyOfOneName();
   void listIsNewestFirstAndSortsByName();
   void unreadableFileIsReportedAndKept();
   void unwritableDataFolderIsReported();
   void fileOpenedFromTheFileManager_data();
   void fileOpenedFromTheFileManager();
+  void lastSessionIsKeptAtTheEnd_data();
+  void lastSessionIsKeptAtTheEnd();
+  void lastSessionComesFirstUnderItsOwnNames();
+  void endingWithAnUnwritableFolder();
 
  private:
   // Writes setups into the store before the analysis window is first opened.
   void store(const std::vector<Setup>& setups);
+  // Makes the data folder one that cannot be made, and returns what stands in its way.
+  QString blockDataFolder();
 
   std::unique_ptr<QTemporaryDir> m_data;
 };
@@ -240,6 +264,19 @@ void SetupsTabTest::init() {
   m_data = std::make_unique<QTemporaryDir>();
   QVERIFY(m_data->isValid());
   qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
+}
+
+QString SetupsTabTest::blockDataFolder() {
+  // The data folder would be made inside a regular file, which nobody can do, root included
+  // (the build machines run the tests as root, whom permissions do not stop).
+  const QString blocker = m_data->filePath("data");
+  QFile file(blocker);
+  if (!file.open(QIODevice::WriteOnly)) {
+    qFatal("cannot make %s", qPrintable(blocker));
+  }
+  file.close();
+  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  return blocker;
 }
 
 void SetupsTabTest::store(const std::vector<Setup>& setups) {
@@ -264,8 +301,17 @@ void SetupsTabTest::savedSetupsComeBackAfterARestart() {
     w.clickIn("SaveConfiguration2");
     QCOMPARE(w.message(), "Configuration 2 enregistrée sous « Pneu pluie »");
     QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
-    // The proposed names are the configurations' short forms.
-    QCOMPARE(answers.seen, QStringList({" 90/65-6,5, -2.5 %, &H7×1e2", "120/70-8, 0 %, 5×58"}));
+    // The proposed names are the configurations' short forms, the numbers as they read with
+    // the locale's separator throughout: in English, the comma ends the rim's number.
+    const bool french = vorlix::test::ExpectedSeparator() == ',';
+    QCOMPARE(answers.seen,
+             QStringList({french ? "90/65-6,5, -2,5 %, &H7×1e2" : "90/65-6, -2.5 %, &H7×1e2",
+                          "120/70-8, 0 %, 5×58"}));
+  }
+  // Each says which separator its texts were typed with.
+  const SetupStore saved(SetupStore::defaultPath());
+  for (const Setup& setup : saved.setups()) {
+    QCOMPARE(setup.decimalSeparator, vorlix::test::ExpectedSeparator().toLatin1());
   }
   SetupsDriver w;
   w.openSetups();
@@ -308,6 +354,43 @@ void SetupsTabTest::loadingWritesOnlyItsSixFields() {
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
 }
 
+// A setup saved in the other locale and shared, then loaded here, gives the results of its
+// numbers typed here, to the last digit: the file says which separator its texts were typed
+// with, and loading writes them as they read here.
+void SetupsTabTest::setupTypedInTheOtherLocaleReadsTheSame() {
+  const bool french = vorlix::test::ExpectedSeparator() == ',';
+  // A French calibration's correction, and in English a rim typed with a comma, which English
+  // reads as 6.
+  const QStringList typedThere =
+      french ? QStringList{"110", "50", "6,5", "-9.27880900718681", "7", "63"}
+             : QStringList{"110", "50", "6,5", "-9,27880900718681", "7", "63"};
+  const QStringList sameNumbersHere =
+      french ? QStringList{"110", "50", "6", "-9,27880900718681", "7", "63"}
+             : QStringList{"110", "50", "6.5", "-9.27880900718681", "7", "63"};
+  Setup shared = MakeSetup("Piste 7x63", typedThere, 1000);
+  shared.decimalSeparator = french ? '.' : ',';
+  store({shared});
+
+  SetupsDriver w;
+  w.typeAll(kConfiguration2, sameNumbersHere);
+  w.openSetups();
+  // The list shows the values as loading writes them here, the correction rounded.
+  QCOMPARE(w.list()->item(0, 1)->text(),
+           french ? "110/50-6, -9,28 %, 7×63" : "110/50-6.5, -9.28 %, 7×63");
+  w.choose("Piste 7x63");
+  w.clickIn("LoadConfiguration1");
+  // Texts that read alike here stay as typed.
+  QCOMPARE(
+      w.shownAll(kConfiguration1),
+      french ? QStringList({"110", "50", "6", "-9.27880900718681", "7", "63"}) : sameNumbersHere);
+  w.click("Command1");
+  QCOMPARE(w.shownAll(QStringList{"Text1", "Text3", "Text4"} + vorlix::test::kSpeed1),
+           w.shownAll(QStringList{"Text22", "Text24", "Text25"} + vorlix::test::kSpeed2));
+  for (const QString& difference : vorlix::test::kDifference) {
+    QCOMPARE(w.shown(difference), "0");
+  }
+}
+
 void SetupsTabTest::savingAnUsedNameAsksFirst() {
   SetupsDriver w;
   w.openSetups();
@@ -338,7 +421,7 @@ void SetupsTabTest::savingAnUsedNameAsksFirst() {
            "Le nom d'un réglage compte de 1 à 60 caractères, blancs du début et de la fin non "
            "comptés.");
   QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
-  QCOMPARE(answers.seen[0], "110/50-6.5, -4 %, 6×68");
+  QCOMPARE(answers.seen[0], vorlix::test::Localised("110/50-6.5, -4 %, 6×68"));
   QCOMPARE(w.names(), QStringList({"ROUTE"}));
 }
 
@@ -371,12 +454,74 @@ void SetupsTabTest::renameAndDelete() {
   QCOMPARE(again.setups().front().name, "Piste");
 }
 
-void SetupsTabTest::exportThenImport() {
-  store({MakeSetup("Route", kRain, 2000), MakeSetup("Piste", kRain, 1000),
-         MakeSetup("Pluie", kRain, 500)});
+// A name must read as what it is: a pasted bidirectional override or line break is refused,
+// with the reason, when saving and when renaming.
+void SetupsTabTest::namesThatHideAreRefused() {
+  store({MakeSetup("Route", kRain, 2000)});
   SetupsDriver w;
   w.openSetups();
-  const QString shared = m_data->filePath("partage.vorlix");
+  DialogAnswers answers;
+  answers.pastedName("\u202eexe.tnatropmi");
+  w.clickIn("SaveConfiguration1");
+  QCOMPARE(w.message(),
+           "Ce nom contient un caractère de mise en forme invisible (U+202E) : "
+           "choisissez-en un qui se lise tel qu'il est.");
+  w.choose("Route");
+  answers.pastedName("Route\nsèche");
+  w.clickIn("RenameSetup");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(),
+           "Ce nom contient un caractère de contrôle (U+000A) : choisissez-en un "
+           "qui se lise tel qu'il est.");
+  QCOMPARE(w.names(), QStringList({"Route"}));
+}
+
+// What another Vorlix wrote since the list was shown stays, and the tab says what it did instead.
+void SetupsTabTest::anotherVorlixMeanwhile() {
+  store({MakeSetup("Route", kRain, 2000), MakeSetup("Piste", kRain, 1000)});
+  SetupsDriver w;
+  w.openSetups();
+  SetupStore other(SetupStore::defaultPath());
+  const Setup changed = MakeSetup("Route", kDry, 3000);
+  const auto put = [&other](const Setup& setup) {
+    const vorlix::core::Setup* seen = other.list().find(setup.name);
+    return other
+        .save({{.kind = vorlix::core::SetupChange::Kind::Put,
+                .setup = setup,
+                .seen = seen == nullptr ? std::nullopt : std::optional(*seen)}})
+        .problem.isEmpty();
+  };
+  QVERIFY(put(changed));
+
+  DialogAnswers answers;
+  w.choose("Route");
+  w.choose("Piste", Qt::ControlModifier);
+  answers.confirm(true);
+  w.clickIn("DeleteSetup");
+  QCOMPARE(
+      w.message(),
+      "« Piste » supprimé ; gardés, un autre Vorlix les ayant changés entre-temps : « Route »");
+
+  QVERIFY(put(MakeSetup("Pluie", kRain, 4000)));
+  answers.name("Pluie");
+  w.clickIn("SaveConfiguration1");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(),
+           "Configuration 1 enregistrée sous « Pluie (2) » : un autre Vorlix a "
+           "enregistré « Pluie » entre-temps");
+  const SetupStore file(SetupStore::defaultPath());
+  QVERIFY(file.list().find("Route")->texts == changed.texts);
+  QCOMPARE(file.setups().size(), 3U);
+  QVERIFY(file.list().find("Pluie (2)") != nullptr);
+}
+
+void SetupsTabTest::exportThenImport() {
+  Setup route = MakeSetup("Route", kRain, 2000);
+  route.decimalSeparator = ',';
+  store({route, MakeSetup("Piste", kRain, 1000), MakeSetup("Pluie", kRain, 500)});
+  SetupsDriver w;
+  w.openSetups();
+  QString shared = m_data->filePath("partage.vorlix");
   QList<QFileDialog::AcceptMode> asked;
   w.saveFile("SetupsExportFile")->setQuestion([&](const QString&) {
     asked << QFileDialog::AcceptSave;
@@ -393,14 +538,30 @@ void SetupsTabTest::exportThenImport() {
   const auto exported =
       vorlix::storage::ReadSetupFile(shared, vorlix::storage::SetupSource::Shared);
   QCOMPARE(exported.problem, QString());
-  QCOMPARE(exported.setups.size(), 2U);
+  QVERIFY(exported.setups == std::vector<Setup>({route, MakeSetup("Pluie", kRain, 500)}));
 
+  // What the list holds already is not added again.
   w.clickIn("ImportSetups");
   QCOMPARE(asked, QList({QFileDialog::AcceptSave, QFileDialog::AcceptOpen}));
   QCOMPARE(w.message(),
-           "2 réglages importés de partage.vorlix ; renommés, leur nom étant déjà pris : « Route » "
-           "en « Route (2) », « Pluie » en « Pluie (2) »");
-  QCOMPARE(w.names(), QStringList({"Route", "Route (2)", "Piste", "Pluie", "Pluie (2)"}));
+           "Rien n'a été ajouté de partage.vorlix : ses 2 réglages sont déjà dans la liste");
+  QCOMPARE(w.names(), QStringList({"Route", "Piste", "Pluie"}));
+
+  shared = m_data->filePath("autres.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {MakeSetup("Route", kDry, 3000), MakeSetup("Pluie", kRain, 500),
+                        MakeSetup("Neuf", kRain, 400)}),
+           QString());
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "2 réglages importés de autres.vorlix ; renommés, leur nom étant déjà pris : « Route » "
+           "en « Route (2) » ; déjà dans la liste, donc pas ajoutés de nouveau : 1");
+  QCOMPARE(w.names(), QStringList({"Route (2)", "Route", "Piste", "Pluie", "Neuf"}));
+  // Nor is a setup renamed on its way in, the second time.
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "Rien n'a été ajouté de autres.vorlix : ses 3 réglages sont déjà dans la liste");
+  QCOMPARE(w.names().size(), 5);
 
   // A file that breaks a limit adds nothing.
   QFile large(shared);
@@ -408,8 +569,56 @@ void SetupsTabTest::exportThenImport() {
   large.write(QByteArray(2 * 1024 * 1024, ' '));
   large.close();
   w.clickIn("ImportSetups");
-  QCOMPARE(w.message(), "Rien n'a été importé de partage.vorlix : le fichier dépasse 1 Mio.");
+  QCOMPARE(w.message(), "Rien n'a été importé de autres.vorlix : le fichier dépasse 1 Mio.");
   QCOMPARE(w.names().size(), 5);
+}
+
+// What a rider sees at the list's limit: the import refused whole, and why.
+void SetupsTabTest::importBeyondTheLimitIsRefused() {
+  std::vector<Setup> full;
+  for (std::size_t i = 1; i < SetupStore::kMaxSetups; ++i) {
+    full.push_back(MakeSetup(QStringLiteral("Réglage %1").arg(i), kRain, 1000));
+  }
+  store(full);
+  const QString shared = m_data->filePath("deux.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {MakeSetup("Route", kDry, 2000), MakeSetup("Piste", kDry, 2000)}),
+           QString());
+  SetupsDriver w;
+  w.openSetups();
+  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "Rien n'a été importé de deux.vorlix : la liste compterait 10 001 "
+           "réglages, et Vorlix en garde au plus 10 000 ; supprimez-en pour en "
+           "ajouter d'autres.");
+  QCOMPARE(w.list()->rowCount(), static_cast<int>(SetupStore::kMaxSetups) - 1);
+}
+
+// A thousand setups of one name, imported: named " (2)" to " (1000)", all chosen in the list
+// at once, where choosing them one by one recounted the chosen rows each time.
+void SetupsTabTest::importOfManyOfOneName() {
+  std::vector<Setup> many;
+  for (int i = 1; i <= 1000; ++i) {
+    QStringList texts = kDry;
+    texts[4] = QString::number(i);
+    many.push_back(MakeSetup("Piste 7x63", texts, 3000));
+  }
+  const QString shared = m_data->filePath("piste.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(shared, many), QString());
+  SetupsDriver w;
+  w.openSetups();
+  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  QSignalSpy choices(w.list(), &QTableWidget::itemSelectionChanged);
+  w.clickIn("ImportSetups");
+  QVERIFY2(w.message().startsWith("1000 réglages importés de piste.vorlix ; renommés, leur nom "
+                                  "étant déjà pris : « Piste 7x63 » en « Piste 7x63 (2) »"),
+           qPrintable(w.message()));
+  QVERIFY2(choices.count() <= 2, qPrintable(QString::number(choices.count())));
+  QCOMPARE(w.list()->selectionModel()->selectedRows().size(), 1000);
+  QVERIFY(w.in<QPushButton>("ExportSetups")->isEnabled());
+  QCOMPARE(SetupStore(SetupStore::defaultPath()).list().find("Piste 7x63 (1000)")->texts.pinion,
+           "1000");
 }
 
 void SetupsTabTest::listIsNewestFirstAndSortsByName() {
@@ -456,30 +665,30 @@ void SetupsTabTest::unreadableFileIsReportedAndKept() {
 }
 
 void SetupsTabTest::unwritableDataFolderIsReported() {
-  // The data folder would be made inside a regular file, which nobody can do, root included
-  // (the build machines run the tests as root, whom permissions do not stop).
-  const QString blocker = m_data->filePath("data");
-  QFile file(blocker);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.close();
-  qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+  blockDataFolder();
   SetupsDriver w;
   w.openSetups();
   DialogAnswers answers;
   answers.name("Route");
   w.clickIn("SaveConfiguration1");
   QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
-  QCOMPARE(w.message(), QString("Configuration 1 enregistrée sous « Route »\nLes réglages n'ont "
-                                "pas pu être enregistrés dans %1 : le dossier %2 ne peut pas être "
-                                "créé. Ils sont gardés en mémoire et seront écrits au prochain "
-                                "enregistrement réussi.")
-                            .arg(SetupStore::defaultPath(),
-                                 QFileInfo(SetupStore::defaultPath()).absolutePath()));
+  // Nothing says it was saved.
+  const QString notWritten =
+      QString(
+          "Les réglages n'ont pas pu être enregistrés dans %1 : le dossier %2 ne peut pas être "
+          "créé. Ils sont gardés en mémoire et seront écrits au prochain enregistrement "
+          "réussi.")
+          .arg(SetupStore::defaultPath(), QFileInfo(SetupStore::defaultPath()).absolutePath());
+  QCOMPARE(w.message(), "Configuration 1 pas encore enregistrée sous « Route »\n" + notWritten);
   // Still in the list, and loaded as any other.
   QCOMPARE(w.names(), QStringList({"Route"}));
   w.type("Combo1", "90");
   w.doubleClick("Route");
   QCOMPARE(w.shown("Combo1"), "110");
+  answers.confirm(true);
+  w.clickIn("DeleteSetup");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(), "« Route » pas encore supprimé\n" + notWritten);
 }
 
 void SetupsTabTest::fileOpenedFromTheFileManager_data() {
@@ -508,6 +717,113 @@ void SetupsTabTest::fileOpenedFromTheFileManager() {
   QCOMPARE(w.names(), accept ? QStringList({"Pneu pluie", "Piste"}) : QStringList());
   const QStringList differences = Differences(w.mainWindowState(), before);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
+}
+
+void SetupsTabTest::lastSessionIsKeptAtTheEnd_data() {
+  QTest::addColumn<QString>("end");
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("the window closed") << "close" << true;
+  QTest::newRow("the application quits") << "quit" << true;
+  QTest::newRow("Quittez, which saves nothing") << "Quittez" << false;
+}
+
+// When the window closes or the desktop ends the application, each configuration's texts are
+// kept as they were typed, with the rider's other setups; "Quittez" ends the program at once and
+// keeps nothing.
+void SetupsTabTest::lastSessionIsKeptAtTheEnd() {
+  QFETCH(QString, end);
+  QFETCH(bool, kept);
+  store({MakeSetup("Route", kDry, 1000)});
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration1, kRain);
+    w.type("Combo9", "7");
+    QTimer::singleShot(0, &w.widget(), [&w, end] {
+      if (end == "close") {
+        w.widget().close();
+      } else if (end == "Quittez") {
+        w.click("Command2");
+      } else {
+        QCoreApplication::quit();
+      }
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+  const SetupStore saved(SetupStore::defaultPath());
+  QVERIFY(saved.list().find("Route") != nullptr);
+  if (!kept) {
+    QCOMPARE(saved.setups().size(), 1U);
+    return;
+  }
+  QCOMPARE(saved.setups().size(), 3U);
+  const Setup* one = saved.list().find("Dernière session, configuration 1");
+  const Setup* two = saved.list().find("Dernière session, configuration 2");
+  QVERIFY(one != nullptr && two != nullptr);
+  QVERIFY(one->texts == MakeSetup("", kRain, 0).texts);
+  QCOMPARE(one->decimalSeparator, vorlix::test::ExpectedSeparator().toLatin1());
+  QCOMPARE(two->texts.pinion, "7");
+  QCOMPARE(two->texts.crown, "68");
+}
+
+void SetupsTabTest::lastSessionComesFirstUnderItsOwnNames() {
+  store({MakeSetup("Asphalte", kDry, 4000), MakeSetup("Zone", kDry, 3000)});
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration1, kRain);
+    w.widget().close();
+  }
+  {
+    SetupsDriver w;
+    w.typeAll(kConfiguration2, kRain);
+    w.widget().close();
+  }
+  SetupsDriver w;
+  // The main window opens with its written values.
+  QCOMPARE(w.shown("Combo1"), "110");
+  w.openSetups();
+  // Replaced at each end: the second session's.
+  const QStringList first = {"Dernière session, configuration 1",
+                             "Dernière session, configuration 2"};
+  QCOMPARE(w.names(), first + QStringList({"Asphalte", "Zone"}));
+  w.clickHeader(0);
+  QCOMPARE(w.names(), first + QStringList({"Asphalte", "Zone"}));
+  w.clickHeader(0);
+  QCOMPARE(w.names(), first + QStringList({"Zone", "Asphalte"}));
+  w.clickHeader(2);
+  QCOMPARE(w.names().mid(0, 2), first);
+  w.choose("Dernière session, configuration 2");
+  w.clickIn("LoadConfiguration1");
+  QCOMPARE(w.shownAll(kConfiguration1), kRain);
+
+  // A rider's setup never takes one of those names: not typed, not imported.
+  DialogAnswers answers;
+  answers.name("dernière session, configuration 1");
+  w.clickIn("SaveConfiguration2");
+  QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
+  QCOMPARE(w.message(),
+           "« dernière session, configuration 1 » est le nom que Vorlix donne à la "
+           "dernière session : choisissez-en un autre.");
+  const QString shared = m_data->filePath("session.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {MakeSetup("Dernière session, configuration 1", kDry, 5000)}),
+           QString());
+  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.clickIn("ImportSetups");
+  QCOMPARE(w.message(),
+           "« Dernière session, configuration 1 » importé de session.vorlix sous le "
+           "nom « Dernière session, configuration 1 (2) », le sien étant déjà pris");
+  QCOMPARE(w.names().mid(0, 3), first + QStringList({"Dernière session, configuration 1 (2)"}));
+}
+
+// The program ends all the same, and at once.
+void SetupsTabTest::endingWithAnUnwritableFolder() {
+  const QString blocker = blockDataFolder();
+  SetupsDriver w;
+  QTimer::singleShot(0, &w.widget(), [&w] { w.widget().close(); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+  QCOMPARE(QFileInfo(blocker).size(), 0);
 }
 
 QTEST_MAIN(SetupsTabTest)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "core/setup.h"
 #include "tests/form1_driver.h"
 #include "ui/main_window/application.h"
 
@@ -20,6 +23,7 @@ using vorlix::test::kDifference;
 using vorlix::test::kSpeed1;
 using vorlix::test::kSpeed2;
 using vorlix::test::Localised;
+using vorlix::test::ReadableShown;
 
 namespace {
 
@@ -95,7 +99,11 @@ class SpeedTableTest : public QObject {
   void tableEntriesInTheMenus();
   void copyAsAlignedText();
   void saveAsCsv();
+  void savedAfterCalculating();
   void saveFailureIsShown();
+  void confirmedUnderTheTable_data();
+  void confirmedUnderTheTable();
+  void confirmationGoesAfterAFewSeconds();
 };
 
 void SpeedTableTest::initTestCase() {
@@ -173,11 +181,22 @@ void SpeedTableTest::tableEntriesInTheMenus() {
 void SpeedTableTest::copyAsAlignedText() {
   TableDriver w;
   w.type("Text30", "pas lu");
+  w.type("Combo1", "90");
+  w.type("Text2", Localised("-2.5"));
   auto* field = w.text("Text5");
   ContextMenuEntries(field, field->rect().center(), "Copier en texte");
-  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-  QCOMPARE(lines.size(), 21);
+  QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), 24);
   QCOMPARE(lines.last(), QString());  // every line ends with a line break
+
+  // First what each configuration is, in the short form of a setup's name with the locale's
+  // separator, then a blank line.
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("90/50-6.5, -2.5 %, 6×68"));
+  QCOMPARE(lines[1], "Configuration 2 : " + Localised("110/50-6.5, -4 %, 6×58"));
+  QVERIFY2(lines[0].endsWith("6×68") && lines[1].endsWith("6×58"),
+           qPrintable(lines.mid(0, 2).join('\n')));
+  QCOMPARE(lines[2], QString());
+  lines = lines.mid(3);
 
   // One line for each engine speed, four columns, each cell right-aligned under its label: two
   // blanks at least between columns, a blank inside "10 000" only.
@@ -213,9 +232,10 @@ void SpeedTableTest::copyAsAlignedText() {
 
 void SpeedTableTest::saveAsCsv() {
   TableDriver w;
-  // Typed texts: one a spreadsheet would run as a formula, one with both separators and quotes.
-  w.type("Text30", "=1+2");
-  w.type("Text31", "a;b,\"c\"");
+  // Typed texts read as the values they start with: one a spreadsheet would run as a formula,
+  // one with both separators and quotes.
+  w.type("Text2", "-4+0");
+  w.type("Combo9", "6;b,\"c\"");
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QStringList proposed;
@@ -251,9 +271,6 @@ void SpeedTableTest::saveAsCsv() {
     for (const QString& name : tableRows[row].second) {
       expected << w.shown(name);
     }
-    if (row == 1) {
-      expected[5] = "'=1+2";  // stays text in the sheet
-    }
     QCOMPARE(rows[row + 1], expected);
   }
 
@@ -265,9 +282,10 @@ void SpeedTableTest::saveAsCsv() {
       {"Rapport L/ hauteur", "50", "50"},
       {"Taille", "6.5", "6.5"},
       {"Bande de Roulement théorique mètres", Localised("0.8642521391154"), Localised("0.8642521391154")},
-      {"Pourcentage de correction %", "-4", "-4"},
+      // The formula stays text in the sheet.
+      {"Pourcentage de correction %", "'-4+0", "-4"},
       {"Bande de Roulement corrigée mètres", Localised("0.898822224680016"), Localised("0.898822224680016")},
-      {"Pignon", "6", "6"},
+      {"Pignon", "6", "6;b,\"c\""},
       {"Couronne", "68", "58"},
       {"Couple de transmission", Localised("11.3333333333333"), Localised("9.66666666666667")},
   };
@@ -281,6 +299,45 @@ void SpeedTableTest::saveAsCsv() {
   QCOMPARE(proposed.size(), 2);
   QCOMPARE(proposed.last(), folder.filePath("Tableau des vitesses.csv"));  // the last folder used
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// Crown 2 changed to 58 without "Calculez": the copy is of what the window shows, the file is
+// written after calculating, as "Calculez" does, and the window then shows what it holds.
+void SpeedTableTest::savedAfterCalculating() {
+  Form1Driver w;
+  w.click("Command1");
+  w.type("Combo10", "58");
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), "Copier le tableau");
+  const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+  QCOMPARE(copied[1].section('\t', 1), copied[2].section('\t', 1));  // both rows still at 68
+  QCOMPARE(w.shown("Text25"), Localised("11.3333333333333"));
+
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  w.saveFile("SpeedTableFile")->setQuestion([&](const QString&) {
+    return folder.filePath("vitesses.csv");
+  });
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer le tableau…");
+  // Crown 58 over pinion 6; at 10 000 rev/min, 10 000 × 0,898822224680016 m × 60 / 1000 / (58/6)
+  // = 55,79 km/h, 8,20 more than crown 68 gives.
+  QCOMPARE(w.shown("Text25"), Localised("9.66666666666667"));
+  QCOMPARE(ReadableShown(w.shown("Text35"), 2), Localised("55.79"));
+  QCOMPARE(ReadableShown(w.shown("Text53"), 2, vorlix::core::Sign::Always), Localised("+8.20"));
+
+  QFile file(folder.filePath("vitesses.csv"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QChar separator = ExpectedSeparator() == ',' ? ';' : ',';
+  const QList<QStringList> rows = ReadCsv(QString::fromUtf8(file.readAll().mid(3)), separator);
+  const QList<std::pair<qsizetype, QStringList>> written = {
+      {2, kSpeed2}, {3, kDifference}, {13, {"Combo10"}}, {14, {"Text25"}}};
+  for (const auto& [row, fields] : written) {
+    QStringList shown;
+    for (const QString& name : fields) {
+      shown << w.shown(name);
+    }
+    QCOMPARE(rows[row].mid(fields.size() == 1 ? 2 : 1), shown);
+  }
 }
 
 void SpeedTableTest::saveFailureIsShown() {
@@ -304,12 +361,75 @@ void SpeedTableTest::saveFailureIsShown() {
       box->close();
     }
   });
+  // What an entry said before is taken back: the box says what happened instead.
+  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.find<QLabel>("TableMessage")->text(), "Tableau copié");
   auto* label = w.find<QLabel>("Label40");
   ContextMenuEntries(label, label->rect().center(), "Enregistrer le tableau…");
+  QCOMPARE(w.find<QLabel>("TableMessage")->text(), QString());
   QVERIFY2(message.startsWith("Le tableau n'a pas pu être enregistré dans " +
                               QDir::toNativeSeparators(path) + " : l'écriture a échoué ("),
            qPrintable(message));
   QVERIFY(!QFile::exists(path));
+}
+
+void SpeedTableTest::confirmedUnderTheTable_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("said");  // "%1" for the folder the file was saved in
+  QTest::newRow("copy") << "Copier le tableau"
+                        << "Tableau copié";
+  QTest::newRow("copy as text") << "Copier en texte"
+                                << "Tableau copié en texte";
+  QTest::newRow("CSV") << "Enregistrer le tableau…"
+                       << "Tableau enregistré : …/%1/vitesses.csv";
+  QTest::newRow("PDF") << "Enregistrer en PDF…"
+                       << "Feuille enregistrée : …/%1/feuille.pdf";
+}
+
+// What the table's entries did is said under the table, as a notification for screen readers.
+void SpeedTableTest::confirmedUnderTheTable() {
+  QFETCH(QString, entry);
+  QFETCH(QString, said);
+  TableDriver w;
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  said.replace("%1", QFileInfo(folder.path()).fileName());
+  w.saveFile("SpeedTableFile")->setQuestion([&](const QString&) {
+    return folder.filePath("vitesses.csv");
+  });
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString&) {
+    return folder.filePath("feuille.pdf");
+  });
+  auto* message = w.find<QLabel>("TableMessage");
+  QCOMPARE(message->text(), QString());
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), entry);
+  QCOMPARE(message->text(), said);
+  // A notification that reads as its text: a reader speaks it as it shows (screen_reader_bus
+  // hears it through the desktop's bus).
+  QAccessibleInterface* described = QAccessible::queryAccessibleInterface(message);
+  QCOMPARE(described->role(), QAccessible::Notification);
+  QCOMPARE(described->text(QAccessible::Name), said);
+  QCOMPARE(message->focusPolicy() & Qt::TabFocus, 0);  // not a stop of the Tab round
+
+  // Just under the table, on the window's line of buttons, and whole.
+  const QRect table = w.find<QWidget>("Frame3")->geometry();
+  const QRect line = message->geometry();
+  QVERIFY(line.top() > table.bottom() && line.top() - table.bottom() < 15);
+  QVERIFY(line.left() > table.left() && line.right() < table.right());
+  QVERIFY(message->isVisible());
+  QVERIFY2(message->heightForWidth(line.width()) <= line.height(), qPrintable(said));
+}
+
+void SpeedTableTest::confirmationGoesAfterAFewSeconds() {
+  TableDriver w;
+  auto* message = w.find<QLabel>("TableMessage");
+  QTest::keyClick(w.text("Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QElapsedTimer shown;
+  shown.start();
+  QCOMPARE(message->text(), "Tableau copié");
+  QVERIFY(QTest::qWaitFor([&] { return message->text().isEmpty(); }, 10000));
+  QVERIFY2(shown.elapsed() >= 3000, qPrintable(QString::number(shown.elapsed())));
 }
 
 QTEST_MAIN(SpeedTableTest)

@@ -4,7 +4,9 @@
 // - saying how far it read changes the value, or the part said to be read reads otherwise on its
 //   own, or what is said to be left out starts with a blank;
 // - a finite value written and read back is not the value rounded to 15 significant digits;
-// - a value that is not finite is written as anything but the field's placeholder.
+// - a value that is not finite is written as anything but the field's placeholder;
+// - the text written for the other locale reads there otherwise than it read here, or differs
+//   from the text although the text read alike in both.
 
 #include <array>
 #include <charconv>
@@ -25,6 +27,7 @@ namespace {
 using vorlix::core::FormatNumber;
 using vorlix::core::kTooLargeText;
 using vorlix::core::LeadingNumber;
+using vorlix::core::NumberTextFor;
 using vorlix::core::ParseLeadingNumber;
 using vorlix::core::ParseNumber;
 
@@ -78,6 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (text[leading.length] == ' ' || text[leading.length] == '\t' ||
          text[leading.length] == '\n')) {
       Fail("what is left out starts with a blank", separator, value, std::string(read), value);
+    }
+    const char other = separator == '.' ? ',' : '.';
+    const std::string there = NumberTextFor(text, separator, other);
+    // A zero of either sign is one number to the formulas.
+    if (ParseNumber(there, other) != value) {
+      Fail("the text for the other locale reads otherwise", separator, value, there,
+           ParseNumber(there, other));
+    }
+    if (ParseNumber(text, other) == value && there != text) {
+      Fail("a text that read alike was rewritten", separator, value, there, value);
     }
     const std::string written = FormatNumber(value, separator);
     const double readBack = ParseNumber(written, separator);

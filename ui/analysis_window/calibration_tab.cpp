@@ -28,6 +28,7 @@ CalibrationTab::CalibrationTab(const ConfigurationReader& inputs, const Configur
           NumberField(QStringLiteral("CalibrationEngineSpeed"), QStringLiteral("10000"), this)),
       m_measuredSpeed(NumberField(QStringLiteral("CalibrationMeasuredSpeed"), QString(), this)),
       m_computed(WrappedLabel(QStringLiteral("CalibrationComputed"), QString(), this)),
+      m_hint(WrappedLabel(QStringLiteral("CalibrationHint"), QString(), this)),
       m_result(Message(QStringLiteral("CalibrationResult"), this)),
       m_apply(ApplyButton(QStringLiteral("CalibrationApply"), this)) {
   m_engineSpeed->setAccessibleName(QString::fromUtf8(analysis::kCalibrationEngineSpeedName));
@@ -41,6 +42,7 @@ CalibrationTab::CalibrationTab(const ConfigurationReader& inputs, const Configur
                                  QString::fromUtf8(analysis::kCalibrationHelp), this));
   layout->addLayout(fields);
   layout->addWidget(m_computed);
+  layout->addWidget(m_hint);
   layout->addWidget(m_result);
   layout->addWidget(m_apply, 0, Qt::AlignLeft);
   layout->addStretch();
@@ -61,14 +63,19 @@ void CalibrationTab::refresh() {
 
   const core::Calibration calibration = calibrate(configuration);
   const bool answered = calibration.problem == core::AnalysisProblem::None;
-  m_result->setMessage(
+  ShowMessageOrHint(
+      m_result, m_hint,
       answered ? QString::fromUtf8(analysis::kCalibratedPercent)
                          .arg(io.readable(calibration.correctionPercent, core::kPercentDecimals)) +
                      QLatin1Char('\n') +
                      QString::fromUtf8(analysis::kCalibratedCircumference)
                          .arg(io.readable(calibration.correctedCircumference,
                                           core::kCircumferenceDecimals))
-               : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive));
+               : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive),
+      TypingHint(calibration.problem, {.engineSpeed = m_engineSpeed,
+                                       .engineSpeedHint = analysis::kCalibrationEngineSpeedHint,
+                                       .roadSpeed = m_measuredSpeed,
+                                       .roadSpeedHint = analysis::kMeasuredSpeedHint}));
   m_apply->setEnabled(answered);
 }
 

@@ -38,6 +38,7 @@ class CalibrationTab : public AnalysisTab {
   QLineEdit* m_engineSpeed;
   QLineEdit* m_measuredSpeed;
   QLabel* m_computed;
+  QLabel* m_hint;  // what to type, in place of the message while a speed is still empty
   MessageLabel* m_result;
   QPushButton* m_apply;
 };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/chain.h"
 #include "core/readable_number.h"
@@ -141,11 +142,18 @@ void ChainTab::refresh() {
 void ChainTab::answer(const Bike& bike) {
   const core::ChainAnalysis chain = core::AnalyseChain(
       bike.pitch, bike.centreDistance, bike.links, m_inputs.read(1).Gear, m_inputs.read(2).Gear);
-  m_message->setMessage(ChainProblemText(chain.problem, chain.configuration));
   const FieldText& io = m_inputs.io();
   const auto fixed = [&io](core::Quantity value, int decimals) {
     return io.readable(value.value(), decimals);
   };
+  if (chain.problem == core::ChainProblem::None && !chain.linksFitConfiguration1) {
+    m_message->setMessage(QString::fromUtf8(analysis::kLinksDoNotFit)
+                              .arg(fixed(bike.centreDistance, core::kLengthDecimals),
+                                   fixed(chain.fits[0].theoreticalLinks, core::kLinksDecimals),
+                                   io.format(chain.links)));
+  } else {
+    m_message->setMessage(ChainProblemText(chain.problem, chain.configuration));
+  }
   const auto length = [&fixed](core::Quantity value) {
     return QString::fromUtf8(analysis::kMillimetres).arg(fixed(value, core::kLengthDecimals));
   };
@@ -160,18 +168,18 @@ void ChainTab::answer(const Bike& bike) {
                                                   : QString::fromUtf8(analysis::kChainTooShort);
     }
     if (row == 1 && chain.problem == core::ChainProblem::None && chain.wheelMove) {
-      const core::Quantity move = *chain.wheelMove;
-      switch (core::MoveDirection(move.value())) {
+      const double move = chain.wheelMove->value();
+      // The words say which way; the number says how far, with no sign to say it again.
+      const QString distance = fixed(std::fabs(move), core::kLengthDecimals);
+      switch (core::MoveDirection(move)) {
         case core::WheelDirection::None:
           texts[kWheelMove] = length(0.0);
           break;
         case core::WheelDirection::Back:
-          texts[kWheelMove] =
-              QString::fromUtf8(analysis::kWheelBack).arg(fixed(move, core::kLengthDecimals));
+          texts[kWheelMove] = QString::fromUtf8(analysis::kWheelBack).arg(distance);
           break;
         case core::WheelDirection::Forward:
-          texts[kWheelMove] =
-              QString::fromUtf8(analysis::kWheelForward).arg(fixed(move, core::kLengthDecimals));
+          texts[kWheelMove] = QString::fromUtf8(analysis::kWheelForward).arg(distance);
           break;
       }
     }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "storage/whole_file.h"
 #include "ui/analysis_window/analysis_texts.h"
@@ -118,7 +119,7 @@ ChartTab::ChartTab(const ConfigurationReader& inputs, QWidget* parent)
   m_readout = new MessageLabel(this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
   m_readout->setWordWrap(false);
-  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+  showReadoutHint();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_view, 1);
@@ -129,7 +130,7 @@ ChartTab::ChartTab(const ConfigurationReader& inputs, QWidget* parent)
 
 void ChartTab::refresh() {
   m_chart->refresh();
-  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+  showReadoutHint();
   m_view->setAccessibleDescription(textAlternative());
 }
 
@@ -142,7 +143,7 @@ bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
       showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (event->type() == QEvent::Leave) {
-      m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+      showReadoutHint();
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -151,7 +152,7 @@ bool ChartTab::eventFilter(QObject* watched, QEvent* event) {
 void ChartTab::showReadout(const QPoint& viewPosition) {
   const QPointF inChart = m_chart->mapFromScene(m_view->mapToScene(viewPosition));
   if (!m_chart->plotArea().contains(inChart)) {
-    m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+    showReadoutHint();
     return;
   }
   // A pixel is some 30 rev/min; the readout keeps to round engine speeds the rider can find
@@ -164,6 +165,12 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
 void ChartTab::showReadoutAt(double engineSpeed) {
   m_readout->setText(ReadoutText(m_inputs.io(), engineSpeed, drawnSpeed(0, engineSpeed),
                                  drawnSpeed(1, engineSpeed)));
+  m_chart->showReading(engineSpeed);
+}
+
+void ChartTab::showReadoutHint() {
+  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+  m_chart->hideReading();
 }
 
 bool ChartTab::moveReadout(int key) {
@@ -238,6 +245,11 @@ void ChartTab::saveImageClick() {
 }
 
 QString ChartTab::writeImage(const QString& path) const {
+  // The picture is the chart without the readout's mark. The mark follows the pointer: it would
+  // stand wherever the right click that asked for the picture fell, or not at all, as the desktop
+  // leaves the pointer, with no readout beside it to say what it reads.
+  const std::optional<double> reading = m_chart->reading();
+  m_chart->hideReading();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -254,6 +266,9 @@ QString ChartTab::writeImage(const QString& path) const {
   } else {
     // The view as it is on the screen, pixel for pixel at the screen's own pixel ratio.
     m_view->grab().save(&buffer, "PNG");
+  }
+  if (reading) {
+    m_chart->showReading(*reading);
   }
   return storage::WriteWholeFile(path, bytes);
 }

@@ -44,7 +44,10 @@ class ChartTab : public AnalysisTab {
   // Shows the speeds at the engine speed under a point of the chart view, or the hint when the
   // point is outside the plot.
   void showReadout(const QPoint& viewPosition);
+  // The speeds at an engine speed, in the readout and marked on the chart.
   void showReadoutAt(double engineSpeed);
+  // The hint in the readout, and no mark on the chart.
+  void showReadoutHint();
   // With the chart focused, Left and Right move the readout by kKeyStep, Home and End to the
   // ends of the engine speed axis, and the readout is what a screen reader says of the chart.
   // False for any other key.

@@ -39,6 +39,7 @@ GearSearchTab::GearSearchTab(const ConfigurationReader& inputs, const Configurat
       m_targetSpeed(NumberField(QStringLiteral("SearchTargetSpeed"), QString(), this)),
       m_engineSpeed(
           NumberField(QStringLiteral("SearchEngineSpeed"), QStringLiteral("12000"), this)),
+      m_hint(WrappedLabel(QStringLiteral("SearchHint"), QString(), this)),
       m_message(Message(QStringLiteral("SearchMessage"), this)),
       m_results(new QTableWidget(0, 6, this)),
       m_apply(ApplyButton(QStringLiteral("SearchApply"), this)) {
@@ -65,6 +66,7 @@ GearSearchTab::GearSearchTab(const ConfigurationReader& inputs, const Configurat
   layout->addWidget(
       WrappedLabel(QStringLiteral("SearchHelp"), QString::fromUtf8(analysis::kSearchHelp), this));
   layout->addLayout(fields);
+  layout->addWidget(m_hint);
   layout->addWidget(m_message);
   layout->addWidget(m_results, 1);
   layout->addWidget(m_apply, 0, Qt::AlignLeft);
@@ -84,7 +86,12 @@ void GearSearchTab::refresh() {
   const core::GearSearch search = core::FindGears(
       bike.Tyre, pinions, crowns, m_inputs.read(m_engineSpeed), m_inputs.read(m_targetSpeed));
   m_candidates = search.candidates;
-  m_message->setMessage(ProblemText(search.problem, configuration, analysis::kTargetNotPositive));
+  ShowMessageOrHint(m_message, m_hint,
+                    ProblemText(search.problem, configuration, analysis::kTargetNotPositive),
+                    TypingHint(search.problem, {.engineSpeed = m_engineSpeed,
+                                                .engineSpeedHint = analysis::kSearchEngineSpeedHint,
+                                                .roadSpeed = m_targetSpeed,
+                                                .roadSpeedHint = analysis::kTargetSpeedHint}));
 
   // Filled on every keystroke: the columns are fitted to their texts once, at the end, not
   // for every cell.

@@ -5,6 +5,7 @@
 #include "core/analysis.h"
 #include "ui/analysis_window/analysis_tab.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -40,6 +41,7 @@ class GearSearchTab : public AnalysisTab {
   ConfigurationChoice* m_choice;
   QLineEdit* m_targetSpeed;
   QLineEdit* m_engineSpeed;
+  QLabel* m_hint;  // what to type, in place of the message while a speed is still empty
   MessageLabel* m_message;
   QTableWidget* m_results;
   QPushButton* m_apply;

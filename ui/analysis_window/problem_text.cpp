@@ -1,6 +1,10 @@
 #include "ui/analysis_window/problem_text.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include "ui/analysis_window/analysis_texts.h"
+#include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 
@@ -23,6 +27,24 @@ QString ProblemText(core::AnalysisProblem problem, int configuration,
       return QString::fromUtf8(analysis::kOutOfRange);
   }
   return QString();
+}
+
+QString TypingHint(core::AnalysisProblem problem, const SpeedFields& fields) {
+  const auto empty = [](const QLineEdit* field) { return field->text().trimmed().isEmpty(); };
+  if (problem == core::AnalysisProblem::EngineSpeedNotPositive && empty(fields.engineSpeed)) {
+    return QString::fromUtf8(fields.engineSpeedHint);
+  }
+  if (problem == core::AnalysisProblem::RoadSpeedNotPositive && empty(fields.roadSpeed)) {
+    return QString::fromUtf8(fields.roadSpeedHint);
+  }
+  return QString();
+}
+
+void ShowMessageOrHint(MessageLabel* messageLine, QLabel* hintLine, const QString& message,
+                       const QString& hint) {
+  hintLine->setText(hint);
+  hintLine->setVisible(!hint.isEmpty());
+  messageLine->setMessage(hint.isEmpty() ? message : QString());
 }
 
 }  // namespace vorlix::ui

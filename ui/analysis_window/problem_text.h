@@ -5,12 +5,33 @@
 
 #include "core/analysis.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace vorlix::ui {
+
+class MessageLabel;
 
 // What the analysis tabs say when their inputs have no answer. Only the road speed differs
 // between them (measured in one tab, aimed at in the other), so each tab gives its own text for
 // it; the problems of the bike read the same everywhere.
 QString ProblemText(core::AnalysisProblem problem, int configuration,
                     std::string_view roadSpeedNotPositive);
+
+// What to type, when the analysis stops at a speed whose field the rider has not typed in yet
+// (it is empty or blank); an empty text otherwise. A field left empty is not a speed refused: the
+// refusal comes once something was typed that does not read as a speed above zero.
+struct SpeedFields {
+  const QLineEdit* engineSpeed;
+  std::string_view engineSpeedHint;
+  const QLineEdit* roadSpeed;
+  std::string_view roadSpeedHint;
+};
+QString TypingHint(core::AnalysisProblem problem, const SpeedFields& fields);
+// Shows the hint in its own line while there is one, the message line then empty, and the
+// message otherwise. A hint is a plain text, read where it stands but not announced: what to
+// type is no news, whether the tab just opened or the rider emptied a field to type it again.
+void ShowMessageOrHint(MessageLabel* messageLine, QLabel* hintLine, const QString& message,
+                       const QString& hint);
 
 }  // namespace vorlix::ui

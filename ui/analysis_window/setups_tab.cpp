@@ -1,5 +1,6 @@
 #include "ui/analysis_window/setups_tab.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -13,12 +14,15 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_writer.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
 #include "ui/toolkit/save_file.h"
 
@@ -43,14 +47,24 @@ QString NameList(const QStringList& names) {
 }
 
 // A row of the list sorts by its name as the rider's language orders words, or by the time kept
-// in kSortKey.
+// in kSortKey; the last session's setups come first, in the order of their configurations,
+// whatever the column and the order.
 class SetupItem : public QTableWidgetItem {
  public:
   static constexpr int kSortKey = Qt::UserRole;
+  static constexpr int kRank = Qt::UserRole + 1;  // 1 and 2 for the last session, 3 for others
 
-  using QTableWidgetItem::QTableWidgetItem;
+  SetupItem(const QString& text, int rank) : QTableWidgetItem(text) { setData(kRank, rank); }
 
   bool operator<(const QTableWidgetItem& other) const override {
+    const int rank = data(kRank).toInt();
+    const int otherRank = other.data(kRank).toInt();
+    if (rank != otherRank) {
+      // In descending order the view puts first the rows that compare greater.
+      const bool ascending =
+          tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+      return ascending ? rank < otherRank : rank > otherRank;
+    }
     const QVariant key = data(kSortKey);
     if (key.isValid()) {
       return key.toLongLong() < other.data(kSortKey).toLongLong();
@@ -70,8 +84,19 @@ constexpr std::array<SaveFile::Kind, 1> kSetupFileKinds = {{
     {analysis::kFileFilter, "vorlix"},
 }};
 
-core::Setup Removal(const std::string& name) {
-  return {.name = name, .texts = {}, .savedAt = QDateTime::currentMSecsSinceEpoch()};
+using Outcome = core::AppliedChange::Outcome;
+
+std::optional<core::Setup> Seen(const core::Setup* setup) {
+  return setup == nullptr ? std::nullopt : std::optional(*setup);
+}
+
+// The names of the setups the changes left in the list, to be chosen in it.
+std::vector<std::string> Names(const std::vector<core::AppliedChange>& applied) {
+  std::vector<std::string> names;
+  for (const core::AppliedChange& change : applied) {
+    names.push_back(change.name);
+  }
+  return names;
 }
 
 }  // namespace
@@ -170,7 +195,7 @@ void SetupsTab::saveSetupClick(int configuration) {
       return;
     }
   }
-  const std::string shortForm = core::ShortForm(texts);
+  const std::string shortForm = core::ShortForm(texts, m_inputs.io().decimalSeparator());
   const std::string proposed =
       m_store.list().unusedName(core::FirstCharacters(shortForm, core::kMaxNameLength));
   const QString title = QString::fromUtf8(analysis::kSaveSetup).arg(number);
@@ -189,14 +214,25 @@ void SetupsTab::saveSetupClick(int configuration) {
   }
   const bool replacing = existing != nullptr;
   const storage::SetupStore::Saved saved =
-      m_store.save({{.kind = core::SetupChange::Kind::Put,
-                     .setup = {.name = name.toStdString(),
-                               .texts = texts,
-                               .savedAt = QDateTime::currentMSecsSinceEpoch()}}});
-  showSetups(saved.names);
-  report(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
-             .arg(number, name),
-         saved);
+      save({{.kind = core::SetupChange::Kind::Put,
+             .setup = {.name = name.toStdString(),
+                       .texts = texts,
+                       .savedAt = QDateTime::currentMSecsSinceEpoch(),
+                       .decimalSeparator = m_inputs.io().decimalSeparator()},
+             .seen = Seen(existing)}});
+  showSetups(Names(saved.applied));
+  const QString pending =
+      QString::fromUtf8(replacing ? analysis::kSetupNotYetReplaced : analysis::kSetupNotYetSaved)
+          .arg(number, name);
+  if (!saved.applied.empty() && saved.applied.front().outcome == Outcome::NameTakenMeanwhile) {
+    reportSave(QString::fromUtf8(analysis::kSetupSavedAsMeanwhile)
+                   .arg(number, name, QString::fromStdString(saved.applied.front().name)),
+               pending, saved);
+    return;
+  }
+  reportSave(QString::fromUtf8(replacing ? analysis::kSetupReplaced : analysis::kSetupSaved)
+                 .arg(number, name),
+             pending, saved);
 }
 
 void SetupsTab::loadSetupClick(int configuration) {
@@ -246,12 +282,26 @@ void SetupsTab::renameSetupClick() {
   }
   renamed.name = name.toStdString();
   const storage::SetupStore::Saved saved =
-      m_store.save({{.kind = core::SetupChange::Kind::Remove, .setup = Removal(found->name)},
-                    {.kind = core::SetupChange::Kind::Add, .setup = renamed}});
-  showSetups({saved.names.back()});
-  report(QString::fromUtf8(analysis::kSetupRenamed)
-             .arg(old, QString::fromStdString(saved.names.back())),
-         saved);
+      save({{.kind = core::SetupChange::Kind::Rename, .setup = renamed, .seen = *found}});
+  const QString pending = QString::fromUtf8(analysis::kNotYetRenamed).arg(old, name);
+  if (saved.applied.empty()) {
+    reportSave({}, pending, saved);
+    return;
+  }
+  const core::AppliedChange& applied = saved.applied.front();
+  const QString newName = QString::fromStdString(applied.name);
+  showSetups({applied.name});
+  switch (applied.outcome) {
+    case Outcome::ChangedMeanwhile:
+      reportSave(QString::fromUtf8(analysis::kNotRenamedChanged).arg(old), pending, saved);
+      break;
+    case Outcome::NameTakenMeanwhile:
+      reportSave(QString::fromUtf8(analysis::kSetupRenamedAsMeanwhile).arg(old, name, newName),
+                 pending, saved);
+      break;
+    default:
+      reportSave(QString::fromUtf8(analysis::kSetupRenamed).arg(old, newName), pending, saved);
+  }
 }
 
 void SetupsTab::deleteSetupClick() {
@@ -269,15 +319,39 @@ void SetupsTab::deleteSetupClick() {
   }
   std::vector<core::SetupChange> changes;
   for (const QString& name : chosen) {
-    changes.push_back(
-        {.kind = core::SetupChange::Kind::Remove, .setup = Removal(name.toStdString())});
+    if (const core::Setup* setup = m_store.list().find(name.toStdString())) {
+      changes.push_back({.kind = core::SetupChange::Kind::Remove, .setup = {}, .seen = *setup});
+    }
   }
-  const storage::SetupStore::Saved saved = m_store.save(changes);
-  showSetups({});
-  report(chosen.size() == 1
-             ? QString::fromUtf8(analysis::kSetupDeleted).arg(chosen.first())
-             : QString::fromUtf8(analysis::kSetupsDeleted).arg(QString::number(chosen.size())),
-         saved);
+  const storage::SetupStore::Saved saved = save(changes);
+  QStringList deleted;
+  QStringList kept;  // changed by another Vorlix meanwhile
+  for (std::size_t i = 0; i < saved.applied.size(); ++i) {
+    (saved.applied[i].outcome == Outcome::ChangedMeanwhile ? kept : deleted)
+        << QString::fromStdString(changes[i].seen->name);
+  }
+  QStringList quoted;
+  for (const QString& name : kept) {
+    quoted << Quoted(name);
+  }
+  QString message;
+  if (deleted.size() == 1) {
+    message = QString::fromUtf8(analysis::kSetupDeleted).arg(deleted.first());
+  } else if (deleted.size() > 1) {
+    message = QString::fromUtf8(analysis::kSetupsDeleted).arg(QString::number(deleted.size()));
+  }
+  if (!kept.isEmpty()) {
+    message = deleted.isEmpty()
+                  ? QString::fromUtf8(analysis::kNoneDeletedChanged).arg(NameList(quoted))
+                  : message + QString::fromUtf8(analysis::kSomeKeptChanged).arg(NameList(quoted));
+  }
+  showSetups(Names(saved.applied));
+  reportSave(
+      message,
+      changes.size() == 1
+          ? QString::fromUtf8(analysis::kNotYetDeleted).arg(chosen.first())
+          : QString::fromUtf8(analysis::kNotYetDeletedMany).arg(QString::number(changes.size())),
+      saved);
 }
 
 void SetupsTab::exportSetupsClick() {
@@ -345,32 +419,61 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
   }
   std::vector<core::SetupChange> changes;
   for (const core::Setup& setup : contents.setups) {
-    changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup});
+    changes.push_back({.kind = core::SetupChange::Kind::Add, .setup = setup, .seen = std::nullopt});
   }
-  const storage::SetupStore::Saved saved = m_store.save(changes);
+  const storage::SetupStore::Saved saved = save(changes);
+  // Refused whole: beyond the list's limit.
+  if (saved.applied.empty()) {
+    report(QString::fromUtf8(analysis::kImportRefused).arg(file, saved.reason));
+    return;
+  }
+  QStringList added;    // as the file names them
+  QStringList addedAs;  // as the list does
   QStringList renamed;
-  for (std::size_t i = 0; i < saved.names.size(); ++i) {
-    if (saved.names[i] != contents.setups[i].name) {
+  int alreadyThere = 0;
+  for (std::size_t i = 0; i < saved.applied.size(); ++i) {
+    const core::AppliedChange& applied = saved.applied[i];
+    const QString name = QString::fromStdString(contents.setups[i].name);
+    if (applied.outcome == core::AppliedChange::Outcome::AlreadyThere) {
+      ++alreadyThere;
+      continue;
+    }
+    added << name;
+    addedAs << QString::fromStdString(applied.name);
+    if (applied.name != contents.setups[i].name) {
       renamed << QString::fromUtf8(analysis::kRenamedSetup)
-                     .arg(QString::fromStdString(contents.setups[i].name),
-                          QString::fromStdString(saved.names[i]));
+                     .arg(name, QString::fromStdString(applied.name));
     }
   }
   QString message;
-  if (saved.names.size() == 1) {
-    const QString name = QString::fromStdString(contents.setups.front().name);
-    message = renamed.isEmpty() ? QString::fromUtf8(analysis::kSetupImported).arg(name, file)
-                                : QString::fromUtf8(analysis::kSetupImportedAs)
-                                      .arg(name, file, QString::fromStdString(saved.names.front()));
+  if (added.isEmpty()) {
+    message = contents.setups.size() == 1
+                  ? QString::fromUtf8(analysis::kSetupAlreadyThere)
+                        .arg(QString::fromStdString(contents.setups.front().name), file)
+                  : QString::fromUtf8(analysis::kSetupsAlreadyThere)
+                        .arg(file, QString::number(alreadyThere));
+  } else if (added.size() == 1) {
+    message = renamed.isEmpty()
+                  ? QString::fromUtf8(analysis::kSetupImported).arg(added.front(), file)
+                  : QString::fromUtf8(analysis::kSetupImportedAs)
+                        .arg(added.front(), file, addedAs.front());
   } else {
-    message =
-        QString::fromUtf8(analysis::kSetupsImported).arg(QString::number(saved.names.size()), file);
+    message = QString::fromUtf8(analysis::kSetupsImported).arg(QString::number(added.size()), file);
     if (!renamed.isEmpty()) {
       message += QString::fromUtf8(analysis::kSetupsRenamed).arg(NameList(renamed));
     }
   }
-  showSetups(saved.names);
-  report(message, saved);
+  if (!added.isEmpty() && alreadyThere > 0) {
+    message += QString::fromUtf8(analysis::kSomeAlreadyThere).arg(QString::number(alreadyThere));
+  }
+  showSetups(Names(saved.applied));
+  reportSave(message,
+             contents.setups.size() == 1
+                 ? QString::fromUtf8(analysis::kNotYetImported)
+                       .arg(QString::fromStdString(contents.setups.front().name), file)
+                 : QString::fromUtf8(analysis::kNotYetImportedMany)
+                       .arg(QString::number(contents.setups.size()), file),
+             saved);
 }
 
 void SetupsTab::setupListSelectionChange() {
@@ -383,17 +486,20 @@ void SetupsTab::setupListSelectionChange() {
 }
 
 void SetupsTab::load(const core::Setup& setup, int configuration) {
-  m_writer.writeSetup(configuration, setup.name, setup.texts);
+  // Texts typed in another locale are written as they read here.
+  m_writer.writeSetup(configuration, setup.name,
+                      core::TextsReadWith(setup, m_inputs.io().decimalSeparator()));
   report(QString::fromUtf8(analysis::kSetupLoaded)
              .arg(QString::fromStdString(setup.name), QString::number(configuration)));
 }
 
 QStringList SetupsTab::chosenNames() const {
+  QModelIndexList rows = m_list->selectionModel()->selectedRows(0);
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   QStringList names;
-  for (int row = 0; row < m_list->rowCount(); ++row) {
-    if (m_list->item(row, 0)->isSelected()) {
-      names << m_list->item(row, 0)->text();
-    }
+  for (const QModelIndex& row : rows) {
+    names << m_list->item(row.row(), 0)->text();
   }
   return names;
 }
@@ -413,6 +519,14 @@ std::optional<QString> SetupsTab::askName(const QString& title, const QString& p
   const QString name = dialog.textValue().trimmed();
   if (!core::IsValidName(name.toStdString())) {
     report(QString::fromUtf8(analysis::kBadSetupName));
+    return std::nullopt;
+  }
+  if (const QString problem = storage::NameProblem(name); !problem.isEmpty()) {
+    report(QString::fromUtf8(analysis::kSetupNameHides).arg(problem));
+    return std::nullopt;
+  }
+  if (storage::IsLastSessionName(name)) {
+    report(QString::fromUtf8(analysis::kLastSessionNameTaken).arg(name));
     return std::nullopt;
   }
   return name;
@@ -435,33 +549,71 @@ void SetupsTab::showSetups(const std::vector<std::string>& chosen) {
   m_list->setSortingEnabled(false);
   m_list->clearSelection();
   const std::vector<core::Setup>& setups = m_store.setups();
+  const char separator = m_inputs.io().decimalSeparator();
   m_list->setRowCount(static_cast<int>(setups.size()));
   for (int row = 0; row < m_list->rowCount(); ++row) {
     const core::Setup& setup = setups[static_cast<std::size_t>(row)];
-    auto* saved = new SetupItem(QLocale().toString(
-        QDateTime::fromMSecsSinceEpoch(setup.savedAt).toLocalTime(), QLocale::ShortFormat));
+    const QString name = QString::fromStdString(setup.name);
+    int rank = storage::kConfigurations + 1;
+    for (int configuration = 1; configuration <= storage::kConfigurations; ++configuration) {
+      if (name == storage::LastSessionName(configuration)) {
+        rank = configuration;
+      }
+    }
+    auto* saved = new SetupItem(
+        QLocale().toString(QDateTime::fromMSecsSinceEpoch(setup.savedAt).toLocalTime(),
+                           QLocale::ShortFormat),
+        rank);
     saved->setData(SetupItem::kSortKey, QVariant::fromValue(setup.savedAt));
-    m_list->setItem(row, 0, new SetupItem(QString::fromStdString(setup.name)));
-    m_list->setItem(row, 1, new SetupItem(QString::fromStdString(core::ShortForm(setup.texts))));
+    m_list->setItem(row, 0, new SetupItem(name, rank));
+    // The values as loading writes them here.
+    m_list->setItem(row, 1,
+                    new SetupItem(QString::fromStdString(core::ShortForm(
+                                      core::TextsReadWith(setup, separator), separator)),
+                                  rank));
     m_list->setItem(row, 2, saved);
   }
   // Sorting again by the column and order the rider chose, newest first at start.
   m_list->setSortingEnabled(true);
+  // One selection of all the rows, told once: a thousand imported setups chosen one by one
+  // would each recount the chosen rows.
+  const std::unordered_set<std::string> names(chosen.begin(), chosen.end());
+  QItemSelection selection;
   for (int row = 0; row < m_list->rowCount(); ++row) {
-    const std::string name = m_list->item(row, 0)->text().toStdString();
-    if (std::find(chosen.begin(), chosen.end(), name) != chosen.end()) {
-      m_list->selectionModel()->select(m_list->model()->index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (names.contains(m_list->item(row, 0)->text().toStdString())) {
+      const QModelIndex index = m_list->model()->index(row, 0);
+      selection.select(index, index);
     }
   }
+  m_list->selectionModel()->select(selection,
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
   m_list->resizeColumnToContents(0);
   m_list->resizeColumnToContents(2);
   setupListSelectionChange();
 }
 
+storage::SetupStore::Saved SetupsTab::save(const std::vector<core::SetupChange>& changes) {
+  // While another Vorlix holds the file, for at most SetupStore::kLockWait.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  storage::SetupStore::Saved saved = m_store.save(changes);
+  QApplication::restoreOverrideCursor();
+  return saved;
+}
+
+void SetupsTab::reportSave(const QString& done, const QString& pending,
+                           const storage::SetupStore::Saved& saved) {
+  // A change that could not be written is in the list, not yet in the file; one refused whole
+  // is in neither, and the problem says so alone.
+  if (saved.problem.isEmpty()) {
+    report(done, saved);
+  } else {
+    report(saved.applied.empty() ? QString() : pending, saved);
+  }
+}
+
 void SetupsTab::report(const QString& message, const storage::SetupStore::Saved& saved) {
-  QStringList lines{message};
-  for (const QString& line : {saved.problem, saved.note}) {
+  QStringList lines;
+  for (const QString& line : {message, saved.problem, saved.note}) {
     if (!line.isEmpty()) {
       lines << line;
     }

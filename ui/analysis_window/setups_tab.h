@@ -61,6 +61,11 @@ class SetupsTab : public AnalysisTab {
                                  const QString& accept);
   bool confirm(const QString& title, const QString& question, const QString& accept);
   void showSetups(const std::vector<std::string>& chosen);
+  storage::SetupStore::Saved save(const std::vector<core::SetupChange>& changes);
+  // Says what a save did: `done` once the file holds it; else `pending`, that it is only in the
+  // list, and why.
+  void reportSave(const QString& done, const QString& pending,
+                  const storage::SetupStore::Saved& saved);
   void report(const QString& message, const storage::SetupStore::Saved& saved = {});
 
   const ConfigurationReader& m_inputs;

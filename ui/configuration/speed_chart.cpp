@@ -2,8 +2,10 @@
 
 #include <QCategoryAxis>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
+#include <QScatterSeries>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -33,6 +35,10 @@ constexpr int kEngineTickStep = 5000;
 constexpr core::AxisTicks kFlatTicks{0, 0.2, 6};
 // Room beside the plot for the half of an axis label that stands past its end, pixels.
 constexpr int kLabelRoom = 12;
+// The readout's mark: a thin white line, solid where the table's engine speed is dashed, and dots
+// wider than the curves they sit on.
+constexpr Rgb kReadingLine{255, 255, 255};
+constexpr qreal kReadingDotSize = 11;
 
 QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
   auto* series = new QLineSeries;
@@ -99,10 +105,37 @@ SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(
   }
   m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
                               QPen(look == Look::Screen ? Qt::white : Qt::black, 1, Qt::DashLine));
-  for (QLineSeries* series : {m_speeds[0], m_speeds[1], m_customSpeed}) {
+  const auto add = [this](QXYSeries* series) {
     addSeries(series);
     series->attachAxis(m_engineAxis);
     series->attachAxis(m_speedAxis);
+  };
+  for (QLineSeries* series : {m_speeds[0], m_speeds[1], m_customSpeed}) {
+    add(series);
+  }
+  if (look == Look::Screen) {
+    // Added last, drawn over the curves.
+    m_readingLine = SpeedSeries(QStringLiteral("LectureToursMoteur"), QString(),
+                                QPen(ToQColor(kReadingLine), 1));
+    add(m_readingLine);
+    for (std::size_t i = 0; i < m_readingDots.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      auto* dot = new QScatterSeries;
+      dot->setObjectName(QStringLiteral("LectureVitesse%1").arg(number));
+      dot->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+      dot->setMarkerSize(kReadingDotSize);
+      dot->setColor(CurveColour(ConfigurationColour(number), look));
+      dot->setBorderColor(ToQColor(kDarkGrey));
+      m_readingDots[i] = dot;
+      add(dot);
+    }
+    for (QXYSeries* mark :
+         {static_cast<QXYSeries*>(m_readingLine), static_cast<QXYSeries*>(m_readingDots[0]),
+          static_cast<QXYSeries*>(m_readingDots[1])}) {
+      for (QLegendMarker* entry : legend()->markers(mark)) {
+        entry->setVisible(false);
+      }
+    }
   }
   UseDesktopFont(this);
   if (look == Look::Paper) {
@@ -111,6 +144,8 @@ SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(
 }
 
 void SpeedChart::refresh() {
+  // A reading of the curves drawn before is no reading of the new ones.
+  hideReading();
   double lowest = 0;
   double highest = 0;
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
@@ -146,6 +181,34 @@ void SpeedChart::refresh() {
     m_customSpeed->replace({{customSpeed, m_speedAxis->min()}, {customSpeed, m_speedAxis->max()}});
   } else {
     m_customSpeed->clear();
+  }
+}
+
+void SpeedChart::showReading(double engineSpeed) {
+  if (m_readingLine == nullptr) {
+    return;
+  }
+  m_reading = engineSpeed;
+  m_readingLine->replace({{engineSpeed, m_speedAxis->min()}, {engineSpeed, m_speedAxis->max()}});
+  for (std::size_t i = 0; i < m_readingDots.size(); ++i) {
+    // A configuration without a curve has no dot: the readout says why.
+    const core::Quantity speed = speedAt(i, engineSpeed);
+    if (m_speeds[i]->count() > 0 && speed.isDefined()) {
+      m_readingDots[i]->replace({{engineSpeed, speed.value()}});
+    } else {
+      m_readingDots[i]->clear();
+    }
+  }
+}
+
+void SpeedChart::hideReading() {
+  if (m_readingLine == nullptr) {
+    return;
+  }
+  m_reading.reset();
+  m_readingLine->clear();
+  for (QScatterSeries* dot : m_readingDots) {
+    dot->clear();
   }
 }
 

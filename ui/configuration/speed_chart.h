@@ -2,19 +2,22 @@
 
 #include <QChart>
 #include <array>
+#include <optional>
 
 #include "core/quantity.h"
 #include "ui/configuration/configuration_reader.h"
 
 class QCategoryAxis;
 class QLineSeries;
+class QScatterSeries;
 
 namespace vorlix::ui {
 
 class ConfigurationReader;
 
 // Road speed against engine speed for both configurations, with the table's custom engine speed
-// marked: the chart of "Graphique", and the same chart on the printed sheet.
+// marked: the chart of "Graphique", and the same chart on the printed sheet. On screen it also
+// marks where its readout reads: a line at that engine speed and a dot on each curve.
 class SpeedChart : public QChart {
   Q_OBJECT
 
@@ -36,6 +39,14 @@ class SpeedChart : public QChart {
   core::Quantity speedAt(std::size_t configuration, double engineSpeed) const;
   QLineSeries* curve(std::size_t configuration) const { return m_speeds[configuration]; }
 
+  // Marks the reading at an engine speed, on the screen's chart: a line across the plot, and on
+  // each curve drawn a dot in its configuration's colour. The paper's chart, which has no
+  // readout, marks nothing.
+  void showReading(double engineSpeed);
+  void hideReading();
+  // The engine speed marked; none while nothing is.
+  std::optional<double> reading() const { return m_reading; }
+
  private:
   // A configuration as the curves last drawn show it.
   struct Drawn {
@@ -49,6 +60,11 @@ class SpeedChart : public QChart {
   QCategoryAxis* m_speedAxis;
   std::array<QLineSeries*, 2> m_speeds{};
   QLineSeries* m_customSpeed;
+  // The reading's mark, on screen only; empty series while nothing is marked, whose legend
+  // entries never show.
+  QLineSeries* m_readingLine = nullptr;
+  std::array<QScatterSeries*, 2> m_readingDots{};
+  std::optional<double> m_reading;
   // What the curves were drawn from, so that speedAt agrees with them until the next refresh.
   std::array<Drawn, 2> m_drawn{};
 };

@@ -30,6 +30,9 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
   {Button,   "Command4", "",       3300,  9240,  1455,   495, "Analyse",                      kBold | kHandCursor},
   {Button,   "Command1", "",       6480,  9240,  1575,   495, "Calculez",                     kBold | kHandCursor},
   {Button,   "Command2", "",      13680,  9240,  1335,   495, "Quittez",                      kBold | kHandCursor},
+  // Between "Calculez" and "Quittez", under the table: what the table's entries did, for a few
+  // seconds, in white on the window's grey.
+  {Message,  "TableMessage", "",  8160,  9240,  5400,   495, "",                             kPlain,                kDefaultColour, {255, 255, 255}},
 
   {Label,    "Label1",   "Frame1",  600,   480,   540,   195, "Largeur",                      kAutoSize,             kLightYellow},
   {Label,    "Label3",   "Frame1", 2040,   480,  1365,   195, "Rapport L/ hauteur",           kAutoSize,             kLightYellow},
@@ -288,6 +291,6 @@ inline constexpr auto kAllControls = AllControls();
 static_assert(NamesAreUnique(kAllControls), "every control has a name of its own");
 static_assert(AllWholePixels(kAllControls), "every position is a whole pixel");
 static_assert(ParentsComeFirst(kAllControls), "a frame is created before its controls");
-static_assert(kAllControls.size() == 169, "every control of the window is in the tables");
+static_assert(kAllControls.size() == 170, "every control of the window is in the tables");
 
 }  // namespace vorlix::ui::form1

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QUrl>
+#include <functional>
 #include <string>
 
 #include "core/gearing.h"
@@ -14,13 +14,14 @@
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/form1_accessibility.h"
 #include "ui/main_window/form1_layout.h"
+#include "ui/main_window/last_session.h"
+#include "ui/main_window/site_link.h"
 #include "ui/main_window/speed_converter.h"
 #include "ui/main_window/speed_sheet_actions.h"
 #include "ui/main_window/speed_table_actions.h"
-#include "ui/site_address.h"
 #include "ui/toolkit/control_text.h"
 #include "ui/toolkit/fixed_window.h"
-#include "ui/toolkit/open_address.h"
+#include "ui/toolkit/message_label.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/slider.h"
@@ -89,9 +90,12 @@ MainWindow::MainWindow(QWidget* parent)
                                     .slider2 = m_form.get<Slider>("Slider2"),
                                     .text43 = text(43)},
                                    m_configuration1, m_io, this);
-  m_sheet = new SpeedSheetActions(m_form, m_reader, this);
+  m_sheet = new SpeedSheetActions(m_form, m_reader, tableWindow());
 
   connectHandlers();
+  // When the window closes, both configurations are kept as the last session's setups; the
+  // window still opens with its written values.
+  m_lastSession = new LastSession(m_reader, storage::SetupStore::defaultPath(), this);
   form1Load();
   combo(1)->setFocus();
 }
@@ -124,7 +128,13 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
-  new SpeedTableActions(m_form, this, m_io.decimalSeparator(), m_sheet->actions());
+  new SpeedTableActions(m_form, m_reader, tableWindow(), m_sheet->actions());
+}
+
+TableWindow MainWindow::tableWindow() {
+  return {.window = this,
+          .calculate = std::bind_front(&MainWindow::calculateCommand, this),
+          .message = m_form.get<MessageLabel>("TableMessage")};
 }
 
 void MainWindow::form1Load() {
@@ -173,6 +183,9 @@ void MainWindow::calculateCommand() {
 }
 
 void MainWindow::command2Click() {
+  // "Quittez" ends the program at once, asking nothing and saving nothing, the last session
+  // included.
+  m_lastSession->forgo();
   QApplication::quit();
 }
 
@@ -220,7 +233,7 @@ void MainWindow::placeAnalysis() {
 }
 
 void MainWindow::image1Click() {
-  OpenAddress(QUrl(QString::fromUtf8(kSiteAddress)));
+  OpenSite(this);
 }
 
 QLineEdit* MainWindow::text(int number) const {

@@ -7,6 +7,7 @@
 #include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_writer.h"
 #include "ui/configuration/setup_origins.h"
+#include "ui/main_window/table_window.h"
 #include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 
@@ -17,6 +18,7 @@ class QPushButton;
 namespace vorlix::ui {
 
 class AnalysisWindow;
+class LastSession;
 class SpeedConverter;
 class SpeedSheetActions;
 
@@ -55,6 +57,8 @@ class MainWindow : public QWidget {
   // A configuration's fields, numbered 1 and 2, found in the window by the fields' table.
   ConfigurationFields configurationFields(int configuration) const;
   void connectHandlers();
+  // What the table's and the sheet's entries may ask of this window.
+  TableWindow tableWindow();
   // Puts the analysis window where it leaves this window's inputs in sight.
   void placeAnalysis();
   QLineEdit* text(int number) const;
@@ -74,6 +78,7 @@ class MainWindow : public QWidget {
   SpeedConverter* m_converter = nullptr;
   SpeedSheetActions* m_sheet = nullptr;
   AnalysisWindow* m_analysis = nullptr;  // made when first opened, then kept
+  LastSession* m_lastSession = nullptr;
 };
 
 }  // namespace vorlix::ui

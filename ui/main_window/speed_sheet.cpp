@@ -12,14 +12,19 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/configuration/configuration_colours.h"
+#include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
 #include "ui/configuration/speed_chart.h"
 #include "ui/main_window/form1_layout.h"
+#include "ui/main_window/speed_table_copy.h"
 #include "ui/toolkit/control_look.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 #include "ui/vorlix_version.h"
 
@@ -27,12 +32,32 @@ namespace vorlix::ui {
 namespace {
 
 constexpr std::string_view kHeading = "Vorlix V%1 — comparaison de deux configurations";
+// The caption of the row that names, under each configuration's title, the saved setup it comes
+// from. The row is two lines high, so that a name of up to 60 characters is written whole.
+constexpr std::string_view kOrigin = "Réglage";
+constexpr int kOriginLines = 2;
+
 QString Captioned(const Form& form, std::string_view label, std::string_view unit) {
   QString caption = form.shown(label);
   if (!unit.empty()) {
     caption += QStringLiteral(" (%1)").arg(form.shown(unit));
   }
   return caption;
+}
+
+// The painter's font, or a smaller size of it in which `text`, wrapped at its blanks, fits `box`.
+QFont WrappingFont(const QPainter& painter, const QRectF& box, const QString& text) {
+  QFont font = painter.font();
+  for (;;) {
+    const QRectF needed =
+        QFontMetricsF(font, painter.device()).boundingRect(box, Qt::TextWordWrap, text);
+    if ((needed.width() <= box.width() && needed.height() <= box.height()) ||
+        font.pixelSize() <= 1) {
+      return font;
+    }
+    font.setPixelSize(
+        std::max(1, std::min(font.pixelSize() - 1, static_cast<int>(font.pixelSize() * 0.95))));
+  }
 }
 
 // Rows of cells with thin rules between them, filled from the top left of the sheet down.
@@ -43,14 +68,15 @@ class Grid {
     m_rule.setWidthF(0.2 * dotsPerMm);
   }
 
-  // One row of cells at `top`, each `widths` wide from `left`; a cell's text is cut short with
-  // "…" where it does not fit. The first cell reads from the left, the others from the right,
-  // as numbers do.
+  // One row of cells at `top`, each `widths` wide from `left` and `lines` rows high. In a row of
+  // one line a cell's text is cut short with "…" where it does not fit; in a higher one it wraps
+  // at its blanks, in a smaller size of the font where it would not fit the cell otherwise. The
+  // first cell reads from the left, the others from the right, as numbers do.
   void row(double left, double top, const std::vector<double>& widths, const QStringList& texts,
-           const std::vector<QColor>& backs = {}) {
+           const std::vector<QColor>& backs = {}, int lines = 1) {
     double x = left;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      const QRectF cell(x, top, widths[i], m_rowHeight);
+      const QRectF cell(x, top, widths[i], m_rowHeight * lines);
       if (i < backs.size() && backs[i].isValid()) {
         m_painter.fillRect(cell, backs[i]);
       }
@@ -58,11 +84,18 @@ class Grid {
       m_painter.drawRect(cell);
       m_painter.setPen(Qt::black);
       const QRectF inside = cell.adjusted(m_padding, 0, -m_padding, 0);
-      const QString text = m_painter.fontMetrics().elidedText(
-          texts.value(static_cast<qsizetype>(i)), Qt::ElideRight, static_cast<int>(inside.width()));
-      m_painter.drawText(
-          inside, Qt::TextSingleLine | Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
-          text);
+      const QString text = texts.value(static_cast<qsizetype>(i));
+      const Qt::Alignment alignment = Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+      if (lines == 1) {
+        m_painter.drawText(inside, Qt::TextSingleLine | alignment,
+                           m_painter.fontMetrics().elidedText(text, Qt::ElideRight,
+                                                              static_cast<int>(inside.width())));
+      } else {
+        const QFont font = m_painter.font();
+        m_painter.setFont(WrappingFont(m_painter, inside, text));
+        m_painter.drawText(inside, Qt::TextWordWrap | alignment, text);
+        m_painter.setFont(font);
+      }
       x += widths[i];
     }
   }
@@ -103,6 +136,19 @@ std::vector<double> Spread(std::vector<double> widths, double padding, double to
   return widths;
 }
 
+// The row under the configurations' titles: the saved setup each one was loaded from, while it
+// still holds that setup's texts; no row when neither does.
+QStringList OriginRow(const ConfigurationReader& inputs) {
+  QStringList row = {QString::fromUtf8(kOrigin)};
+  bool fromSetup = false;
+  for (int configuration : {1, 2}) {
+    const std::optional<std::string> name = inputs.setupName(configuration);
+    row << (name ? QString::fromStdString(*name) : QString());
+    fromSetup = fromSetup || name.has_value();
+  }
+  return fromSetup ? row : QStringList();
+}
+
 // The chart of both curves, drawn by the chart of "Graphique" in its paper look, as large as
 // `target` on a device of `dotsPerMm`.
 void DrawChart(QPainter& painter, const QRectF& target, double dotsPerMm,
@@ -129,6 +175,24 @@ QPageLayout SpeedSheetLayout() {
 }
 
 void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationReader& inputs) {
+  // Every cell's text: the configurations' titles, their captions, inputs as typed and results
+  // as the fields show them; then the speed table stood upright in the readable form of the
+  // analysis window, its row labels first.
+  const QString configuration = QString::fromUtf8(configuration::kConfiguration);
+  std::vector<QStringList> configurationRows = {
+      {QString(), configuration.arg(1), configuration.arg(2)}};
+  for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
+    configurationRows.push_back({Captioned(form, row.caption, row.unit),
+                                 form.shown(row.controls[0]), form.shown(row.controls[1])});
+  }
+  const QStringList origins = OriginRow(inputs);
+  const QList<QStringList> lines = SpeedTableReadableLines(form, inputs.io().decimalSeparator());
+  std::vector<QStringList> tableRows(lines.begin(), lines.end());
+  std::vector<QColor> colours;
+  for (const form1::SpeedRow& row : form1::kSpeedRows) {
+    colours.push_back(ToQColor(row.colour));
+  }
+
   QPainter painter(&device);
   painter.setRenderHint(QPainter::Antialiasing);
   const double mm = device.logicalDpiX() / 25.4;
@@ -136,9 +200,11 @@ void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationR
   const double height = device.height();
   const double gap = 4 * mm;
 
-  // The left column holds the heading (two rows high), the configurations (ten rows) and the
-  // table (twenty rows); the chart takes the right.
-  const double rowHeight = std::min(6 * mm, (height - 2 * gap) / 32);
+  // The left column holds the heading (two rows high), the configurations and the table; the
+  // chart takes the right.
+  const auto rows = static_cast<double>(2 + configurationRows.size() + tableRows.size() +
+                                        (origins.isEmpty() ? 0 : kOriginLines));
+  const double rowHeight = std::min(6 * mm, (height - 2 * gap) / rows);
   const double left = 0.5 * width;
   QFont font = QApplication::font();
   // Letters as they are, "fi" as two: a ligature would be one character in the PDF's text, which
@@ -157,38 +223,15 @@ void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationR
   painter.drawText(headingRow, Qt::AlignRight | Qt::AlignVCenter,
                    QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
-  // Every cell's text as the window shows it: the configurations' captions and fields, then the
-  // speed table stood upright, its headers first.
-  const QString configuration = QString::fromUtf8(configuration::kConfiguration);
-  std::vector<QStringList> configurationRows = {
-      {QString(), configuration.arg(1), configuration.arg(2)}};
-  for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
-    configurationRows.push_back({Captioned(form, row.caption, row.unit),
-                                 form.shown(row.controls[0]), form.shown(row.controls[1])});
-  }
-  std::vector<QStringList> tableRows(1);
-  std::vector<QColor> colours;
-  // The window's rows stand upright on the sheet, so that the fields' full texts fit.
-  for (const form1::SpeedRow& column : form1::kSpeedRows) {
-    tableRows.front() << (column.unit.empty()
-                              ? form.shown(column.label)
-                              : form.shown(column.label) + ' ' + form.shown(column.unit));
-    colours.push_back(ToQColor(column.colour));
-  }
-  for (const form1::SpeedColumn& column : form1::kSpeedColumns) {
-    tableRows.push_back({form.shown(column.header), form.shown(column.speed1),
-                         form.shown(column.speed2), form.shown(column.difference)});
-  }
-
   // The texts take the size the rows give them, smaller where a table's texts would not fit
   // across the left half at that size: a 15-digit result or a long caption is never cut short
   // by a wider font than the one the sheet was laid out for.
-  const auto textWidth = [&](const std::vector<QStringList>& rows) {
-    const std::vector<double> widths = TextWidths(painter.fontMetrics(), rows);
+  const auto textWidth = [&](const std::vector<QStringList>& texts) {
+    const std::vector<double> widths = TextWidths(painter.fontMetrics(), texts);
     return std::pair(Sum(widths), left - 2 * mm * static_cast<double>(widths.size()));
   };
-  for (const std::vector<QStringList>* rows : {&configurationRows, &tableRows}) {
-    const auto [needed, room] = textWidth(*rows);
+  for (const std::vector<QStringList>* texts : {&configurationRows, &tableRows}) {
+    const auto [needed, room] = textWidth(*texts);
     if (needed > room && room > 0) {
       font.setPixelSize(
           std::max(1, static_cast<int>(std::floor(font.pixelSize() * room / needed))));
@@ -200,14 +243,20 @@ void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationR
   double top = headingRow.bottom() + gap;
   const std::vector<double> configurationWidths =
       Spread(TextWidths(painter.fontMetrics(), configurationRows), mm, left);
-  grid.row(0, top, configurationWidths, configurationRows.front(),
-           {QColor(), ToQColor(kLightYellow), ToQColor(kLightOrange)});
+  const std::vector<QColor> titleColours = {QColor(), ToQColor(kLightYellow),
+                                            ToQColor(kLightOrange)};
+  grid.row(0, top, configurationWidths, configurationRows.front(), titleColours);
+  top += rowHeight;
+  if (!origins.isEmpty()) {
+    grid.row(0, top, configurationWidths, origins, titleColours, kOriginLines);
+    top += kOriginLines * rowHeight;
+  }
   for (std::size_t i = 1; i < configurationRows.size(); ++i) {
-    top += rowHeight;
     grid.row(0, top, configurationWidths, configurationRows[i]);
+    top += rowHeight;
   }
 
-  top += rowHeight + gap;
+  top += gap;
   const std::vector<double> tableWidths =
       Spread(TextWidths(painter.fontMetrics(), tableRows), mm, left);
   grid.row(0, top, tableWidths, tableRows.front(), colours);

@@ -10,11 +10,13 @@
 #include <QPrinter>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "storage/whole_file.h"
 #include "ui/main_window/speed_sheet.h"
 #include "ui/toolkit/menu_actions.h"
 #include "ui/toolkit/save_file.h"
+#include "ui/toolkit/short_path.h"
 #include "ui/vorlix_version.h"
 
 namespace vorlix::ui {
@@ -35,22 +37,26 @@ constexpr std::array<SaveFile::Kind, 1> kPdf = {{{"Documents PDF (*.pdf)", "pdf"
 constexpr std::string_view kDocumentName = "Feuille des vitesses";
 constexpr std::string_view kDocumentTitle = "Vorlix — deux configurations comparées";
 constexpr std::string_view kSaveFailed = "La feuille n'a pas pu être enregistrée dans %1 : %2.";
+// What the main window says under the table once the PDF is written; a path as ShortPath shows
+// it.
+constexpr std::string_view kSheetSaved = "Feuille enregistrée : %1";
 
 }  // namespace
 
 SpeedSheetActions::SpeedSheetActions(const Form& form, const ConfigurationReader& inputs,
-                                     QWidget* window)
-    : QObject(window),
+                                     TableWindow window)
+    : QObject(window.window),
       m_form(form),
       m_inputs(inputs),
-      m_window(window),
+      m_window(std::move(window)),
       m_pdfFile(
           new SaveFile(QStringLiteral("SheetPdfFile"), kSaveTitle, kPdf, QDir::homePath(), this)) {
   setObjectName(QStringLiteral("SpeedSheet"));
-  m_actions = MakeMenuActions<SpeedSheetActions>(kSheetActions, this, window);
+  m_actions = MakeMenuActions<SpeedSheetActions>(kSheetActions, this, m_window.window);
 }
 
 void SpeedSheetActions::printClick() {
+  m_window.calculate();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(SpeedSheetLayout());
   printer.setDocName(QString::fromUtf8(kDocumentName));
@@ -68,6 +74,7 @@ void SpeedSheetActions::savePdfClick() {
   if (path.isEmpty()) {
     return;
   }
+  m_window.calculate();
 
   // Written in memory, then replacing the file whole: a failure leaves a file already there as
   // it was, and no half sheet.
@@ -83,15 +90,18 @@ void SpeedSheetActions::savePdfClick() {
   }
   const QString problem = storage::WriteWholeFile(path, pdf);
   if (!problem.isEmpty()) {
+    m_window.confirm(QString());
     QMessageBox::warning(
         dialogParent(), QString::fromUtf8(kSaveTitle),
         QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
+    return;
   }
+  m_window.confirm(QString::fromUtf8(kSheetSaved).arg(ShortPath(path)));
 }
 
 QWidget* SpeedSheetActions::dialogParent() const {
   QWidget* active = QApplication::activeWindow();
-  return active != nullptr ? active : m_window;
+  return active != nullptr ? active : m_window.window;
 }
 
 }  // namespace vorlix::ui

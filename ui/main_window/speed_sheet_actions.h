@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "ui/configuration/configuration_reader.h"
+#include "ui/main_window/table_window.h"
 
 class QAction;
 class QWidget;
@@ -15,12 +16,13 @@ class SaveFile;
 
 // The printed sheet of both configurations (speed_sheet.h), offered in the speed table's context
 // menus: "Imprimer…" (also Ctrl+P in the main window and in the analysis window) opens the print
-// dialog's preview of the page, "Enregistrer en PDF…" saves the same page as a PDF file.
+// dialog's preview of the page, "Enregistrer en PDF…" saves the same page as a PDF file. Both
+// calculate first, as "Calculez" does, so that the sheet and the window agree.
 class SpeedSheetActions : public QObject {
   Q_OBJECT
 
  public:
-  SpeedSheetActions(const Form& form, const ConfigurationReader& inputs, QWidget* window);
+  SpeedSheetActions(const Form& form, const ConfigurationReader& inputs, TableWindow window);
 
   // The entries, in the order the menus show them; each works in every window it is added to.
   const QList<QAction*>& actions() const { return m_actions; }
@@ -35,7 +37,7 @@ class SpeedSheetActions : public QObject {
 
   const Form& m_form;
   ConfigurationReader m_inputs;
-  QWidget* m_window;
+  TableWindow m_window;
   SaveFile* m_pdfFile;
   QList<QAction*> m_actions;
 };

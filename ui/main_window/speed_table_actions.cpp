@@ -10,12 +10,15 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "storage/whole_file.h"
 #include "ui/main_window/speed_table_copy.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/menu_actions.h"
 #include "ui/toolkit/save_file.h"
+#include "ui/toolkit/short_path.h"
 
 namespace vorlix::ui {
 namespace {
@@ -33,18 +36,22 @@ constexpr std::string_view kSaveTitle = "Enregistrer le tableau";
 constexpr std::array<SaveFile::Kind, 1> kCsv = {{{"Tableaux CSV (*.csv)", "csv"}}};
 constexpr std::string_view kFileName = "Tableau des vitesses.csv";
 constexpr std::string_view kSaveFailed = "Le tableau n'a pas pu être enregistré dans %1 : %2.";
+// What the entries say under the table once done; a path as ShortPath shows it.
+constexpr std::string_view kTableCopied = "Tableau copié";
+constexpr std::string_view kTextCopied = "Tableau copié en texte";
+constexpr std::string_view kTableSaved = "Tableau enregistré : %1";
 
 }  // namespace
 
-SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator,
-                                     const QList<QAction*>& more)
-    : QObject(window),
+SpeedTableActions::SpeedTableActions(const Form& form, const ConfigurationReader& inputs,
+                                     TableWindow window, const QList<QAction*>& more)
+    : QObject(window.window),
       m_form(form),
-      m_window(window),
-      m_decimalSeparator(decimalSeparator),
+      m_inputs(inputs),
+      m_window(std::move(window)),
       m_csvFile(new SaveFile(QStringLiteral("SpeedTableFile"), kSaveTitle, kCsv, QDir::homePath(),
                              this)) {
-  m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, window) + more;
+  m_actions = MakeMenuActions<SpeedTableActions>(kTableActions, this, m_window.window) + more;
 
   // The labels and lines of the table pass a right click on to their frame.
   QWidget* frame = form.widget("Frame3");
@@ -63,23 +70,30 @@ SpeedTableActions::SpeedTableActions(const Form& form, QWidget* window, char dec
 
 void SpeedTableActions::copyTableClick() {
   QGuiApplication::clipboard()->setText(SpeedTableText(m_form));
+  m_window.confirm(QString::fromUtf8(kTableCopied));
 }
 
 void SpeedTableActions::copyTableAsTextClick() {
-  QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_decimalSeparator));
+  QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_inputs));
+  m_window.confirm(QString::fromUtf8(kTextCopied));
 }
 
 void SpeedTableActions::saveTableClick() {
-  const QString path = m_csvFile->ask(QString::fromUtf8(kFileName), m_window);
+  const QString path = m_csvFile->ask(QString::fromUtf8(kFileName), m_window.window);
   if (path.isEmpty()) {
     return;
   }
-  const QString problem = storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_decimalSeparator));
+  m_window.calculate();
+  const QString problem =
+      storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_inputs.io().decimalSeparator()));
   if (!problem.isEmpty()) {
+    m_window.confirm(QString());
     QMessageBox::warning(
-        m_window, QString::fromUtf8(kSaveTitle),
+        m_window.window, QString::fromUtf8(kSaveTitle),
         QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
+    return;
   }
+  m_window.confirm(QString::fromUtf8(kTableSaved).arg(ShortPath(path)));
 }
 
 }  // namespace vorlix::ui

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QObject>
 
+#include "ui/configuration/configuration_reader.h"
+#include "ui/main_window/table_window.h"
+
 class QAction;
 class QWidget;
 
@@ -14,11 +17,13 @@ class SaveFile;
 // What the speed table offers in the context menus of its frame and of its fields, after the
 // fields' own edit entries: "Copier le tableau" (also Ctrl+Shift+C anywhere in the window),
 // "Copier en texte" and "Enregistrer le tableau…", then the entries of others given as `more`.
+// The copies are of what the window shows; the file is written after calculating, as
+// "Calculez" does, so that the file and the window agree.
 class SpeedTableActions : public QObject {
   Q_OBJECT
 
  public:
-  SpeedTableActions(const Form& form, QWidget* window, char decimalSeparator,
+  SpeedTableActions(const Form& form, const ConfigurationReader& inputs, TableWindow window,
                     const QList<QAction*>& more);
 
   // Handlers, named after what they do.
@@ -28,8 +33,8 @@ class SpeedTableActions : public QObject {
 
  private:
   const Form& m_form;
-  QWidget* m_window;
-  char m_decimalSeparator;
+  ConfigurationReader m_inputs;
+  TableWindow m_window;
   SaveFile* m_csvFile;
   QList<QAction*> m_actions;
 };

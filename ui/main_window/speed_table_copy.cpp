@@ -10,12 +10,18 @@
 #include "core/csv.h"
 #include "core/number_text.h"
 #include "core/readable_number.h"
+#include "core/setup.h"
+#include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
 #include "ui/main_window/form1_layout.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/form.h"
 
 namespace vorlix::ui {
 namespace {
+
+// A configuration and what it is, at the head of the aligned text.
+constexpr std::string_view kConfigurationLine = "%1 : %2";
 
 // The aligned text's columns stand this far apart.
 constexpr qsizetype kColumnGap = 2;
@@ -133,7 +139,7 @@ QString SpeedTableText(const Form& form) {
   return text;
 }
 
-QString SpeedTableAlignedText(const Form& form, char decimalSeparator) {
+QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparator) {
   const QList<QStringList> rows = SpeedTableRows(form);
   // The rows become columns: the engine speeds, both speeds, the differences.
   QList<QStringList> lines(rows.first().size());
@@ -141,12 +147,28 @@ QString SpeedTableAlignedText(const Form& form, char decimalSeparator) {
     lines[0] << row.first();
   }
   for (qsizetype k = 1; k < rows.first().size(); ++k) {
-    lines[k] << Readable(rows[0][k], 0, core::Sign::NegativeOnly, decimalSeparator)
-             << Readable(rows[1][k], 2, core::Sign::NegativeOnly, decimalSeparator)
-             << Readable(rows[2][k], 2, core::Sign::NegativeOnly, decimalSeparator)
-             << Readable(rows[3][k], 2, core::Sign::Always, decimalSeparator);
+    lines[k] << Readable(rows[0][k], core::kEngineSpeedDecimals, core::Sign::NegativeOnly,
+                         decimalSeparator)
+             << Readable(rows[1][k], core::kSpeedDecimals, core::Sign::NegativeOnly,
+                         decimalSeparator)
+             << Readable(rows[2][k], core::kSpeedDecimals, core::Sign::NegativeOnly,
+                         decimalSeparator)
+             << Readable(rows[3][k], core::kSpeedDecimals, core::Sign::Always, decimalSeparator);
   }
-  return Aligned(lines);
+  return lines;
+}
+
+QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs) {
+  QString text;
+  for (int configuration : {1, 2}) {
+    const std::string shortForm =
+        core::ShortForm(inputs.texts(configuration), inputs.io().decimalSeparator());
+    text += QString::fromUtf8(kConfigurationLine)
+                .arg(QString::fromUtf8(configuration::kConfiguration).arg(configuration),
+                     QString::fromStdString(shortForm)) +
+            '\n';
+  }
+  return text + '\n' + Aligned(SpeedTableReadableLines(form, inputs.io().decimalSeparator()));
 }
 
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {

@@ -7,6 +7,7 @@
 
 namespace vorlix::ui {
 
+class ConfigurationReader;
 class Form;
 
 // The speed table of Frame3 as cells: one row for the engine speeds, one for each speed row and
@@ -19,12 +20,18 @@ QList<QStringList> SpeedTableRows(const Form& form);
 // with a line break.
 QString SpeedTableText(const Form& form);
 
-// The table for a message, as plain text in columns aligned with spaces for a fixed-width font:
-// a line of row labels, then one line for each engine speed, so that the lines stay short enough
-// for a mail. Numbers are rounded to be read at a glance: speeds and differences with two
-// decimals, differences signed, engine speeds whole with the headers' thousands form; a cell
-// that is not a number is written as shown.
-QString SpeedTableAlignedText(const Form& form, char decimalSeparator);
+// The table stood upright to be read at a glance: a line of row labels, then one line for each
+// engine speed with its speed, both road speeds and their difference. Numbers are rounded as the
+// analysis window writes them: speeds and differences with two decimals, differences signed,
+// engine speeds whole with the headers' thousands form (the typed "19000" too, as "19 000"); a
+// cell that is not a number is written as shown.
+QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparator);
+
+// The table for a message: first one line for each configuration saying what it is, its tyre,
+// correction and transmission as the short form writes them ("Configuration 1 : 110/50-6.5,
+// -4 %, 6×68"), so that a forum post says which is which; a blank line; then the readable lines
+// as plain text in columns aligned with spaces for a fixed-width font, short enough for a mail.
+QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs);
 
 // The table's rows, then both configurations' inputs and results, as a CSV file in UTF-8 that a
 // spreadsheet of the locale opens as a table.

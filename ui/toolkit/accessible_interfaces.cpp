@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextLayout>
+#include <QValidator>
 
 #include "ui/toolkit/decoration.h"
 #include "ui/toolkit/frame.h"
 #include "ui/toolkit/message_label.h"
 #include "ui/toolkit/picture.h"
+#include "ui/toolkit/whole_text_tip.h"
 
 namespace vorlix::ui {
 namespace {
@@ -217,6 +220,171 @@ class AccessibleMessage : public QAccessibleWidget {
   }
 };
 
+// A text box that shows its whole text when cut (ShowWholeTextWhenCut): a line edit as Qt
+// describes one, whose description is the whole text while the text is cut, worked out when a
+// reader asks for it rather than at each change of the text. Qt's own description of a line edit
+// is not part of its public API, so it can be neither extended nor asked for the rest: its
+// answers are given again here from the box's own API (the text and the caret as the box shows
+// them, the selection, edits that set the whole text as Qt's do, the place of each character in
+// the box's layout of its text), and a test holds them to Qt's.
+class AccessibleWholeTextField : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+ public:
+  explicit AccessibleWholeTextField(QWidget* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(QString)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    switch (t) {
+      case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface*>(this);
+      case QAccessible::EditableTextInterface:
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+      default:
+        return QAccessibleWidget::interface_cast(t);
+    }
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString text;
+    if (t == QAccessible::Value) {
+      text = field()->displayText();
+    } else if (t == QAccessible::Description) {
+      text = WholeTextWhenCut(field());
+    }
+    if (text.isEmpty()) {
+      text = QAccessibleWidget::text(t);
+    }
+    if (text.isEmpty() && t == QAccessible::Description) {
+      text = field()->placeholderText();
+    }
+    return text;
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    QString accepted = text;
+    int position = 0;
+    if (field()->validator() != nullptr &&
+        field()->validator()->validate(accepted, position) != QValidator::Acceptable) {
+      return;
+    }
+    field()->setText(accepted);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.readOnly = field()->isReadOnly();
+    state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+    state.selectableText = true;
+    return state;
+  }
+
+  // The text interface: what the box shows, its caret and its one selection.
+  // Without a selection, the box's start of selection is -1, and so are both ends.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+    if (selectionIndex == 0) {
+      *startOffset = field()->selectionStart();
+      *endOffset = *startOffset + static_cast<int>(field()->selectedText().size());
+    }
+  }
+  int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) {
+      field()->deselect();
+    }
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) {
+      field()->setSelection(startOffset, endOffset - startOffset);
+    }
+  }
+  int cursorPosition() const override { return field()->cursorPosition(); }
+  void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+  QString text(int startOffset, int endOffset) const override {
+    if (startOffset > endOffset) {
+      return {};
+    }
+    return field()->displayText().mid(startOffset, endOffset - startOffset);
+  }
+  // An offset of -2 stands for the caret's.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override {
+    return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), boundaryType, startOffset,
+                                                      endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override {
+    return QAccessibleTextInterface::textAfterOffset(atCaret(offset), boundaryType, startOffset,
+                                                     endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override {
+    return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundaryType, startOffset,
+                                                  endOffset);
+  }
+  int characterCount() const override { return static_cast<int>(field()->displayText().size()); }
+  // Where the character stands in the box's layout of its text, from the box's top-left corner
+  // (neither the frame nor a scrolled text moves it, as in Qt's own description).
+  QRect characterRect(int offset) const override {
+    const QString character = text(offset, offset + 1);
+    if (character.isEmpty()) {
+      return {};
+    }
+    QTextLayout layout(field()->displayText(), field()->font());
+    QTextOption option = layout.textOption();
+    option.setTextDirection(field()->layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetrics metrics(field()->font());
+    QRect place(static_cast<int>(line.cursorToX(offset)), field()->textMargins().top(),
+                metrics.horizontalAdvance(character), metrics.height());
+    place.moveTo(field()->mapToGlobal(place.topLeft()));
+    return place;
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    field()->setCursorPosition(endIndex);
+    field()->setCursorPosition(startIndex);
+  }
+  // A line edit's text has no attributes.
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+
+  // The editable text interface: each edit sets the whole new text.
+  void deleteText(int startOffset, int endOffset) override {
+    field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+  }
+  void insertText(int offset, const QString& text) override {
+    field()->setText(field()->text().insert(offset, text));
+  }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+  }
+
+ private:
+  QLineEdit* field() const { return static_cast<QLineEdit*>(object()); }
+  int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
 bool Is(const QString& className, const QMetaObject& type) {
   return className == QLatin1String(type.className());
 }
@@ -242,6 +410,10 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
   }
   if (Is(className, MessageLabel::staticMetaObject)) {
     return new AccessibleMessage(widget);
+  }
+  if (Is(className, QLineEdit::staticMetaObject) &&
+      ShowsWholeTextWhenCut(static_cast<QLineEdit*>(widget))) {
+    return new AccessibleWholeTextField(widget);
   }
   // Only a window of no kind of its own reaches QWidget: Qt describes dialogs and the like at
   // their own class.

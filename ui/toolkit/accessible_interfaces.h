@@ -10,6 +10,8 @@ namespace vorlix::ui {
 // - a Picture is a link with a Press action, which assistive tools can take without the picture
 //   taking the keyboard focus;
 // - a MessageLabel is a notification;
+// - a text box that shows its whole text when cut (whole_text_tip.h) is a line edit whose
+//   description is that whole text, worked out when it is read;
 // - a top-level window of plain widgets is a window named by its title, not a filler.
 // Installed once, before the first window asks for its controls' descriptions; later calls do
 // nothing.

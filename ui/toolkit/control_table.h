@@ -18,6 +18,7 @@ enum class ControlKind {
   Slider,    // horizontal slider
   Line,      // one-pixel line between two points
   Picture,   // clickable picture
+  Message,   // a line where the window says what it did, announced to screen readers
 };
 
 enum ControlFlag : unsigned {

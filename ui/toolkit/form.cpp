@@ -13,6 +13,7 @@
 #include "ui/toolkit/decoration.h"
 #include "ui/toolkit/frame.h"
 #include "ui/toolkit/list_combo_box.h"
+#include "ui/toolkit/message_label.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/slider.h"
 
@@ -120,6 +121,14 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
       control = new Picture(parent);
       ownBackground = false;
       break;
+    case ControlKind::Message: {
+      // On the window's own background: an empty line shows nothing.
+      auto* message = new MessageLabel(parent);
+      message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      control = message;
+      ownBackground = false;
+      break;
+    }
     case ControlKind::Line:
       break;
   }

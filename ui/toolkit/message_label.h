@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <chrono>
+
+class QTimer;
 
 namespace vorlix::ui {
 
@@ -18,9 +21,15 @@ class MessageLabel : public QLabel {
   // Shows a message; an empty one clears the line. A message other than the one shown is
   // announced when the label is on screen: one on a hidden tab is read there, not spoken.
   void setMessage(const QString& message);
+  // Shows a message that clears itself after `duration`, and announces it, the same one again
+  // too: a confirmation of what the user did, each time they do it.
+  void showFor(const QString& message, std::chrono::milliseconds duration);
   // Announces the message shown again, when the label is on screen: what a key changed in it, even
   // when the key left it as it was.
   void announce();
+
+ private:
+  QTimer* m_clearing;  // clears a message shown for a while
 };
 
 }  // namespace vorlix::ui

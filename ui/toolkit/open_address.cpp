@@ -5,10 +5,9 @@
 
 namespace vorlix::ui {
 
-void OpenAddress(const QUrl& address) {
-  // The address goes to the desktop as a URL, never through a shell command line; whether a
-  // browser took it changes nothing for the window that asked.
-  static_cast<void>(QDesktopServices::openUrl(address));
+bool OpenAddress(const QUrl& address) {
+  // The address goes to the desktop as a URL, never through a shell command line.
+  return QDesktopServices::openUrl(address);
 }
 
 }  // namespace vorlix::ui
