@@ -115,23 +115,13 @@ void GearSearchTab::refresh() {
   }
   m_results->resizeColumnsToContents();
   m_results->setUpdatesEnabled(true);
-  // The closest pair is the one "Appliquer" takes unless the rider picks another. It is
-  // selected, not made current: a current cell is where a screen reader goes, and the rider is
-  // typing elsewhere. Tab into the table starts on the first cell.
-  m_results->selectionModel()->clearCurrentIndex();
-  if (m_results->rowCount() > 0) {
-    m_results->selectionModel()->select(
-        m_results->model()->index(0, 0),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
+  // The closest pair.
+  ChooseFirstRow(m_results);
   m_apply->setEnabled(m_results->rowCount() > 0);
 }
 
 void GearSearchTab::applyClick() {
-  const QList<QTableWidgetSelectionRange> selected = m_results->selectedRanges();
-  if (!selected.isEmpty()) {
-    apply(selected.first().topRow());
-  }
+  apply(ChosenRow(m_results));
 }
 
 void GearSearchTab::resultsDoubleClick(int row) {
@@ -143,13 +133,7 @@ void GearSearchTab::apply(int row) {
     return;
   }
   const core::GearSpec& gear = m_candidates[static_cast<std::size_t>(row)].gear;
-  const int configuration = m_choice->chosen();
-  const QString pinion =
-      m_writer.writeNumber(configuration, core::ConfigurationField::Pinion, gear.Pinion);
-  const QString crown =
-      m_writer.writeNumber(configuration, core::ConfigurationField::Crown, gear.Crown);
-  m_message->setMessage(
-      QString::fromUtf8(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
+  m_message->setMessage(ApplyGear(m_writer, m_choice->chosen(), gear));
 }
 
 }  // namespace vorlix::ui

@@ -43,14 +43,6 @@ bool SameTicks(const std::optional<core::AxisTicks>& a, const std::optional<core
   return a->firstMultiple == b->firstMultiple && a->step == b->step && a->count == b->count;
 }
 
-QLineSeries* Curve(const QString& objectName, const QString& name, const QPen& pen) {
-  auto* series = new QLineSeries;
-  series->setObjectName(objectName);
-  series->setName(name);
-  series->setPen(pen);
-  return series;
-}
-
 // Whether the answer has speeds for the configuration, reached or not: a bike that cannot hold
 // the curve's lowest engine speed still shows why, its power below the road's.
 bool HasSpeeds(core::TopSpeedLimit limit) {
@@ -77,16 +69,16 @@ TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
     const int number = static_cast<int>(i) + 1;
     const QColor colour = ToQColor(ConfigurationColour(number));
     m_wheel[i] =
-        Curve(QStringLiteral("Roue%1").arg(number),
-              QString::fromUtf8(configuration::kConfiguration).arg(number), QPen(colour, 2));
+        LineSeries(QStringLiteral("Roue%1").arg(number),
+                   QString::fromUtf8(configuration::kConfiguration).arg(number), QPen(colour, 2));
     m_marks[i] = new QScatterSeries;
     m_marks[i]->setObjectName(QStringLiteral("Pointe%1").arg(number));
     m_marks[i]->setMarkerSize(kMarkSize);
     m_marks[i]->setColor(colour);
     m_marks[i]->setBorderColor(Qt::white);
   }
-  m_road = Curve(QStringLiteral("Route"), QString::fromUtf8(analysis::kRoadSeries),
-                 QPen(Qt::white, 2, Qt::DashLine));
+  m_road = LineSeries(QStringLiteral("Route"), QString::fromUtf8(analysis::kRoadSeries),
+                      QPen(Qt::white, 2, Qt::DashLine));
   for (QXYSeries* series :
        {static_cast<QXYSeries*>(m_wheel[0]), static_cast<QXYSeries*>(m_wheel[1]),
         static_cast<QXYSeries*>(m_road), static_cast<QXYSeries*>(m_marks[0]),

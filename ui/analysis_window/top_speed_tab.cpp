@@ -499,15 +499,8 @@ void TopSpeedTab::showPairs(const TopSpeedAnswer& answer) {
   }
   m_pairs->resizeColumnsToContents();
   m_pairs->setUpdatesEnabled(true);
-  // The fastest pair is the one "Appliquer" takes unless the rider picks another. It is selected,
-  // not made current: a current cell is where a screen reader goes, and the rider is typing
-  // elsewhere.
-  m_pairs->selectionModel()->clearCurrentIndex();
-  if (m_pairs->rowCount() > 0) {
-    m_pairs->selectionModel()->select(
-        m_pairs->model()->index(0, 0),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
+  // The fastest pair.
+  ChooseFirstRow(m_pairs);
   m_pairsApply->setEnabled(m_pairs->rowCount() > 0);
 }
 
@@ -639,10 +632,7 @@ void TopSpeedTab::importCurveClick() {
 }
 
 void TopSpeedTab::pairsApplyClick() {
-  const QList<QTableWidgetSelectionRange> selected = m_pairs->selectedRanges();
-  if (!selected.isEmpty()) {
-    applyPair(selected.first().topRow());
-  }
+  applyPair(ChosenRow(m_pairs));
 }
 
 void TopSpeedTab::pairsDoubleClick(int row) {
@@ -654,12 +644,7 @@ void TopSpeedTab::applyPair(int row) {
     return;
   }
   const core::GearSpec& gear = m_rankedPairs[static_cast<std::size_t>(row)].gear;
-  const int configuration = m_pairsChoice->chosen();
-  const QString pinion =
-      m_writer.writeNumber(configuration, core::ConfigurationField::Pinion, gear.Pinion);
-  const QString crown =
-      m_writer.writeNumber(configuration, core::ConfigurationField::Crown, gear.Crown);
-  m_report->setMessage(Text(analysis::kSearchApplied).arg(pinion, crown).arg(configuration));
+  m_report->setMessage(ApplyGear(m_writer, m_pairsChoice->chosen(), gear));
 }
 
 void TopSpeedTab::dragApplyClick() {

@@ -5,6 +5,8 @@
 #include <QChart>
 #include <QFontDatabase>
 #include <QLegend>
+#include <QLineSeries>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,14 @@ QCategoryAxis* NumberAxis(std::string_view title) {
   axis->setTitleText(QString::fromUtf8(title));
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   return axis;
+}
+
+QLineSeries* LineSeries(const QString& objectName, const QString& name, const QPen& pen) {
+  auto* series = new QLineSeries;
+  series->setObjectName(objectName);
+  series->setName(name);
+  series->setPen(pen);
+  return series;
 }
 
 void UseDesktopFont(QChart* chart) {

@@ -6,13 +6,16 @@
 
 class QCategoryAxis;
 class QChart;
+class QLineSeries;
+class QPen;
+class QString;
 
 namespace vorlix::ui {
 
 class FieldText;
 
-// What the program's charts share: value axes labelled with the program's own numbers, and the
-// desktop's font on the plot.
+// What the program's charts share: value axes labelled with the program's own numbers, their
+// curves, and the desktop's font on the plot.
 
 // A value axis whose labels are written by SetTicks.
 QCategoryAxis* NumberAxis(std::string_view title);
@@ -23,6 +26,8 @@ QCategoryAxis* NumberAxis(std::string_view title);
 // such values. Qt would write them in the desktop's locale, with its grouping and digits ("2,000"
 // reads 2 in a field), and a huge value digit by digit.
 void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const FieldText& io);
+// A curve, named for the tests (objectName) and for the legend (name).
+QLineSeries* LineSeries(const QString& objectName, const QString& name, const QPen& pen);
 // The chart's theme takes its texts' font from the application's, which the program sets to the
 // controls' small one; the chart keeps the desktop's font, which reads better on a plot. Call it
 // once the chart has its axes.

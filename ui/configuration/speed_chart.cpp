@@ -40,14 +40,6 @@ constexpr int kLabelRoom = 12;
 constexpr Rgb kReadingLine{255, 255, 255};
 constexpr qreal kReadingDotSize = 11;
 
-QLineSeries* SpeedSeries(const QString& objectName, const QString& name, const QPen& pen) {
-  auto* series = new QLineSeries;
-  series->setObjectName(objectName);
-  series->setName(name);
-  series->setPen(pen);
-  return series;
-}
-
 // A configuration's colour as the curve shows it.
 QColor CurveColour(Rgb frame, SpeedChart::Look look) {
   const QColor colour = ToQColor(frame);
@@ -99,12 +91,12 @@ SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(
 
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    m_speeds[i] = SpeedSeries(QStringLiteral("Vitesse%1").arg(number),
-                              QString::fromUtf8(configuration::kConfiguration).arg(number),
-                              QPen(CurveColour(ConfigurationColour(number), look), 2));
+    m_speeds[i] = LineSeries(QStringLiteral("Vitesse%1").arg(number),
+                             QString::fromUtf8(configuration::kConfiguration).arg(number),
+                             QPen(CurveColour(ConfigurationColour(number), look), 2));
   }
-  m_customSpeed = SpeedSeries(QStringLiteral("ToursMoteurTableau"), QString(),
-                              QPen(look == Look::Screen ? Qt::white : Qt::black, 1, Qt::DashLine));
+  m_customSpeed = LineSeries(QStringLiteral("ToursMoteurTableau"), QString(),
+                             QPen(look == Look::Screen ? Qt::white : Qt::black, 1, Qt::DashLine));
   const auto add = [this](QXYSeries* series) {
     addSeries(series);
     series->attachAxis(m_engineAxis);
@@ -115,8 +107,8 @@ SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(
   }
   if (look == Look::Screen) {
     // Added last, drawn over the curves.
-    m_readingLine = SpeedSeries(QStringLiteral("LectureToursMoteur"), QString(),
-                                QPen(ToQColor(kReadingLine), 1));
+    m_readingLine = LineSeries(QStringLiteral("LectureToursMoteur"), QString(),
+                               QPen(ToQColor(kReadingLine), 1));
     add(m_readingLine);
     for (std::size_t i = 0; i < m_readingDots.size(); ++i) {
       const int number = static_cast<int>(i) + 1;
