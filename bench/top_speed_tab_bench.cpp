@@ -90,9 +90,12 @@ struct TopSpeedScene {
   TopSpeedAnswer compute(std::size_t i) const { return vorlix::ui::AnswerTopSpeed(questions[i]); }
 };
 
+// Made in main, after the application and before the first measurement, so that neither side is
+// timed with it, and taken down before the application.
+TopSpeedScene* g_scene = nullptr;
+
 TopSpeedScene& Scene() {
-  static TopSpeedScene scene;
-  return scene;
+  return *g_scene;
 }
 
 void TopSpeedTabKeystroke(benchmark::State& state) {
@@ -139,8 +142,8 @@ int main(int argc, char** argv) {
   // The tab's defaults, whatever the user's settings keep: a settings folder of the run's own.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  // Made before the first measurement, so that neither side is timed with it.
-  Scene();
+  TopSpeedScene scene;
+  g_scene = &scene;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
