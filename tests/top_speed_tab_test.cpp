@@ -204,6 +204,7 @@ class TopSpeedTabTest : public QObject {
   void importRefusesWhatIsNotAFile();
   void inputsSurviveARestart();
   void storedValuesThatDoNotRead();
+  void cellLeftOpenAtTheEnd();
   void dragCalibration();
   void dragRefusals_data();
   void dragRefusals();
@@ -728,6 +729,24 @@ void TopSpeedTabTest::storedValuesThatDoNotRead() {
   QCOMPARE(w.in<QLineEdit>("topSpeedMeasuredSpeed")->text(), QString());
   QCOMPARE(w.results(0),
            (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
+}
+
+// The view commits a cell still open when its window goes, which the windows being taken down at
+// the end of the program do: the value is kept, and nothing reads the main window's fields gone
+// by then (the sanitizer build sees any such read).
+void TopSpeedTabTest::cellLeftOpenAtTheEnd() {
+  {
+    TopSpeedDriver w(kWorkedExample);
+    QTableWidget* table = w.curve();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(table->model()->index(3, 1));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    w.retype(editor, Localised("3.4"));
+  }
+  TopSpeedDriver w(kWorkedExample);
+  QCOMPARE(w.curve()->item(3, 1)->text(), Localised("3.4"));
 }
 
 // A top speed measured on configuration 1 gives the SCx with which the model reaches it exactly;
