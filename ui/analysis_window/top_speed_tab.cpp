@@ -111,7 +111,6 @@ constexpr std::array<InputField, TopSpeedTab::kFieldCount> kInputFields = {{
 
 // The results' columns.
 enum ResultColumn { kSpeed, kMph, kEngineSpeed, kLimit, kResultColumns };
-// The ranked pairs' columns.
 // The ranked pairs' columns, short enough for the table to stand beside the chart: the ratio is
 // the "Rapport" of the best ratio, and the engine speed of each pair is left out, what limits it
 // saying more.
@@ -220,7 +219,8 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
     m_fields[i] = NumberField(Text(kInputFields[i].name), QString(), this);
     m_fields[i]->setMaximumWidth(kFieldWidth);
   }
-  // The temperature's label stands beside a row of its own, which a reader does not link to it.
+  // The temperature shares its row with the air's density: the form's label names the row, which
+  // a reader does not link to the field.
   m_fields[kTemperature]->setAccessibleName(Text(analysis::kTemperatureLabel));
   m_airDensity = new QLabel(this);
   m_airDensity->setObjectName(QStringLiteral("topSpeedAirDensity"));
