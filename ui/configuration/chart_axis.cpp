@@ -78,6 +78,15 @@ QLineSeries* LineSeries(const QString& objectName, const QString& name, const QP
   return series;
 }
 
+void ChangeFonts(QChart* chart, const std::function<QFont(const QFont&)>& change) {
+  chart->setTitleFont(change(chart->titleFont()));
+  chart->legend()->setFont(change(chart->legend()->font()));
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(change(axis->labelsFont()));
+    axis->setTitleFont(change(axis->titleFont()));
+  }
+}
+
 void UseDesktopFont(QChart* chart) {
   const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   const QFont application = QApplication::font();
@@ -93,12 +102,7 @@ void UseDesktopFont(QChart* chart) {
     }
     return result;
   };
-  chart->setTitleFont(moved(chart->titleFont()));
-  chart->legend()->setFont(moved(chart->legend()->font()));
-  for (QAbstractAxis* axis : chart->axes()) {
-    axis->setLabelsFont(moved(axis->labelsFont()));
-    axis->setTitleFont(moved(axis->titleFont()));
-  }
+  ChangeFonts(chart, moved);
 }
 
 }  // namespace vorlix::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <functional>
 #include <string_view>
 
 #include "core/axis_ticks.h"
@@ -28,6 +30,9 @@ QCategoryAxis* NumberAxis(std::string_view title);
 void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const FieldText& io);
 // A curve, named for the tests (objectName) and for the legend (name).
 QLineSeries* LineSeries(const QString& objectName, const QString& name, const QPen& pen);
+// Changes every font of the chart's texts: its title's, its legend's, and its axes' labels and
+// titles.
+void ChangeFonts(QChart* chart, const std::function<QFont(const QFont&)>& change);
 // The chart's theme takes its texts' font from the application's, which the program sets to the
 // controls' small one; the chart keeps the desktop's font, which reads better on a plot. Call it
 // once the chart has its axes.

@@ -50,16 +50,10 @@ QColor CurveColour(Rgb frame, SpeedChart::Look look) {
 // On paper the chart's letters stay letters, "fi" as two rather than one ligature, so that a
 // PDF's text holds the words as written and a search finds "Configuration".
 void KeepLettersApart(QChart* chart) {
-  const auto apart = [](QFont font) {
+  ChangeFonts(chart, [](QFont font) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
-  };
-  chart->setTitleFont(apart(chart->titleFont()));
-  chart->legend()->setFont(apart(chart->legend()->font()));
-  for (QAbstractAxis* axis : chart->axes()) {
-    axis->setLabelsFont(apart(axis->labelsFont()));
-    axis->setTitleFont(apart(axis->titleFont()));
-  }
+  });
 }
 
 }  // namespace
