@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "ui/toolkit/control_text.h"
 #include "ui/toolkit/field_text.h"
@@ -16,26 +17,14 @@ constexpr std::size_t Index(ConfigurationField field) {
   return static_cast<std::size_t>(field);
 }
 
-bool IsChoice(ConfigurationField field) {
-  switch (field) {
-    case ConfigurationField::Width:
-    case ConfigurationField::AspectRatio:
-    case ConfigurationField::RimSize:
-    case ConfigurationField::Pinion:
-    case ConfigurationField::Crown:
-      return true;
-    case ConfigurationField::Circumference:
-    case ConfigurationField::CorrectionPercent:
-    case ConfigurationField::CorrectedCircumference:
-    case ConfigurationField::Ratio:
-      break;
-  }
-  return false;
-}
-
+// The inputs chosen from a list, each a combo box; the other fields are text boxes.
 constexpr std::array<ConfigurationField, 5> kChoices = {
     ConfigurationField::Width, ConfigurationField::AspectRatio, ConfigurationField::RimSize,
     ConfigurationField::Pinion, ConfigurationField::Crown};
+
+bool IsChoice(ConfigurationField field) {
+  return std::find(kChoices.begin(), kChoices.end(), field) != kChoices.end();
+}
 
 }  // namespace
 
