@@ -13,9 +13,18 @@ FileBytes Problem(const QString& problem) {
   return {.bytes = {}, .problem = problem};
 }
 
+// "le fichier dépasse 1 Mio", in whole mebibytes where the bound is some.
+QString TooLarge(qint64 maxBytes) {
+  constexpr qint64 kMebibyte = 1024 * 1024;
+  return QString::fromUtf8(texts::kFileTooLarge)
+      .arg(maxBytes % kMebibyte == 0
+               ? QString::number(maxBytes / kMebibyte) + QStringLiteral(" Mio")
+               : QString::number(maxBytes) + QStringLiteral(" octets"));
+}
+
 }  // namespace
 
-FileBytes ReadBoundedFile(const QString& path, FileOrigin origin) {
+FileBytes ReadBoundedFile(const QString& path, FileOrigin origin, qint64 maxBytes) {
   const QFileInfo info(path);
   if (!info.exists()) {
     return Problem(QString::fromUtf8(texts::kFileMissing));
@@ -25,17 +34,17 @@ FileBytes ReadBoundedFile(const QString& path, FileOrigin origin) {
     return Problem(QString::fromUtf8(texts::kNotAFile));
   }
   const bool bounded = origin == FileOrigin::Foreign;
-  if (bounded && info.size() > kMaxForeignFileBytes) {
-    return Problem(QString::fromUtf8(texts::kFileTooLarge));
+  if (bounded && info.size() > maxBytes) {
+    return Problem(TooLarge(maxBytes));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return Problem(QString::fromUtf8(texts::kCannotOpen).arg(file.errorString()));
   }
   // The file may have grown since its size was read.
-  QByteArray bytes = bounded ? file.read(kMaxForeignFileBytes + 1) : file.readAll();
-  if (bounded && bytes.size() > kMaxForeignFileBytes) {
-    return Problem(QString::fromUtf8(texts::kFileTooLarge));
+  QByteArray bytes = bounded ? file.read(maxBytes + 1) : file.readAll();
+  if (bounded && bytes.size() > maxBytes) {
+    return Problem(TooLarge(maxBytes));
   }
   return {.bytes = std::move(bytes), .problem = {}};
 }

@@ -6,7 +6,7 @@
 namespace vorlix::storage {
 
 // A file that may come from anyone (a shared setup, an engine's power curve) is read only when it
-// is at most this long, which is what texts::kFileTooLarge says.
+// is at most this long unless its reader says otherwise.
 inline constexpr qint64 kMaxForeignFileBytes = 1024 * 1024;
 
 // Where a file comes from: the program's own files are read whatever their size.
@@ -19,8 +19,8 @@ struct FileBytes {
 };
 
 // Reads a regular file whole. A missing file, a pipe or a device (which could wait for ever or
-// never end), a file that cannot be opened and a foreign file above kMaxForeignFileBytes are
-// refused.
-FileBytes ReadBoundedFile(const QString& path, FileOrigin origin);
+// never end), a file that cannot be opened and a foreign file above `maxBytes` are refused.
+FileBytes ReadBoundedFile(const QString& path, FileOrigin origin,
+                          qint64 maxBytes = kMaxForeignFileBytes);
 
 }  // namespace vorlix::storage
