@@ -9,9 +9,9 @@
 
 #include <vector>
 
+#include "core/bike_inputs.h"
 #include "core/gearing.h"
 #include "core/top_speed.h"
-#include "core/top_speed_inputs.h"
 #include "core/top_speed_search.h"
 #include "core/transmission.h"
 
@@ -34,7 +34,7 @@ const std::vector<double> kPinions = Counts(5, 10);
 const std::vector<double> kCrowns = Counts(58, 78);
 
 void TopSpeedKeystroke(benchmark::State& state) {
-  const TopSpeedInputs inputs = ExampleTopSpeedInputs();
+  const BikeInputs inputs = ExampleBikeInputs();
   for (auto _ : state) {
     const TopSpeedModel model(inputs);
     const TopSpeed top1 = model.topSpeed(Gearing(kConfiguration));
@@ -54,7 +54,7 @@ void TopSpeedKeystroke(benchmark::State& state) {
 BENCHMARK(TopSpeedKeystroke)->Unit(benchmark::kMicrosecond);
 
 void TopSpeedModelOnly(benchmark::State& state) {
-  const TopSpeedInputs inputs = ExampleTopSpeedInputs();
+  const BikeInputs inputs = ExampleBikeInputs();
   for (auto _ : state) {
     const TopSpeedModel model(inputs);
     benchmark::DoNotOptimize(model.airDensity());
@@ -63,7 +63,7 @@ void TopSpeedModelOnly(benchmark::State& state) {
 BENCHMARK(TopSpeedModelOnly)->Unit(benchmark::kMicrosecond);
 
 void TopSpeedOneConfiguration(benchmark::State& state) {
-  const TopSpeedModel model(ExampleTopSpeedInputs());
+  const TopSpeedModel model(ExampleBikeInputs());
   for (auto _ : state) {
     const TopSpeed top = model.topSpeed(Gearing(kConfiguration));
     benchmark::DoNotOptimize(top.speed);
@@ -72,7 +72,7 @@ void TopSpeedOneConfiguration(benchmark::State& state) {
 BENCHMARK(TopSpeedOneConfiguration)->Unit(benchmark::kMicrosecond);
 
 void TopSpeedBestRatio(benchmark::State& state) {
-  const TopSpeedModel model(ExampleTopSpeedInputs());
+  const TopSpeedModel model(ExampleBikeInputs());
   for (auto _ : state) {
     const BestRatio best = FindBestRatio(model, kConfiguration.Tyre);
     benchmark::DoNotOptimize(best.ratio);
@@ -81,7 +81,7 @@ void TopSpeedBestRatio(benchmark::State& state) {
 BENCHMARK(TopSpeedBestRatio)->Unit(benchmark::kMicrosecond);
 
 void TopSpeedRankPairs(benchmark::State& state) {
-  const TopSpeedModel model(ExampleTopSpeedInputs());
+  const TopSpeedModel model(ExampleBikeInputs());
   for (auto _ : state) {
     const std::vector<PairTopSpeed> pairs =
         RankPairs(model, kConfiguration.Tyre, kPinions, kCrowns);

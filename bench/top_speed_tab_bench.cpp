@@ -21,13 +21,13 @@
 #include <QtTest>
 #include <array>
 
-#include "ui/analysis_window/top_speed_answer.h"
+#include "core/top_speed_answer.h"
 #include "ui/analysis_window/top_speed_tab.h"
 #include "ui/main_window/main_window.h"
 
 namespace {
 
-using vorlix::ui::TopSpeedAnswer;
+using vorlix::core::TopSpeedAnswer;
 using vorlix::ui::TopSpeedTab;
 
 template <typename Widget>
@@ -59,7 +59,7 @@ struct TopSpeedScene {
   vorlix::ui::MainWindow form1;
   TopSpeedTab* tab = nullptr;
   QChartView* view = nullptr;
-  std::array<vorlix::ui::TopSpeedQuestion, 2> questions;
+  std::array<vorlix::core::TopSpeedQuestion, 2> questions;
   Paints paints;
 
   TopSpeedScene() {
@@ -79,7 +79,7 @@ struct TopSpeedScene {
     QCoreApplication::processEvents();
     questions[0] = tab->question();
     questions[1] = questions[0];
-    questions[1].inputs.dragArea = 0.55;
+    questions[1].bike.dragArea = 0.55;
     const TopSpeedAnswer answer = compute(0);
     if (answer.pairs.size() != 126 || !answer.topSpeeds[0].isReached()) {
       qFatal("the tab does not answer its defaults");
@@ -87,7 +87,7 @@ struct TopSpeedScene {
     view->viewport()->installEventFilter(&paints);
   }
 
-  TopSpeedAnswer compute(std::size_t i) const { return vorlix::ui::AnswerTopSpeed(questions[i]); }
+  TopSpeedAnswer compute(std::size_t i) const { return vorlix::core::AnswerTopSpeed(questions[i]); }
 };
 
 // Made in main, after the application and before the first measurement, so that neither side is
@@ -116,7 +116,7 @@ void TopSpeedChartRefresh(benchmark::State& state) {
   const int before = scene.paints.count;
   std::size_t i = 0;
   for (auto _ : state) {
-    scene.tab->showChart(answers[i], scene.questions[i].inputs.powerUnit);
+    scene.tab->showChart(answers[i], scene.questions[i].bike.powerUnit);
     QCoreApplication::processEvents();
     i = 1 - i;
   }

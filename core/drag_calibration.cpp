@@ -16,7 +16,7 @@ constexpr double kSameSpeed = 1e-9;
 
 }  // namespace
 
-DragCalibration CalibrateDrag(const TopSpeedInputs& inputs, const Configuration& configuration,
+DragCalibration CalibrateDrag(const BikeInputs& inputs, const Configuration& configuration,
                               double measuredSpeed) {
   DragCalibration calibration;
   if (!(measuredSpeed > 0)) {
@@ -24,7 +24,7 @@ DragCalibration CalibrateDrag(const TopSpeedInputs& inputs, const Configuration&
     return calibration;
   }
   // On the flat with no wind, and no drag yet: the road takes only the rolling's power.
-  TopSpeedInputs still = inputs;
+  BikeInputs still = inputs;
   still.slopePercent = 0;
   still.headwind = 0;
   still.dragArea = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/bike_inputs.h"
 #include "core/quantity.h"
-#include "core/top_speed_inputs.h"
 #include "core/transmission.h"
 
 namespace vorlix::core {
@@ -33,7 +33,7 @@ struct DragCalibration {
 // (km/h), measured on the flat with no wind: the inputs' slope, headwind and SCx play no part.
 // At that speed v and engine speed n the power at the wheel equals the road's:
 // η·P(n) = C_rr·m·g·v + ½·ρ·SCx·v³, solved for SCx.
-DragCalibration CalibrateDrag(const TopSpeedInputs& inputs, const Configuration& configuration,
+DragCalibration CalibrateDrag(const BikeInputs& inputs, const Configuration& configuration,
                               double measuredSpeed);
 
 }  // namespace vorlix::core

@@ -10,50 +10,9 @@
 namespace vorlix::core {
 namespace {
 
-constexpr double kMaxEfficiencyPercent = 100.0;
 // A speed below this fraction of a holdable speed under it is held whatever the rounding of the
 // powers: the road's power there is short of the wheel's by that fraction of it, or more.
 constexpr double kClearlyHeld = 1e-9;
-
-// The first problem of the inputs besides the curve, field by field in the tab's order: each
-// field's own rule, then whether it is a finite number at all. Every rule is written so that
-// nan fails it.
-InputProblem CheckInputs(const TopSpeedInputs& inputs, const Air& air) {
-  if (!(inputs.revLimit > inputs.curve.front().engineSpeed)) {
-    return InputProblem::RevLimitNotAboveFirstPoint;
-  }
-  if (!std::isfinite(inputs.revLimit)) {
-    return InputProblem::OutOfRange;
-  }
-  if (!(inputs.efficiencyPercent > 0 && inputs.efficiencyPercent <= kMaxEfficiencyPercent)) {
-    return InputProblem::EfficiencyOutOfRange;
-  }
-  if (!(inputs.mass > 0)) {
-    return InputProblem::MassNotPositive;
-  }
-  if (!std::isfinite(inputs.mass)) {
-    return InputProblem::OutOfRange;
-  }
-  if (!(inputs.dragArea >= 0)) {
-    return InputProblem::DragAreaNegative;
-  }
-  if (!std::isfinite(inputs.dragArea)) {
-    return InputProblem::OutOfRange;
-  }
-  if (!(inputs.rolling >= 0)) {
-    return InputProblem::RollingNegative;
-  }
-  if (!std::isfinite(inputs.rolling)) {
-    return InputProblem::OutOfRange;
-  }
-  if (air.problem != InputProblem::None) {
-    return air.problem;
-  }
-  if (!std::isfinite(inputs.slopePercent) || !std::isfinite(inputs.headwind)) {
-    return InputProblem::OutOfRange;
-  }
-  return InputProblem::None;
-}
 
 // The usable part of a checked curve at the wheel: its points below the top engine speed and
 // one at it, each power times the efficiency.
@@ -78,16 +37,15 @@ TopSpeed Reached(TopSpeedLimit limit, Quantity circumference, Quantity ratio, do
 
 }  // namespace
 
-TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
-    : m_curveCheck(CheckCurve(inputs.curve)) {
+TopSpeedModel::TopSpeedModel(const BikeInputs& inputs) : m_curveCheck(CheckCurve(inputs.curve)) {
   if (m_curveCheck.problem != CurveProblem::None) {
     return;
   }
-  const Air air = AirAt(inputs.altitude, inputs.temperature);
-  m_inputProblem = CheckInputs(inputs, air);
+  m_inputProblem = CheckBikeInputs(inputs);
   if (m_inputProblem != InputProblem::None) {
     return;
   }
+  const Air air = AirAt(inputs.altitude, inputs.temperature);
   const PowerCurve curve(inputs.curve, inputs.powerUnit);
   const double topEngineSpeed = std::min(curve.lastEngineSpeed(), inputs.revLimit);
   m_topLimit = inputs.revLimit <= curve.lastEngineSpeed() ? TopSpeedLimit::RevLimiter

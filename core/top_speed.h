@@ -4,11 +4,11 @@
 #include <span>
 #include <vector>
 
+#include "core/bike_inputs.h"
 #include "core/gearing.h"
 #include "core/power_curve.h"
 #include "core/quantity.h"
 #include "core/road_load.h"
-#include "core/top_speed_inputs.h"
 
 namespace vorlix::core {
 
@@ -61,7 +61,7 @@ struct TopSpeed {
 // point, whichever comes first.
 class TopSpeedModel {
  public:
-  explicit TopSpeedModel(const TopSpeedInputs& inputs);
+  explicit TopSpeedModel(const BikeInputs& inputs);
 
   // The curve's check, then the other inputs'; the model computes only when both pass.
   CurveCheck curveCheck() const { return m_curveCheck; }

@@ -11,6 +11,8 @@ struct TyreSpec {
   double AspectRatio = 0.0;  // sidewall height, % of the width
   double RimSize = 0.0;      // rim diameter, inches
   double CorrectionPercent = 0.0;
+
+  bool operator==(const TyreSpec&) const = default;
 };
 
 // One transmission: tooth counts of the engine sprocket and of the wheel sprocket.

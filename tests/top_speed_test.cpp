@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/bike_inputs.h"
 #include "core/curve_text.h"
 #include "core/drag_calibration.h"
 #include "core/power_curve.h"
 #include "core/readable_number.h"
 #include "core/top_speed.h"
-#include "core/top_speed_inputs.h"
 #include "core/top_speed_search.h"
 #include "core/transmission.h"
 
@@ -45,18 +45,18 @@ const std::vector<PowerPoint> kDip{{7000, 1.3},  {8500, 2.1},  {9500, 1.2},
 // first two below the wind's speed, in the one segment: its two ends alone say nothing of them.
 const std::vector<PowerPoint> kGale{{5000, 1.0}, {15000, 6.0}};
 
-using Change = void (*)(TopSpeedInputs&);
+using Change = void (*)(BikeInputs&);
 
 // The worked example's inputs with a change.
-TopSpeedInputs Example(Change change = nullptr) {
-  TopSpeedInputs inputs = ExampleTopSpeedInputs();
+BikeInputs Example(Change change = nullptr) {
+  BikeInputs inputs = ExampleBikeInputs();
   if (change != nullptr) {
     change(inputs);
   }
   return inputs;
 }
 
-void UpAHillWithAGaleBehind(TopSpeedInputs& inputs) {
+void UpAHillWithAGaleBehind(BikeInputs& inputs) {
   inputs.curve = kGale;
   inputs.revLimit = 15000;
   inputs.slopePercent = 10;
@@ -73,7 +73,7 @@ std::vector<PowerPoint> InUnit(const std::vector<PowerPoint>& kilowatts, double 
   return points;
 }
 
-TopSpeed TopSpeedOf(const TopSpeedInputs& inputs, const GearSpec& gear) {
+TopSpeed TopSpeedOf(const BikeInputs& inputs, const GearSpec& gear) {
   return TopSpeedModel(inputs).topSpeed(Gearing({.Tyre = kTyre, .Gear = gear}));
 }
 
@@ -96,7 +96,7 @@ QString Pairs(const std::vector<PairTopSpeed>& pairs) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TopSpeedInputs)
+Q_DECLARE_METATYPE(BikeInputs)
 Q_DECLARE_METATYPE(GearSpec)
 Q_DECLARE_METATYPE(TyreSpec)
 Q_DECLARE_METATYPE(TopSpeedLimit)
@@ -155,7 +155,7 @@ void TopSpeedTest::units() {
 
 // The worked example's figures, as the tab writes them: 72.86 km/h (45.27 mph) at 11 353 rev/min.
 void TopSpeedTest::workedExample() {
-  const TopSpeedModel model(ExampleTopSpeedInputs());
+  const TopSpeedModel model(ExampleBikeInputs());
   QVERIFY(model.isUsable());
   const Gearing gearing({.Tyre = kTyre, .Gear = {7, 58}});
   QCOMPARE(FormatReadable(gearing.correctedCircumference(), 6, '.'), "0.886243");
@@ -169,7 +169,7 @@ void TopSpeedTest::workedExample() {
 }
 
 void TopSpeedTest::topSpeed_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<GearSpec>("gear");
   QTest::addColumn<TopSpeedLimit>("limit");
   QTest::addColumn<double>("speed");        // km/h
@@ -183,76 +183,76 @@ void TopSpeedTest::topSpeed_data() {
   QTest::newRow("short gearing 6/78: the limiter")
       << Example() << GearSpec{6, 78} << L::RevLimiter << 53.1746 << 13000.0;
   QTest::newRow("limiter at 10500, below the crossing")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 10500; })
+      << Example([](BikeInputs& in) { in.revLimit = 10500; })
       << GearSpec{7, 58} << L::RevLimiter << 67.3850 << 10500.0;
   QTest::newRow("limiter above the curve: its end")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 14000; })
+      << Example([](BikeInputs& in) { in.revLimit = 14000; })
       << GearSpec{6, 78} << L::EndOfCurve << 53.1746 << 13000.0;
   // By hand: at 7000 rev/min on 10/58, 17.83 m/s, the road takes 257 + 1706 W, the wheel
   // has 1196 W.
   QTest::newRow("tall gearing 10/58: 7000 not held")
       << Example() << GearSpec{10, 58} << L::LowestSpeedNotHeld << 64.1762 << 7000.0;
   QTest::newRow("dip: the first of two crossings")
-      << Example([](TopSpeedInputs& in) { in.curve = kDip; })
+      << Example([](BikeInputs& in) { in.curve = kDip; })
       << GearSpec{7, 58} << L::Power << 57.9786 << 9034.27;
   QTest::newRow("gale behind: the first of three crossings in one segment")
       << Example(UpAHillWithAGaleBehind)
       << GearSpec{7, 42} << L::Power << 49.2959 << 5562.35;
   QTest::newRow("uphill 5 %, 6/64")
-      << Example([](TopSpeedInputs& in) { in.slopePercent = 5; })
+      << Example([](BikeInputs& in) { in.slopePercent = 5; })
       << GearSpec{6, 64} << L::Power << 60.9730 << 12231.01;
   QTest::newRow("uphill 5 %, 7/58: 7000 not held")
-      << Example([](TopSpeedInputs& in) { in.slopePercent = 5; })
+      << Example([](BikeInputs& in) { in.slopePercent = 5; })
       << GearSpec{7, 58} << L::LowestSpeedNotHeld << 44.9234 << 7000.0;
   QTest::newRow("downhill 5 %")
-      << Example([](TopSpeedInputs& in) { in.slopePercent = -5; })
+      << Example([](BikeInputs& in) { in.slopePercent = -5; })
       << GearSpec{7, 58} << L::Power << 79.1161 << 12327.95;
   QTest::newRow("headwind 20 km/h, 6/62")
-      << Example([](TopSpeedInputs& in) { in.headwind = 20; })
+      << Example([](BikeInputs& in) { in.headwind = 20; })
       << GearSpec{6, 62} << L::Power << 60.0895 << 11677.10;
   QTest::newRow("tailwind 20 km/h")
-      << Example([](TopSpeedInputs& in) { in.headwind = -20; })
+      << Example([](BikeInputs& in) { in.headwind = -20; })
       << GearSpec{7, 58} << L::Power << 80.9937 << 12620.51;
   QTest::newRow("tailwind 40 km/h: the limiter")
-      << Example([](TopSpeedInputs& in) { in.headwind = -40; })
+      << Example([](BikeInputs& in) { in.headwind = -40; })
       << GearSpec{7, 58} << L::RevLimiter << 83.4291 << 13000.0;
   QTest::newRow("1500 m")
-      << Example([](TopSpeedInputs& in) { in.altitude = 1500; })
+      << Example([](BikeInputs& in) { in.altitude = 1500; })
       << GearSpec{7, 58} << L::Power << 76.2309 << 11878.37;
   QTest::newRow("1500 m and 35 °C")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.altitude = 1500;
            in.temperature = 35;
          })
       << GearSpec{7, 58} << L::Power << 77.1146 << 12016.07;
   QTest::newRow("the same numbers in ch")
-      << Example([](TopSpeedInputs& in) { in.powerUnit = PowerUnit::MetricHorsepower; })
+      << Example([](BikeInputs& in) { in.powerUnit = PowerUnit::MetricHorsepower; })
       << GearSpec{7, 58} << L::Power << 62.0553 << 9669.51;
   QTest::newRow("the same numbers in hp")
-      << Example([](TopSpeedInputs& in) { in.powerUnit = PowerUnit::Horsepower; })
+      << Example([](BikeInputs& in) { in.powerUnit = PowerUnit::Horsepower; })
       << GearSpec{7, 58} << L::Power << 62.8923 << 9799.94;
   // The worked example's watts written in another unit give the worked example's answer.
   QTest::newRow("the example's watts in ch")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.curve = InUnit(kExample, kWattsPerMetricHorsepower);
            in.powerUnit = PowerUnit::MetricHorsepower;
          })
       << GearSpec{7, 58} << L::Power << 72.8583 << 11352.85;
   QTest::newRow("the example's watts in hp")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.curve = InUnit(kExample, kWattsPerHorsepower);
            in.powerUnit = PowerUnit::Horsepower;
          })
       << GearSpec{7, 58} << L::Power << 72.8583 << 11352.85;
   QTest::newRow("efficiency 100 %")
-      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = 100; })
+      << Example([](BikeInputs& in) { in.efficiencyPercent = 100; })
       << GearSpec{7, 58} << L::Power << 74.5849 << 11621.88;
   QTest::newRow("heavier rider")
-      << Example([](TopSpeedInputs& in) { in.mass = 130; })
+      << Example([](BikeInputs& in) { in.mass = 130; })
       << GearSpec{7, 58} << L::Power << 72.1565 << 11243.49;
   // By hand: 0.886243 × 13000 × 60 / 1000 / 5.8 = 119.1844 km/h.
   QTest::newRow("no drag, no rolling: the limiter, however tall")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.dragArea = 0;
            in.rolling = 0;
          })
@@ -263,7 +263,7 @@ void TopSpeedTest::topSpeed_data() {
 // To 0.001 km/h, the precision the solver promises, and to 0.2 rev/min, what 0.001 km/h is at
 // these gearings; the figures above are rounded to 0.0001 km/h and 0.01 rev/min.
 void TopSpeedTest::topSpeed() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   QFETCH(GearSpec, gear);
   QFETCH(TopSpeedLimit, limit);
   QFETCH(double, speed);
@@ -354,7 +354,7 @@ void TopSpeedTest::curveRefusals() {
   const CurveCheck check = CheckCurve(curve);
   QCOMPARE(check.problem, problem);
   QCOMPARE(check.point, static_cast<std::size_t>(point));
-  TopSpeedInputs inputs = Example();
+  BikeInputs inputs = Example();
   inputs.curve = curve;
   inputs.revLimit = 9000;
   const TopSpeedModel model(inputs);
@@ -367,67 +367,67 @@ void TopSpeedTest::curveRefusals() {
 }
 
 void TopSpeedTest::inputRefusals_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<InputProblem>("problem");
   using P = InputProblem;
   // clang-format off
   QTest::newRow("limiter at the first point")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 7000; }) << P::RevLimitNotAboveFirstPoint;
+      << Example([](BikeInputs& in) { in.revLimit = 7000; }) << P::RevLimitNotAboveFirstPoint;
   QTest::newRow("limiter below it")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 5000; }) << P::RevLimitNotAboveFirstPoint;
+      << Example([](BikeInputs& in) { in.revLimit = 5000; }) << P::RevLimitNotAboveFirstPoint;
   QTest::newRow("limiter just above it")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 7001; }) << P::None;
+      << Example([](BikeInputs& in) { in.revLimit = 7001; }) << P::None;
   QTest::newRow("limiter not a number")
-      << Example([](TopSpeedInputs& in) { in.revLimit = kNan; }) << P::RevLimitNotAboveFirstPoint;
+      << Example([](BikeInputs& in) { in.revLimit = kNan; }) << P::RevLimitNotAboveFirstPoint;
   QTest::newRow("limiter infinite")
-      << Example([](TopSpeedInputs& in) { in.revLimit = kInf; }) << P::OutOfRange;
+      << Example([](BikeInputs& in) { in.revLimit = kInf; }) << P::OutOfRange;
   QTest::newRow("efficiency 0")
-      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = 0; }) << P::EfficiencyOutOfRange;
+      << Example([](BikeInputs& in) { in.efficiencyPercent = 0; }) << P::EfficiencyOutOfRange;
   QTest::newRow("efficiency negative")
-      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = -5; }) << P::EfficiencyOutOfRange;
+      << Example([](BikeInputs& in) { in.efficiencyPercent = -5; }) << P::EfficiencyOutOfRange;
   QTest::newRow("efficiency above 100")
-      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = 100.5; })
+      << Example([](BikeInputs& in) { in.efficiencyPercent = 100.5; })
       << P::EfficiencyOutOfRange;
   QTest::newRow("efficiency not a number")
-      << Example([](TopSpeedInputs& in) { in.efficiencyPercent = kNan; })
+      << Example([](BikeInputs& in) { in.efficiencyPercent = kNan; })
       << P::EfficiencyOutOfRange;
-  QTest::newRow("mass 0") << Example([](TopSpeedInputs& in) { in.mass = 0; })
+  QTest::newRow("mass 0") << Example([](BikeInputs& in) { in.mass = 0; })
                           << P::MassNotPositive;
-  QTest::newRow("mass negative") << Example([](TopSpeedInputs& in) { in.mass = -98; })
+  QTest::newRow("mass negative") << Example([](BikeInputs& in) { in.mass = -98; })
                                  << P::MassNotPositive;
-  QTest::newRow("mass infinite") << Example([](TopSpeedInputs& in) { in.mass = kInf; })
+  QTest::newRow("mass infinite") << Example([](BikeInputs& in) { in.mass = kInf; })
                                  << P::OutOfRange;
-  QTest::newRow("SCx negative") << Example([](TopSpeedInputs& in) { in.dragArea = -0.01; })
+  QTest::newRow("SCx negative") << Example([](BikeInputs& in) { in.dragArea = -0.01; })
                                 << P::DragAreaNegative;
-  QTest::newRow("SCx 0") << Example([](TopSpeedInputs& in) { in.dragArea = 0; }) << P::None;
-  QTest::newRow("SCx not a number") << Example([](TopSpeedInputs& in) { in.dragArea = kNan; })
+  QTest::newRow("SCx 0") << Example([](BikeInputs& in) { in.dragArea = 0; }) << P::None;
+  QTest::newRow("SCx not a number") << Example([](BikeInputs& in) { in.dragArea = kNan; })
                                     << P::DragAreaNegative;
-  QTest::newRow("rolling negative") << Example([](TopSpeedInputs& in) { in.rolling = -0.001; })
+  QTest::newRow("rolling negative") << Example([](BikeInputs& in) { in.rolling = -0.001; })
                                     << P::RollingNegative;
-  QTest::newRow("rolling 0") << Example([](TopSpeedInputs& in) { in.rolling = 0; }) << P::None;
+  QTest::newRow("rolling 0") << Example([](BikeInputs& in) { in.rolling = 0; }) << P::None;
   QTest::newRow("altitude with no air")
-      << Example([](TopSpeedInputs& in) { in.altitude = 50000; }) << P::AltitudeTooHigh;
+      << Example([](BikeInputs& in) { in.altitude = 50000; }) << P::AltitudeTooHigh;
   QTest::newRow("absolute zero")
-      << Example([](TopSpeedInputs& in) { in.temperature = -273.15; })
+      << Example([](BikeInputs& in) { in.temperature = -273.15; })
       << P::TemperatureNotAboveAbsoluteZero;
-  QTest::newRow("slope infinite") << Example([](TopSpeedInputs& in) { in.slopePercent = kInf; })
+  QTest::newRow("slope infinite") << Example([](BikeInputs& in) { in.slopePercent = kInf; })
                                   << P::OutOfRange;
   QTest::newRow("headwind not a number")
-      << Example([](TopSpeedInputs& in) { in.headwind = kNan; }) << P::OutOfRange;
+      << Example([](BikeInputs& in) { in.headwind = kNan; }) << P::OutOfRange;
   QTest::newRow("a power beyond a double in watts")
-      << Example([](TopSpeedInputs& in) { in.curve[3].power = 1e306; }) << P::OutOfRange;
+      << Example([](BikeInputs& in) { in.curve[3].power = 1e306; }) << P::OutOfRange;
   QTest::newRow("a road beyond a double")
-      << Example([](TopSpeedInputs& in) { in.mass = 1e308; }) << P::OutOfRange;
+      << Example([](BikeInputs& in) { in.mass = 1e308; }) << P::OutOfRange;
   // In the tab's order: the limiter before the efficiency before the mass.
   QTest::newRow("the first field at fault")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.revLimit = 0;
            in.efficiencyPercent = 0;
            in.mass = 0;
          })
       << P::RevLimitNotAboveFirstPoint;
   QTest::newRow("mass before SCx")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.mass = 0;
            in.dragArea = -1;
          })
@@ -436,7 +436,7 @@ void TopSpeedTest::inputRefusals_data() {
 }
 
 void TopSpeedTest::inputRefusals() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   QFETCH(InputProblem, problem);
   const TopSpeedModel model(inputs);
   QCOMPARE(model.curveCheck().problem, CurveProblem::None);
@@ -491,7 +491,7 @@ void TopSpeedTest::configurationRefusals() {
 }
 
 void TopSpeedTest::bestRatioAtTheTop_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<double>("ratio");
   QTest::addColumn<double>("speed");
   QTest::addColumn<double>("engineSpeed");
@@ -505,11 +505,11 @@ void TopSpeedTest::bestRatioAtTheTop_data() {
   // power runs out: 0.92 × 2950 W held at 20.0465 m/s (72.1675 km/h), R = 7.73663; 7.7366 gives
   // 72.1673 km/h at 10499.93 rev/min, limited by the power, 7.7367 72.1669 km/h at the limiter.
   QTest::newRow("limiter below the peak")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 10500; }) << 7.7366 << 72.1673 << 10499.93;
+      << Example([](BikeInputs& in) { in.revLimit = 10500; }) << 7.7366 << 72.1673 << 10499.93;
 }
 
 void TopSpeedTest::bestRatioAtTheTop() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   QFETCH(double, ratio);
   QFETCH(double, speed);
   QFETCH(double, engineSpeed);
@@ -524,32 +524,32 @@ void TopSpeedTest::bestRatioAtTheTop() {
 }
 
 void TopSpeedTest::bestRatioBeatsEveryRatio_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   // clang-format off
   QTest::newRow("single peak") << Example();
   QTest::newRow("limiter below the peak")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 10500; });
+      << Example([](BikeInputs& in) { in.revLimit = 10500; });
   // The highest power lies past the hole, where a ratio that would use it stops at the hole.
-  QTest::newRow("dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; });
+  QTest::newRow("dip") << Example([](BikeInputs& in) { in.curve = kDip; });
   QTest::newRow("gale behind, up a hill")
       << Example(UpAHillWithAGaleBehind);
   // There the speed the wheel's power holds, per engine speed, falls from 5000 to about
   // 6450 rev/min, rises to about 8500, then falls again. With the limiter at 9000 the best is to
   // just hold 6450 and run on to the limiter: a ratio found at neither of the curve's points.
   QTest::newRow("gale behind, up a hill, limiter at 9000")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            UpAHillWithAGaleBehind(in);
            in.revLimit = 9000;
          });
   QTest::newRow("power falling from the first point")
-      << Example([](TopSpeedInputs& in) { in.curve = {{7000, 3.0}, {13000, 1.0}}; });
+      << Example([](BikeInputs& in) { in.curve = {{7000, 3.0}, {13000, 1.0}}; });
   QTest::newRow("downhill 5 %, headwind 30 km/h")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.slopePercent = -5;
            in.headwind = 30;
          });
   QTest::newRow("no drag, uphill 5 %")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.dragArea = 0;
            in.slopePercent = 5;
          });
@@ -559,7 +559,7 @@ void TopSpeedTest::bestRatioBeatsEveryRatio_data() {
 // No ratio of four decimals from 2 to 20 gives a higher top speed than the best ratio: each is
 // tried in turn, every one through the solver checked above.
 void TopSpeedTest::bestRatioBeatsEveryRatio() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   const TopSpeedModel model(inputs);
   const BestRatio best = FindBestRatio(model, kTyre);
   QCOMPARE(best.problem, BestRatioProblem::None);
@@ -586,39 +586,39 @@ void TopSpeedTest::bestRatioBeatsEveryRatio() {
 }
 
 void TopSpeedTest::bestRatioProblems_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<TyreSpec>("tyre");
   QTest::addColumn<BestRatioProblem>("problem");
   QTest::addColumn<Undefined>("undefined");
   using P = BestRatioProblem;
   // clang-format off
-  QTest::newRow("inputs refused") << Example([](TopSpeedInputs& in) { in.mass = 0; }) << kTyre
+  QTest::newRow("inputs refused") << Example([](BikeInputs& in) { in.mass = 0; }) << kTyre
                                   << P::InputsRefused << Undefined::None;
   QTest::newRow("no circumference") << Example() << TyreSpec{90, 65, 6.5, 100}
                                     << P::NoCircumference << Undefined::None;
   QTest::newRow("circumference #NOMBRE!") << Example() << TyreSpec{1e308, 65, 6.5, 0}
                                           << P::NoCircumference << Undefined::TooLarge;
   QTest::newRow("no drag, no rolling: faster without end")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.dragArea = 0;
            in.rolling = 0;
          })
       << kTyre << P::Unbounded << Undefined::None;
   QTest::newRow("no drag, downhill: faster without end")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.dragArea = 0;
            in.slopePercent = -5;
          })
       << kTyre << P::Unbounded << Undefined::None;
   // No power at the first point: on the flat, any ratio's road takes more than none there.
   QTest::newRow("no power at the first point")
-      << Example([](TopSpeedInputs& in) { in.curve[0].power = 0; }) << kTyre << P::NoRatioHolds
+      << Example([](BikeInputs& in) { in.curve[0].power = 0; }) << kTyre << P::NoRatioHolds
       << Undefined::None;
   // clang-format on
 }
 
 void TopSpeedTest::bestRatioProblems() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   QFETCH(TyreSpec, tyre);
   QFETCH(BestRatioProblem, problem);
   QFETCH(Undefined, undefined);
@@ -660,7 +660,7 @@ void TopSpeedTest::ranking() {
 }
 
 void TopSpeedTest::dragCalibration_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<GearSpec>("gear");
   QTest::addColumn<double>("measuredSpeed");
   QTest::addColumn<double>("dragArea");
@@ -672,7 +672,7 @@ void TopSpeedTest::dragCalibration_data() {
   QTest::newRow("70 km/h") << Example() << GearSpec{7, 58} << 70.0 << 0.575269;
   // Measured on the flat with no wind, whatever the tab's slope, wind and SCx say.
   QTest::newRow("slope, wind and SCx play no part")
-      << Example([](TopSpeedInputs& in) {
+      << Example([](BikeInputs& in) {
            in.slopePercent = 3;
            in.headwind = 15;
            in.dragArea = -1;
@@ -680,13 +680,13 @@ void TopSpeedTest::dragCalibration_data() {
       << GearSpec{7, 58} << 70.0 << 0.575269;
   // Before the hole: 55 km/h at 8570.15 rev/min; SCx = 0.770269, and with it the bike stops
   // there, at the first crossing.
-  QTest::newRow("before a dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; })
+  QTest::newRow("before a dip") << Example([](BikeInputs& in) { in.curve = kDip; })
                                 << GearSpec{7, 58} << 55.0 << 0.770269;
   // clang-format on
 }
 
 void TopSpeedTest::dragCalibration() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   QFETCH(GearSpec, gear);
   QFETCH(double, measuredSpeed);
   QFETCH(double, dragArea);
@@ -705,7 +705,7 @@ void TopSpeedTest::dragCalibration() {
 }
 
 void TopSpeedTest::dragRefusals_data() {
-  QTest::addColumn<TopSpeedInputs>("inputs");
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<GearSpec>("gear");
   QTest::addColumn<double>("measuredSpeed");
   QTest::addColumn<DragProblem>("problem");
@@ -717,7 +717,7 @@ void TopSpeedTest::dragRefusals_data() {
       << Gearing({.Tyre = kTyre, .Gear = {7, 58}}).roadSpeed(13000).value() << P::SetByLimiter;
   QTest::newRow("above it") << Example() << GearSpec{7, 58} << 90.0 << P::SetByLimiter;
   QTest::newRow("beyond the curve's end, below the limiter")
-      << Example([](TopSpeedInputs& in) { in.revLimit = 14000; }) << GearSpec{7, 58} << 83.43
+      << Example([](BikeInputs& in) { in.revLimit = 14000; }) << GearSpec{7, 58} << 83.43
       << P::BeyondCurve;
   QTest::newRow("below the curve") << Example() << GearSpec{7, 58} << 44.9 << P::BelowCurve;
   QTest::newRow("measured 0") << Example() << GearSpec{7, 58} << 0.0 << P::SpeedNotPositive;
@@ -728,20 +728,20 @@ void TopSpeedTest::dragRefusals_data() {
   QTest::newRow("measured infinite") << Example() << GearSpec{7, 58} << kInf << P::OutOfRange;
   // At 70 km/h rolling at 0.2 takes 0.2 × 98 × 9.80665 × 19.444 = 3737 W of the wheel's 2826.
   QTest::newRow("rolling takes it all")
-      << Example([](TopSpeedInputs& in) { in.rolling = 0.2; }) << GearSpec{7, 58} << 70.0
+      << Example([](BikeInputs& in) { in.rolling = 0.2; }) << GearSpec{7, 58} << 70.0
       << P::NoPositiveDragArea;
   // Past the hole: 75 km/h balances with SCx 0.5497, with which the bike stops in the hole, at
   // 57.37 km/h (the short script).
-  QTest::newRow("past a dip") << Example([](TopSpeedInputs& in) { in.curve = kDip; })
+  QTest::newRow("past a dip") << Example([](BikeInputs& in) { in.curve = kDip; })
                               << GearSpec{7, 58} << 75.0 << P::StopsEarlier;
-  QTest::newRow("inputs refused") << Example([](TopSpeedInputs& in) { in.mass = 0; })
+  QTest::newRow("inputs refused") << Example([](BikeInputs& in) { in.mass = 0; })
                                   << GearSpec{7, 58} << 70.0 << P::InputsRefused;
   QTest::newRow("no ratio") << Example() << GearSpec{0, 58} << 70.0 << P::NoRatio;
   // clang-format on
 }
 
 void TopSpeedTest::dragRefusals() {
-  QFETCH(TopSpeedInputs, inputs);
+  QFETCH(BikeInputs, inputs);
   QFETCH(GearSpec, gear);
   QFETCH(double, measuredSpeed);
   QFETCH(DragProblem, problem);

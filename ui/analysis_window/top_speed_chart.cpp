@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "core/road_load.h"
-#include "ui/analysis_window/top_speed_answer.h"
+#include "core/top_speed_answer.h"
 #include "ui/analysis_window/top_speed_texts.h"
 #include "ui/configuration/chart_axis.h"
 #include "ui/configuration/configuration_colours.h"
@@ -101,7 +101,7 @@ TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
   legend()->setFont(smaller);
 }
 
-void TopSpeedChart::refresh(const TopSpeedAnswer& answer, core::PowerUnit unit) {
+void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
   if (m_unit != unit) {
     m_unit = unit;
     m_powerAxis->setTitleText(QString::fromUtf8(analysis::kPowerAxis).arg(UnitName(unit)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/top_speed_answer.h"
+
 #include <QChart>
 #include <array>
 #include <optional>
@@ -14,7 +16,6 @@ class QScatterSeries;
 namespace vorlix::ui {
 
 class FieldText;
-struct TopSpeedAnswer;
 
 // The chart of "Vitesse de pointe": power against road speed (km/h), the power at the wheel of
 // each configuration over its usable engine speeds, in the configuration's colour, the power the
@@ -28,7 +29,7 @@ class TopSpeedChart : public QChart {
   // Draws the answer with its powers in `unit`: a configuration with no speeds has no curve, and
   // where the inputs are refused the chart is empty. The axes are set again only when their ticks
   // change, so that a keystroke costs the chart one layout.
-  void refresh(const TopSpeedAnswer& answer, core::PowerUnit unit);
+  void refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit);
 
   QLineSeries* wheelCurve(std::size_t configuration) const { return m_wheel[configuration]; }
   QLineSeries* roadCurve() const { return m_road; }

@@ -19,10 +19,6 @@ QString Point(std::string_view text, std::size_t index) {
   return Text(text).arg(index + 1);
 }
 
-// The absolute zero, °C.
-constexpr double kAbsoluteZero = -273.15;
-constexpr int kAbsoluteZeroDecimals = 2;
-
 }  // namespace
 
 QString CurveProblemText(const core::CurveCheck& check) {
@@ -46,31 +42,9 @@ QString CurveProblemText(const core::CurveCheck& check) {
   return {};
 }
 
-QString InputProblemText(core::InputProblem problem, const core::TopSpeedInputs& inputs,
+QString InputProblemText(core::InputProblem problem, const core::BikeInputs& inputs,
                          const FieldText& io) {
-  switch (problem) {
-    case core::InputProblem::None:
-      break;
-    case core::InputProblem::RevLimitNotAboveFirstPoint:
-      return Text(analysis::kRevLimitNotAboveFirstPoint)
-          .arg(io.readable(inputs.curve.front().engineSpeed, core::kEngineSpeedDecimals));
-    case core::InputProblem::EfficiencyOutOfRange:
-      return Text(analysis::kEfficiencyOutOfRange);
-    case core::InputProblem::MassNotPositive:
-      return Text(analysis::kMassNotPositive);
-    case core::InputProblem::DragAreaNegative:
-      return Text(analysis::kDragAreaNegative);
-    case core::InputProblem::RollingNegative:
-      return Text(analysis::kRollingNegative);
-    case core::InputProblem::AltitudeTooHigh:
-      return Text(analysis::kAltitudeTooHigh);
-    case core::InputProblem::TemperatureNotAboveAbsoluteZero:
-      return Text(analysis::kTemperatureNotAboveAbsoluteZero)
-          .arg(io.readable(kAbsoluteZero, kAbsoluteZeroDecimals));
-    case core::InputProblem::OutOfRange:
-      return Text(analysis::kOutOfRange);
-  }
-  return {};
+  return QString::fromStdString(core::InputRefusalText(problem, inputs, io.decimalSeparator()));
 }
 
 QString LimitText(const core::TopSpeed& topSpeed, const FieldText& io) {
@@ -161,9 +135,9 @@ QString CurveTextProblemText(const core::CurveText& read) {
   return read.line == 0 ? why : Text(analysis::kAtLine).arg(read.line).arg(why);
 }
 
-QString DragProblemText(const core::DragCalibration& calibration,
-                        const core::TopSpeedInputs& inputs, const core::Configuration& bike,
-                        int configuration, double measuredSpeed, const FieldText& io) {
+QString DragProblemText(const core::DragCalibration& calibration, const core::BikeInputs& inputs,
+                        const core::Configuration& bike, int configuration, double measuredSpeed,
+                        const FieldText& io) {
   const core::Gearing gearing(bike);
   const auto speed = [&io](core::Quantity kmh) { return io.readable(kmh, core::kSpeedDecimals); };
   // Where the calibration gets past its check of the inputs, the curve and the limiter read.

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+#include "core/bike_inputs.h"
 #include "core/curve_text.h"
 #include "core/drag_calibration.h"
 #include "core/power_curve.h"
 #include "core/top_speed.h"
-#include "core/top_speed_inputs.h"
 #include "core/top_speed_search.h"
 
 namespace vorlix::ui {
@@ -19,7 +19,7 @@ class FieldText;
 // Why the points of the table are not a power curve, the point named from 1.
 QString CurveProblemText(const core::CurveCheck& check);
 // Why the other inputs give no top speed.
-QString InputProblemText(core::InputProblem problem, const core::TopSpeedInputs& inputs,
+QString InputProblemText(core::InputProblem problem, const core::BikeInputs& inputs,
                          const FieldText& io);
 // What limits a top speed ("la puissance"), or why there is none ("ne tient pas 7 000 tr/min").
 QString LimitText(const core::TopSpeed& topSpeed, const FieldText& io);
@@ -29,8 +29,8 @@ QString BestRatioText(int configuration, const core::BestRatio& best,
 // Why a file's text is not a power curve, at its line.
 QString CurveTextProblemText(const core::CurveText& read);
 // Why a measured top speed gives no SCx.
-QString DragProblemText(const core::DragCalibration& calibration,
-                        const core::TopSpeedInputs& inputs, const core::Configuration& bike,
-                        int configuration, double measuredSpeed, const FieldText& io);
+QString DragProblemText(const core::DragCalibration& calibration, const core::BikeInputs& inputs,
+                        const core::Configuration& bike, int configuration, double measuredSpeed,
+                        const FieldText& io);
 
 }  // namespace vorlix::ui

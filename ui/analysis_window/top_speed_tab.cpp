@@ -23,12 +23,12 @@
 #include "core/drag_calibration.h"
 #include "core/number_text.h"
 #include "core/readable_number.h"
+#include "core/top_speed_answer.h"
 #include "storage/bounded_file.h"
 #include "ui/analysis_window/analysis_controls.h"
 #include "ui/analysis_window/analysis_texts.h"
 #include "ui/analysis_window/configuration_choice.h"
 #include "ui/analysis_window/power_curve_table.h"
-#include "ui/analysis_window/top_speed_answer.h"
 #include "ui/analysis_window/top_speed_chart.h"
 #include "ui/analysis_window/top_speed_problems.h"
 #include "ui/analysis_window/top_speed_texts.h"
@@ -43,7 +43,7 @@
 namespace vorlix::ui {
 namespace {
 
-using core::TopSpeedInputs;
+using core::BikeInputs;
 
 // The rider's engine and bike, kept in the user's settings of the program, whatever the
 // executable is called, under a group of the tab's own.
@@ -91,21 +91,21 @@ struct InputField {
   std::string_view name;
   std::string_view label;
   std::string_view key;
-  double TopSpeedInputs::*value;
+  double BikeInputs::*value;
   bool (*usable)(double);
 };
 
 // clang-format off
 constexpr std::array<InputField, TopSpeedTab::kFieldCount> kInputFields = {{
-  {"topSpeedRevLimit",    analysis::kRevLimitLabel,    "topSpeed/revLimit",    &TopSpeedInputs::revLimit,          IsPositive},
-  {"topSpeedEfficiency",  analysis::kEfficiencyLabel,  "topSpeed/efficiency",  &TopSpeedInputs::efficiencyPercent, IsPercentage},
-  {"topSpeedMass",        analysis::kMassLabel,        "topSpeed/mass",        &TopSpeedInputs::mass,              IsPositive},
-  {"topSpeedDragArea",    analysis::kDragAreaLabel,    "topSpeed/dragArea",    &TopSpeedInputs::dragArea,          IsNotNegative},
-  {"topSpeedRolling",     analysis::kRollingLabel,     "topSpeed/rolling",     &TopSpeedInputs::rolling,           IsNotNegative},
-  {"topSpeedAltitude",    analysis::kAltitudeLabel,    "topSpeed/altitude",    &TopSpeedInputs::altitude,          IsAltitude},
-  {"topSpeedTemperature", analysis::kTemperatureLabel, "topSpeed/temperature", &TopSpeedInputs::temperature,       IsTemperature},
-  {"topSpeedSlope",       analysis::kSlopeLabel,       "topSpeed/slope",       &TopSpeedInputs::slopePercent,      IsFiniteNumber},
-  {"topSpeedHeadwind",    analysis::kHeadwindLabel,    "topSpeed/headwind",    &TopSpeedInputs::headwind,          IsFiniteNumber},
+  {"topSpeedRevLimit",    analysis::kRevLimitLabel,    "topSpeed/revLimit",    &BikeInputs::revLimit,          IsPositive},
+  {"topSpeedEfficiency",  analysis::kEfficiencyLabel,  "topSpeed/efficiency",  &BikeInputs::efficiencyPercent, IsPercentage},
+  {"topSpeedMass",        analysis::kMassLabel,        "topSpeed/mass",        &BikeInputs::mass,              IsPositive},
+  {"topSpeedDragArea",    analysis::kDragAreaLabel,    "topSpeed/dragArea",    &BikeInputs::dragArea,          IsNotNegative},
+  {"topSpeedRolling",     analysis::kRollingLabel,     "topSpeed/rolling",     &BikeInputs::rolling,           IsNotNegative},
+  {"topSpeedAltitude",    analysis::kAltitudeLabel,    "topSpeed/altitude",    &BikeInputs::altitude,          IsAltitude},
+  {"topSpeedTemperature", analysis::kTemperatureLabel, "topSpeed/temperature", &BikeInputs::temperature,       IsTemperature},
+  {"topSpeedSlope",       analysis::kSlopeLabel,       "topSpeed/slope",       &BikeInputs::slopePercent,      IsFiniteNumber},
+  {"topSpeedHeadwind",    analysis::kHeadwindLabel,    "topSpeed/headwind",    &BikeInputs::headwind,          IsFiniteNumber},
 }};
 // clang-format on
 
@@ -400,8 +400,8 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   // The chart drawn before it is first laid out, which the window does when it shows the tab, so
   // that the answer the window then asks for leaves its axes as they are: a layout measures every
   // text of the chart.
-  const TopSpeedQuestion restored = question();
-  showChart(AnswerTopSpeed(restored), restored.inputs.powerUnit);
+  const core::TopSpeedQuestion restored = question();
+  showChart(core::AnswerTopSpeed(restored), restored.bike.powerUnit);
   connect(m_curve, &PowerCurveTable::curveChanged, this, &TopSpeedTab::curveChange);
   connect(m_addPoint, &QPushButton::clicked, this, &TopSpeedTab::addPointClick);
   connect(m_removePoint, &QPushButton::clicked, this, &TopSpeedTab::removePointClick);
@@ -419,8 +419,8 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
   connect(m_dragApply, &QPushButton::clicked, this, &TopSpeedTab::dragApplyClick);
 }
 
-core::TopSpeedInputs TopSpeedTab::readInputs() const {
-  TopSpeedInputs inputs;
+core::BikeInputs TopSpeedTab::readInputs() const {
+  BikeInputs inputs;
   inputs.curve = m_curve->points();
   inputs.powerUnit =
       analysis::kPowerUnits[static_cast<std::size_t>(std::max(0, m_powerUnit->currentIndex()))]
@@ -431,23 +431,24 @@ core::TopSpeedInputs TopSpeedTab::readInputs() const {
   return inputs;
 }
 
-TopSpeedQuestion TopSpeedTab::question() const {
-  return {.inputs = readInputs(),
+core::TopSpeedQuestion TopSpeedTab::question() const {
+  return {.bike = readInputs(),
           .configurations = {m_inputs.read(1), m_inputs.read(2)},
           .ranked = m_pairsChoice->chosen(),
           .pinions = m_inputs.pinions(),
-          .crowns = m_inputs.crowns()};
+          .crowns = m_inputs.crowns(),
+          .measured = std::nullopt};
 }
 
 void TopSpeedTab::refresh() {
   m_answerQueued = false;
   // What an action reported is past once anything changes.
   m_report->setMessage(QString());
-  const TopSpeedQuestion asked = question();
-  showAnswer(asked.inputs, AnswerTopSpeed(asked));
+  const core::TopSpeedQuestion asked = question();
+  showAnswer(asked.bike, core::AnswerTopSpeed(asked));
 }
 
-void TopSpeedTab::showAnswer(const core::TopSpeedInputs& inputs, const TopSpeedAnswer& answer) {
+void TopSpeedTab::showAnswer(const core::BikeInputs& inputs, const core::TopSpeedAnswer& answer) {
   const FieldText& io = m_inputs.io();
   const core::Air air = core::AirAt(inputs.altitude, inputs.temperature);
   m_airDensity->setText(
@@ -464,12 +465,12 @@ void TopSpeedTab::showAnswer(const core::TopSpeedInputs& inputs, const TopSpeedA
   showCalibration(inputs);
 }
 
-void TopSpeedTab::showChart(const TopSpeedAnswer& answer, core::PowerUnit unit) {
+void TopSpeedTab::showChart(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
   m_chart->refresh(answer, unit);
   m_chartView->setAccessibleDescription(textAlternative(answer));
 }
 
-void TopSpeedTab::showResults(const TopSpeedAnswer& answer) {
+void TopSpeedTab::showResults(const core::TopSpeedAnswer& answer) {
   const FieldText& io = m_inputs.io();
   for (int row = 0; row < 2; ++row) {
     const auto i = static_cast<std::size_t>(row);
@@ -481,7 +482,7 @@ void TopSpeedTab::showResults(const TopSpeedAnswer& answer) {
   }
 }
 
-void TopSpeedTab::showPairs(const TopSpeedAnswer& answer) {
+void TopSpeedTab::showPairs(const core::TopSpeedAnswer& answer) {
   m_rankedPairs = answer.pairs;
   const FieldText& io = m_inputs.io();
   // Filled on every keystroke: the columns are fitted to their texts once, at the end.
@@ -504,7 +505,7 @@ void TopSpeedTab::showPairs(const TopSpeedAnswer& answer) {
   m_pairsApply->setEnabled(m_pairs->rowCount() > 0);
 }
 
-std::optional<double> TopSpeedTab::showCalibration(const core::TopSpeedInputs& inputs) {
+std::optional<double> TopSpeedTab::showCalibration(const core::BikeInputs& inputs) {
   std::optional<double> dragArea;
   QString result;
   // Nothing typed yet is not a speed refused.
@@ -528,7 +529,7 @@ std::optional<double> TopSpeedTab::showCalibration(const core::TopSpeedInputs& i
   return dragArea;
 }
 
-QString TopSpeedTab::textAlternative(const TopSpeedAnswer& answer) const {
+QString TopSpeedTab::textAlternative(const core::TopSpeedAnswer& answer) const {
   if (!answer.model.isUsable()) {
     return m_message->text();
   }
@@ -661,7 +662,7 @@ void TopSpeedTab::dragApplyClick() {
 // A value that was never kept, or no longer reads as one the tab can use, leaves the example's.
 void TopSpeedTab::restore() {
   const FieldText& io = m_inputs.io();
-  const TopSpeedInputs example = core::ExampleTopSpeedInputs();
+  const BikeInputs example = core::ExampleBikeInputs();
   std::vector<core::PowerPoint> curve = example.curve;
   const QByteArray kept = m_settings.value(QLatin1String(kCurveKey)).toString().toUtf8();
   if (!kept.isEmpty()) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/top_speed_answer.h"
+
 #include <QSettings>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "core/top_speed_inputs.h"
+#include "core/bike_inputs.h"
 #include "core/top_speed_search.h"
 #include "ui/analysis_window/analysis_tab.h"
 
@@ -25,8 +27,6 @@ class ConfigurationWriter;
 class MessageLabel;
 class PowerCurveTable;
 class TopSpeedChart;
-struct TopSpeedAnswer;
-struct TopSpeedQuestion;
 
 // "Vitesse de pointe": from the engine's power curve and what the bike, the air and the road
 // take, the speed each configuration actually reaches and what limits it, the ratio that would
@@ -64,9 +64,9 @@ class TopSpeedTab : public AnalysisTab {
 
   // What a keystroke answers from, read afresh: the tab's inputs and the main window's
   // configurations and lists. With AnswerTopSpeed and showChart, the benchmark's two sides.
-  TopSpeedQuestion question() const;
+  core::TopSpeedQuestion question() const;
   // Draws the answer on the chart, powers in `unit`, and gives the chart its text alternative.
-  void showChart(const TopSpeedAnswer& answer, core::PowerUnit unit);
+  void showChart(const core::TopSpeedAnswer& answer, core::PowerUnit unit);
 
   // Handlers, named after what they do.
   void curveChange();
@@ -82,13 +82,13 @@ class TopSpeedTab : public AnalysisTab {
   void dragApplyClick();
 
  private:
-  core::TopSpeedInputs readInputs() const;
-  void showAnswer(const core::TopSpeedInputs& inputs, const TopSpeedAnswer& answer);
-  void showResults(const TopSpeedAnswer& answer);
-  void showPairs(const TopSpeedAnswer& answer);
+  core::BikeInputs readInputs() const;
+  void showAnswer(const core::BikeInputs& inputs, const core::TopSpeedAnswer& answer);
+  void showResults(const core::TopSpeedAnswer& answer);
+  void showPairs(const core::TopSpeedAnswer& answer);
   // Shows the SCx for the measured top speed, or why there is none, and returns it.
-  std::optional<double> showCalibration(const core::TopSpeedInputs& inputs);
-  QString textAlternative(const TopSpeedAnswer& answer) const;
+  std::optional<double> showCalibration(const core::BikeInputs& inputs);
+  QString textAlternative(const core::TopSpeedAnswer& answer) const;
   void applyPair(int row);
   void restore();
 

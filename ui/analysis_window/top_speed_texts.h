@@ -70,13 +70,6 @@ inline constexpr std::string_view kPointEngineSpeedNotPositive = "Les tours mote
 inline constexpr std::string_view kEngineSpeedNotIncreasing = "Les tours moteur du point %1 doivent dépasser ceux du point %2.";
 inline constexpr std::string_view kPowerNotANumber     = "La puissance du point %1 n'est pas un nombre.";
 inline constexpr std::string_view kPowerNegative       = "La puissance du point %1 ne peut pas être négative.";
-inline constexpr std::string_view kRevLimitNotAboveFirstPoint = "Le régime maxi doit dépasser les tours moteur du premier point de la courbe, %1 tr/min.";
-inline constexpr std::string_view kEfficiencyOutOfRange = "Le rendement de la transmission doit être supérieur à 0 % et d'au plus 100 %.";
-inline constexpr std::string_view kMassNotPositive     = "La masse doit être supérieure à zéro.";
-inline constexpr std::string_view kDragAreaNegative    = "Le SCx ne peut pas être négatif.";
-inline constexpr std::string_view kRollingNegative     = "Le coefficient de roulement ne peut pas être négatif.";
-inline constexpr std::string_view kAltitudeTooHigh     = "À cette altitude, il n'y aurait plus d'air : l'altitude doit rester sous 44 330 m.";
-inline constexpr std::string_view kTemperatureNotAboveAbsoluteZero = "La température doit dépasser %1 °C, le zéro absolu.";
 
 // Importing a curve
 inline constexpr std::string_view kImportCurveTitle    = "Importer une courbe de puissance";
