@@ -22,7 +22,7 @@
 #include <array>
 
 #include "core/top_speed_answer.h"
-#include "ui/analysis_window/top_speed_tab.h"
+#include "ui/analysis_window/top_speed/top_speed_tab.h"
 #include "ui/main_window/main_window.h"
 
 namespace {

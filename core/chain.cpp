@@ -165,4 +165,17 @@ bool IsLinkCount(double value) {
   return value > 0 && IsWhole(value) && value < kLargestChainNumber;
 }
 
+std::string ChainRefusalText(const ChainAnalysis& analysis) {
+  for (const ChainRefusal& refusal : kChainRefusals) {
+    if (refusal.problem == analysis.problem) {
+      std::string text(refusal.message);
+      if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(analysis.configuration));
+      }
+      return text;
+    }
+  }
+  return {};
+}
+
 }  // namespace vorlix::core

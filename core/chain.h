@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/quantity.h"
 #include "core/transmission.h"
@@ -78,5 +80,36 @@ WheelDirection MoveDirection(double move);
 bool IsChainLength(double value);
 // A chain worth keeping: a whole number of links above zero, below kLargestChainNumber.
 bool IsLinkCount(double value);
+
+// The chain's inputs as the rider types them: the key each is kept under for the next run, and
+// the rule of a value worth keeping.
+struct ChainInputField {
+  std::string_view key;
+  bool (*keep)(double value);
+};
+// clang-format off
+inline constexpr ChainInputField kPitchField          = {"chain/pitch",          IsChainLength};
+inline constexpr ChainInputField kCentreDistanceField = {"chain/centreDistance", IsChainLength};
+inline constexpr ChainInputField kLinksField          = {"chain/links",          IsLinkCount};
+// clang-format on
+
+// What the rider is told of each refusal; "%1" is the number of the configuration at fault.
+struct ChainRefusal {
+  ChainProblem problem;
+  std::string_view message;
+};
+// clang-format off
+inline constexpr std::array<ChainRefusal, 7> kChainRefusals{{
+    {ChainProblem::PitchNotPositive,          "Le pas de la chaîne doit être un nombre supérieur à zéro."},
+    {ChainProblem::CentreDistanceNotPositive, "L'entraxe doit être un nombre supérieur à zéro : mesurez-le sur la moto, configuration 1 montée."},
+    {ChainProblem::LinksNotWhole,             "Le nombre de maillons doit être un nombre entier supérieur à zéro, ou rester vide pour la chaîne qu'il faut à la configuration 1."},
+    {ChainProblem::PinionNotWhole,            "Le pignon de la configuration %1 doit être un nombre entier d'au moins 3 dents."},
+    {ChainProblem::CrownNotWhole,             "La couronne de la configuration %1 doit être un nombre entier d'au moins 3 dents."},
+    {ChainProblem::SprocketsOverlap,          "À cet entraxe, le pignon et la couronne de la configuration %1 se chevauchent : l'entraxe doit dépasser la somme de leurs rayons."},
+    {ChainProblem::OutOfRange,                "Ces valeurs dépassent les limites du calcul."},
+}};
+// clang-format on
+// The rider's words for the analysis's refusal; empty for None.
+std::string ChainRefusalText(const ChainAnalysis& analysis);
 
 }  // namespace vorlix::core

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "storage/bounded_file.h"
+#include "storage/setup_store.h"
 #include "storage/storage_texts.h"
 #include "storage/whole_file.h"
 
@@ -129,14 +130,15 @@ QString ReadSetup(const QJsonValue& value, int number, SetupSource source, core:
   }
   const QString name = QString::fromStdString(setup.name).trimmed();
   setup.name = name.toStdString();
-  if (!core::IsValidName(setup.name)) {
-    return QString::fromUtf8(texts::kSetupBadName).arg(number);
-  }
   // The program's own file keeps what earlier versions let in; what comes from elsewhere shows
   // what it is.
-  if (const QString problem = NameProblem(name);
-      source == SetupSource::Shared && !problem.isEmpty()) {
-    return QString::fromUtf8(texts::kSetupNameHides).arg(number).arg(problem);
+  const NameRefusal refusal =
+      RefuseName(name, source == SetupSource::Shared ? NameOrigin::Shared : NameOrigin::Own);
+  if (refusal.reason == NameRefusal::Reason::Length) {
+    return QString::fromUtf8(texts::kSetupBadName).arg(number);
+  }
+  if (refusal.reason == NameRefusal::Reason::Hides) {
+    return QString::fromUtf8(texts::kSetupNameHides).arg(number).arg(refusal.hides);
   }
   const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(saved), Qt::ISODateWithMs);
   if (!savedAt.isValid()) {
@@ -347,6 +349,21 @@ QString NameProblem(const QString& name) {
     }
   }
   return visible ? QString() : QString::fromUtf8(texts::kNothingVisible);
+}
+
+NameRefusal RefuseName(const QString& trimmed, NameOrigin origin) {
+  if (!core::IsValidName(trimmed.toStdString())) {
+    return {.reason = NameRefusal::Reason::Length, .hides = {}};
+  }
+  if (origin != NameOrigin::Own) {
+    if (QString hides = NameProblem(trimmed); !hides.isEmpty()) {
+      return {.reason = NameRefusal::Reason::Hides, .hides = std::move(hides)};
+    }
+  }
+  if (origin == NameOrigin::Typed && IsLastSessionName(trimmed)) {
+    return {.reason = NameRefusal::Reason::LastSession, .hides = {}};
+  }
+  return {};
 }
 
 std::string FoldedName(std::string_view name) {

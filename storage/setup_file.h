@@ -49,6 +49,20 @@ QString UnwritableSetupProblem(const core::Setup& setup);
 // from elsewhere and the names riders type are held to it.
 QString NameProblem(const QString& name);
 
+// Where a setup's name comes from: typed by the rider, read from a file from elsewhere, or read
+// from the program's own file of setups.
+enum class NameOrigin { Typed, Shared, Own };
+// Why a setup cannot take a name, the one rule of every name however it comes: 1 to
+// core::kMaxNameLength characters once trimmed, a name that shows what it is (NameProblem) unless
+// the program's own file kept it, and, for a name the rider types, not one the program gives the
+// last session. A file's setup of that name is renamed as one whose name is taken.
+struct NameRefusal {
+  enum class Reason { None, Length, Hides, LastSession };
+  Reason reason = Reason::None;
+  QString hides;  // for Hides: what the name hides
+};
+NameRefusal RefuseName(const QString& trimmed, NameOrigin origin);
+
 // Names are compared as Qt folds their case.
 std::string FoldedName(std::string_view name);
 

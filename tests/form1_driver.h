@@ -16,6 +16,7 @@
 
 #include "tests/number_texts.h"
 #include "ui/main_window/main_window.h"
+#include "ui/toolkit/open_file.h"
 #include "ui/toolkit/save_file.h"
 
 namespace vorlix::test {
@@ -65,6 +66,8 @@ class Form1Driver {
   // Where the window saves a file of one kind, by its name ("SpeedTableFile", "SheetPdfFile",
   // "ChartImageFile", "SetupsExportFile"): a test answers its dialog through setQuestion.
   ui::SaveFile* saveFile(const QString& name) { return find<ui::SaveFile>(name); }
+  // Where the window opens a file of one kind ("SetupsImportFile", "CurveImportFile").
+  ui::OpenFile* openFile(const QString& name) { return find<ui::OpenFile>(name); }
 
   template <typename W>
   W* find(const QString& name) {

@@ -15,7 +15,7 @@
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
 #include "tests/form1_driver.h"
-#include "ui/analysis_window/setups_tab.h"
+#include "ui/analysis_window/setups/setups_tab.h"
 #include "ui/toolkit/slider.h"
 
 using vorlix::core::Setup;
@@ -527,7 +527,7 @@ void SetupsTabTest::exportThenImport() {
     asked << QFileDialog::AcceptSave;
     return shared;
   });
-  w.tab()->setImportQuestion([&](const QString&) {
+  w.openFile("SetupsImportFile")->setQuestion([&](const QString&) {
     asked << QFileDialog::AcceptOpen;
     return shared;
   });
@@ -586,7 +586,7 @@ void SetupsTabTest::importBeyondTheLimitIsRefused() {
            QString());
   SetupsDriver w;
   w.openSetups();
-  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.openFile("SetupsImportFile")->setQuestion([&](const QString&) { return shared; });
   w.clickIn("ImportSetups");
   QCOMPARE(w.message(),
            "Rien n'a été importé de deux.vorlix : la liste compterait 10 001 "
@@ -608,7 +608,7 @@ void SetupsTabTest::importOfManyOfOneName() {
   QCOMPARE(vorlix::storage::WriteSetupFile(shared, many), QString());
   SetupsDriver w;
   w.openSetups();
-  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.openFile("SetupsImportFile")->setQuestion([&](const QString&) { return shared; });
   QSignalSpy choices(w.list(), &QTableWidget::itemSelectionChanged);
   w.clickIn("ImportSetups");
   QVERIFY2(w.message().startsWith("1000 réglages importés de piste.vorlix ; renommés, leur nom "
@@ -808,7 +808,7 @@ void SetupsTabTest::lastSessionComesFirstUnderItsOwnNames() {
   QCOMPARE(vorlix::storage::WriteSetupFile(
                shared, {MakeSetup("Dernière session, configuration 1", kDry, 5000)}),
            QString());
-  w.tab()->setImportQuestion([&](const QString&) { return shared; });
+  w.openFile("SetupsImportFile")->setQuestion([&](const QString&) { return shared; });
   w.clickIn("ImportSetups");
   QCOMPARE(w.message(),
            "« Dernière session, configuration 1 » importé de session.vorlix sous le "

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "tests/form1_driver.h"
-#include "ui/analysis_window/top_speed_tab.h"
+#include "ui/analysis_window/top_speed/top_speed_tab.h"
 
 using vorlix::test::Localised;
 using vorlix::test::ReadNumber;
@@ -170,7 +170,7 @@ class TopSpeedDriver : public vorlix::test::AnalysisWindowDriver {
 
   // Imports a file through "Importer une courbe…", the dialog answered with its path.
   void importCurve(const QString& path) {
-    tab()->setImportQuestion([path](const QString&) { return path; });
+    openFile("CurveImportFile")->setQuestion([path](const QString&) { return path; });
     clickIn("topSpeedImportCurve");
   }
 };

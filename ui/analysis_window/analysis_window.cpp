@@ -7,14 +7,20 @@
 #include <string_view>
 
 #include "storage/setup_store.h"
-#include "ui/analysis_window/analysis_texts.h"
-#include "ui/analysis_window/calibration_tab.h"
-#include "ui/analysis_window/chain_tab.h"
-#include "ui/analysis_window/chart_tab.h"
-#include "ui/analysis_window/gear_search_tab.h"
-#include "ui/analysis_window/setups_tab.h"
-#include "ui/analysis_window/top_speed_tab.h"
-#include "ui/analysis_window/top_speed_texts.h"
+#include "ui/analysis_window/bike/bike_panel.h"
+#include "ui/analysis_window/calibration/calibration_tab.h"
+#include "ui/analysis_window/calibration/calibration_texts.h"
+#include "ui/analysis_window/chain/chain_tab.h"
+#include "ui/analysis_window/chain/chain_texts.h"
+#include "ui/analysis_window/chart/chart_tab.h"
+#include "ui/analysis_window/chart/chart_texts.h"
+#include "ui/analysis_window/gear_search/gear_search_tab.h"
+#include "ui/analysis_window/gear_search/gear_search_texts.h"
+#include "ui/analysis_window/setups/setups_tab.h"
+#include "ui/analysis_window/setups/setups_texts.h"
+#include "ui/analysis_window/tab_kit/analysis_texts.h"
+#include "ui/analysis_window/top_speed/top_speed_tab.h"
+#include "ui/analysis_window/top_speed/top_speed_texts.h"
 #include "ui/toolkit/accessible_interfaces.h"
 #include "ui/toolkit/control_look.h"
 #include "ui/toolkit/fixed_window.h"
@@ -22,30 +28,30 @@
 namespace vorlix::ui {
 namespace {
 
-using Inputs = AnalysisWindow::Inputs;
+using Tabs = AnalysisWindow::Tabs;
 
 struct TabRow {
   std::string_view title;
   std::string_view name;  // the objectName of the tab itself; its page's is "Page" and this
-  // Makes the tab in its page, from what it reads of the main window and, for the tabs that
-  // apply an answer, what they write there.
-  AnalysisTab* (*make)(const Inputs& inputs, QWidget* page);
+  // Makes the tab in its page from what the tabs are made of: what they read of the main window,
+  // what those that apply an answer write there, and the bike's inputs.
+  AnalysisTab* (*make)(Tabs& tabs, QWidget* page);
 };
 
 // clang-format off
 constexpr std::array<TabRow, 6> kTabs = {{
   {analysis::kChartTab,       "Graphique",
-   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new ChartTab(inputs.reader, page); }},
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new ChartTab(tabs.reader, page); }},
   {analysis::kCalibrationTab, "Etalonnage",
-   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new CalibrationTab(inputs.reader, inputs.writer, page); }},
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new CalibrationTab(tabs.reader, tabs.writer, page); }},
   {analysis::kSearchTab,      "Recherche",
-   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new GearSearchTab(inputs.reader, inputs.writer, page); }},
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new GearSearchTab(tabs.reader, tabs.writer, page); }},
   {analysis::kSetupsTab,      "Reglages",
-   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new SetupsTab(inputs.reader, inputs.writer, storage::SetupStore::defaultPath(), page); }},
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new SetupsTab(tabs.reader, tabs.writer, storage::SetupStore::defaultPath(), page); }},
   {analysis::kChainTab,       "Chaine",
-   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new ChainTab(inputs.reader, page); }},
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new ChainTab(tabs.reader, page); }},
   {analysis::kTopSpeedTab,    "VitesseDePointe",
-   [](const Inputs& inputs, QWidget* page) -> AnalysisTab* { return new TopSpeedTab(inputs.reader, inputs.writer, page); }},
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new TopSpeedTab(tabs.reader, tabs.writer, tabs.bike(page), page); }},
 }};
 // clang-format on
 
@@ -62,8 +68,17 @@ constexpr int kSetupsIndex = TabIndex(analysis::kSetupsTab);
 
 }  // namespace
 
+BikePanel& AnalysisWindow::Tabs::bike(QWidget* page) {
+  if (bikePanel == nullptr) {
+    bikePanel = new BikePanel(reader.io(), page);
+  }
+  return *bikePanel;
+}
+
 AnalysisWindow::AnalysisWindow(const Inputs& inputs, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_inputs(inputs), m_tabs(new QTabWidget(this)) {
+    : QWidget(parent, Qt::Window),
+      m_tabs{.reader = inputs.reader, .writer = inputs.writer},
+      m_tabWidget(new QTabWidget(this)) {
   static_assert(kTabs.size() == kTabCount);
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Analyse"));
@@ -71,22 +86,22 @@ AnalysisWindow::AnalysisWindow(const Inputs& inputs, QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(ControlFont(false));
 
-  m_tabs->setObjectName(QStringLiteral("Onglets"));
+  m_tabWidget->setObjectName(QStringLiteral("Onglets"));
   for (const TabRow& row : kTabs) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Page") + QString::fromUtf8(row.name));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     page->setAccessibleName(QString::fromUtf8(row.title));
-    m_tabs->addTab(page, QString::fromUtf8(row.title));
+    m_tabWidget->addTab(page, QString::fromUtf8(row.title));
   }
-  m_tabs->setAccessibleName(QString::fromUtf8(analysis::kTabsName));
-  makeTab(m_tabs->currentIndex());
-  connect(m_tabs, &QTabWidget::currentChanged, this, &AnalysisWindow::makeTab);
+  m_tabWidget->setAccessibleName(QString::fromUtf8(analysis::kTabsName));
+  makeTab(m_tabWidget->currentIndex());
+  connect(m_tabWidget, &QTabWidget::currentChanged, this, &AnalysisWindow::makeTab);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(m_tabs);
+  layout->addWidget(m_tabWidget);
   resize(860, 600);
 }
 
@@ -95,8 +110,8 @@ void AnalysisWindow::makeTab(int index) {
   if (index < 0 || at >= kTabCount || m_made[at] != nullptr) {
     return;
   }
-  QWidget* page = m_tabs->widget(index);
-  AnalysisTab* tab = kTabs[at].make(m_inputs, page);
+  QWidget* page = m_tabWidget->widget(index);
+  AnalysisTab* tab = kTabs[at].make(m_tabs, page);
   tab->setObjectName(QString::fromUtf8(kTabs[at].name));
   // Tab leaves a table and the arrows move inside it, as everywhere else in the window; a table
   // of 126 rows would otherwise hold the keyboard for 756 presses of Tab.
@@ -121,7 +136,7 @@ void AnalysisWindow::refresh() {
 }
 
 void AnalysisWindow::offerImport(const QString& path) {
-  m_tabs->setCurrentIndex(kSetupsIndex);
+  m_tabWidget->setCurrentIndex(kSetupsIndex);
   makeTab(kSetupsIndex);
   qobject_cast<SetupsTab*>(m_made[kSetupsIndex])->offerImport(path);
 }

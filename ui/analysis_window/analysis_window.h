@@ -11,7 +11,7 @@ class QTabWidget;
 namespace vorlix::ui {
 
 class AnalysisTab;
-class SetupsTab;
+class BikePanel;
 
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
 // the tyre calibration from one measured speed, the search for a pinion and crown, the
@@ -32,6 +32,17 @@ class AnalysisWindow : public QWidget {
     ConfigurationWriter writer;
   };
 
+  // What every tab is made from: what the window was given, and the bike's inputs, which the
+  // tabs that follow the bike's motion share, made with the first of them.
+  struct Tabs {
+    ConfigurationReader reader;
+    ConfigurationWriter writer;
+    BikePanel* bikePanel = nullptr;  // none until a tab needs it
+
+    // The bike's inputs, made in `page` the first time.
+    BikePanel& bike(QWidget* page);
+  };
+
   AnalysisWindow(const Inputs& inputs, QWidget* parent);
 
   // Answers every tab made so far again from the main window's current inputs.
@@ -45,10 +56,10 @@ class AnalysisWindow : public QWidget {
   // Makes the tab at `index` in its page, unless it is made already.
   void makeTab(int index);
 
-  Inputs m_inputs;
+  Tabs m_tabs;
   // Made before the tabs, so that Tab reaches the tab bar first, then the page's controls in
   // their reading order.
-  QTabWidget* m_tabs;
+  QTabWidget* m_tabWidget;
   std::array<AnalysisTab*, kTabCount> m_made{};
 };
 

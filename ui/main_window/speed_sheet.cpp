@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/charts/speed_chart.h"
 #include "ui/configuration/configuration_colours.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
-#include "ui/configuration/speed_chart.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/main_window/speed_table_copy.h"
 #include "ui/toolkit/control_look.h"

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -69,34 +68,37 @@ void SpeedSheetActions::printClick() {
 }
 
 void SpeedSheetActions::savePdfClick() {
-  const QString path =
-      m_pdfFile->ask(QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf"), dialogParent());
-  if (path.isEmpty()) {
-    return;
-  }
-  m_window.calculate();
+  m_pdfFile->save(
+      QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf"), dialogParent(),
+      [this](const QString& path) {
+        m_window.calculate();
+        return storage::WriteWholeFile(path, sheetPdf());
+      },
+      [this](const QString& path, const QString& problem) {
+        if (problem.isEmpty()) {
+          m_window.confirm(QString::fromUtf8(kSheetSaved).arg(ShortPath(path)));
+          return;
+        }
+        m_window.confirm(QString());
+        m_pdfFile->warn(dialogParent(), kSaveFailed, path, problem);
+      });
+}
 
-  // Written in memory, then replacing the file whole: a failure leaves a file already there as
-  // it was, and no half sheet.
+// Written in memory, then replacing the file whole: a failure leaves a file already there as it
+// was, and no half sheet.
+QByteArray SpeedSheetActions::sheetPdf() const {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
   {
+    // The writer ends the document when it goes.
     QPdfWriter writer(&buffer);
     writer.setPageLayout(SpeedSheetLayout());
     writer.setTitle(QString::fromUtf8(kDocumentTitle));
     writer.setCreator(QStringLiteral("Vorlix V") + QLatin1String(kVersionText));
     DrawSpeedSheet(writer, m_form, m_inputs);
   }
-  const QString problem = storage::WriteWholeFile(path, pdf);
-  if (!problem.isEmpty()) {
-    m_window.confirm(QString());
-    QMessageBox::warning(
-        dialogParent(), QString::fromUtf8(kSaveTitle),
-        QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
-    return;
-  }
-  m_window.confirm(QString::fromUtf8(kSheetSaved).arg(ShortPath(path)));
+  return pdf;
 }
 
 QWidget* SpeedSheetActions::dialogParent() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <QList>
 #include <QObject>
 
@@ -34,6 +36,8 @@ class SpeedSheetActions : public QObject {
  private:
   // The window a dialog opens over: the one the rider is in.
   QWidget* dialogParent() const;
+  // The sheet as a PDF file's bytes.
+  QByteArray sheetPdf() const;
 
   const Form& m_form;
   ConfigurationReader m_inputs;

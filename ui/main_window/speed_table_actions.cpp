@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -79,21 +78,21 @@ void SpeedTableActions::copyTableAsTextClick() {
 }
 
 void SpeedTableActions::saveTableClick() {
-  const QString path = m_csvFile->ask(QString::fromUtf8(kFileName), m_window.window);
-  if (path.isEmpty()) {
-    return;
-  }
-  m_window.calculate();
-  const QString problem =
-      storage::WriteWholeFile(path, SpeedTableCsv(m_form, m_inputs.io().decimalSeparator()));
-  if (!problem.isEmpty()) {
-    m_window.confirm(QString());
-    QMessageBox::warning(
-        m_window.window, QString::fromUtf8(kSaveTitle),
-        QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), problem));
-    return;
-  }
-  m_window.confirm(QString::fromUtf8(kTableSaved).arg(ShortPath(path)));
+  m_csvFile->save(
+      QString::fromUtf8(kFileName), m_window.window,
+      [this](const QString& path) {
+        m_window.calculate();
+        return storage::WriteWholeFile(path,
+                                       SpeedTableCsv(m_form, m_inputs.io().decimalSeparator()));
+      },
+      [this](const QString& path, const QString& problem) {
+        if (problem.isEmpty()) {
+          m_window.confirm(QString::fromUtf8(kTableSaved).arg(ShortPath(path)));
+          return;
+        }
+        m_window.confirm(QString());
+        m_csvFile->warn(m_window.window, kSaveFailed, path, problem);
+      });
 }
 
 }  // namespace vorlix::ui

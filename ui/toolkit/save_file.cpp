@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace vorlix::ui {
@@ -35,6 +36,19 @@ QString SaveFile::ask(const QString& fileName, QWidget* over) {
   }
   m_folder = QFileInfo(path).absolutePath();
   return path;
+}
+
+void SaveFile::save(const QString& fileName, QWidget* over, const Write& write, const Done& done) {
+  const QString path = ask(fileName, over);
+  if (!path.isEmpty()) {
+    done(path, write(path));
+  }
+}
+
+void SaveFile::warn(QWidget* over, std::string_view text, const QString& path,
+                    const QString& problem) const {
+  QMessageBox::warning(over, m_title,
+                       QString::fromUtf8(text).arg(QDir::toNativeSeparators(path), problem));
 }
 
 bool SaveFile::isOfKind(const QString& path, std::size_t index) const {

@@ -45,6 +45,18 @@ class SaveFile : public QObject {
   // of the kinds' gets the suffix of the kind chosen added ("feuille.txt" becomes
   // "feuille.txt.pdf"). Empty when the rider cancels.
   QString ask(const QString& fileName, QWidget* over);
+  // Writes a file: `write` is given the path and returns what went wrong, or an empty text.
+  using Write = std::function<QString(const QString& path)>;
+  // Told what came of a save: the path, and what went wrong (empty once the file is written).
+  using Done = std::function<void(const QString& path, const QString& problem)>;
+  // The flow of every file the program saves: asks where, as `ask` does, has `write` write it
+  // there, and tells `done` what came of it. Nothing is written, nor told, when the rider
+  // cancels.
+  void save(const QString& fileName, QWidget* over, const Write& write, const Done& done);
+  // The warning of a save that failed, over `over`, under the dialog's title: `text` with the
+  // path for "%1" and why for "%2".
+  void warn(QWidget* over, std::string_view text, const QString& path,
+            const QString& problem) const;
   // Whether a path has the suffix of the kind at `index`.
   bool isOfKind(const QString& path, std::size_t index) const;
 

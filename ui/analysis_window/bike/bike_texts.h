@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/power_curve.h"
+
+// The texts of the bike's inputs: its power curve, its numbers, and why they are refused. "%1" to
+// "%3" stand for numbers, file names and reasons.
+
+namespace vorlix::ui::analysis {
+
+struct NamedPowerUnit {
+  std::string_view name;  // as the list shows it and the settings keep it
+  core::PowerUnit unit;
+};
+
+// clang-format off
+// The power curve
+inline constexpr std::string_view kCurveLabel          = "Courbe de puissance";
+inline constexpr std::string_view kCurvePowerColumn    = "Puissance";
+inline constexpr std::string_view kAddPoint            = "Ajouter un point";
+inline constexpr std::string_view kRemovePoint         = "Supprimer le point";
+inline constexpr std::string_view kImportCurve         = "Importer une courbe…";
+inline constexpr std::string_view kPowerUnitLabel      = "Unité de puissance";
+inline constexpr std::array<NamedPowerUnit, 3> kPowerUnits = {{
+    {"kW", core::PowerUnit::Kilowatt},
+    {"ch", core::PowerUnit::MetricHorsepower},
+    {"hp", core::PowerUnit::Horsepower},
+}};
+
+// The bike, the air and the road
+inline constexpr std::string_view kRevLimitLabel       = "Régime maxi (tr/min)";
+inline constexpr std::string_view kEfficiencyLabel     = "Rendement de la transmission (%)";
+inline constexpr std::string_view kMassLabel           = "Masse, pilote compris (kg)";
+inline constexpr std::string_view kDragAreaLabel       = "SCx, surface frontale × Cx (m²)";
+inline constexpr std::string_view kRollingLabel        = "Coefficient de roulement";
+inline constexpr std::string_view kAltitudeLabel       = "Altitude (m)";
+inline constexpr std::string_view kTemperatureLabel    = "Température (°C)";
+inline constexpr std::string_view kSlopeLabel          = "Pente (%)";
+inline constexpr std::string_view kHeadwindLabel       = "Vent de face (km/h)";
+inline constexpr std::string_view kAirDensity          = "air : %1 kg/m³";
+
+// Why the curve is refused. Points are numbered from 1, as the table shows them.
+inline constexpr std::string_view kTooFewPoints        = "La courbe de puissance doit compter au moins 2 points.";
+inline constexpr std::string_view kEngineSpeedNotANumber = "Les tours moteur du point %1 ne sont pas un nombre.";
+inline constexpr std::string_view kPointEngineSpeedNotPositive = "Les tours moteur du point %1 doivent être supérieurs à zéro.";
+inline constexpr std::string_view kEngineSpeedNotIncreasing = "Les tours moteur du point %1 doivent dépasser ceux du point %2.";
+inline constexpr std::string_view kPowerNotANumber     = "La puissance du point %1 n'est pas un nombre.";
+inline constexpr std::string_view kPowerNegative       = "La puissance du point %1 ne peut pas être négative.";
+
+// Importing a curve
+inline constexpr std::string_view kImportCurveTitle    = "Importer une courbe de puissance";
+inline constexpr std::string_view kCurveFileFilter     = "Courbes de puissance (*.csv *.txt);;Tous les fichiers (*)";
+inline constexpr std::string_view kCurveImported       = "Courbe de %1 points importée de %2, puissance lue en %3.";
+inline constexpr std::string_view kCurveNotImported    = "Aucune courbe importée de %1 : %2. La courbe reste celle d'avant.";
+inline constexpr std::string_view kAtLine              = "ligne %1, %2";
+inline constexpr std::string_view kNotTwoCells         = "il faut deux colonnes, les tours moteur puis la puissance";
+inline constexpr std::string_view kCellNotANumber      = "une case n'est pas un nombre";
+inline constexpr std::string_view kFileTooFewPoints    = "le fichier compte moins de 2 points";
+inline constexpr std::string_view kLineEngineSpeedNotANumber = "les tours moteur ne sont pas un nombre";
+inline constexpr std::string_view kLineEngineSpeedNotPositive = "les tours moteur doivent être supérieurs à zéro";
+inline constexpr std::string_view kLineEngineSpeedNotIncreasing = "les tours moteur doivent dépasser ceux du point d'avant";
+inline constexpr std::string_view kLinePowerNotANumber = "la puissance n'est pas un nombre";
+inline constexpr std::string_view kLinePowerNegative   = "la puissance est négative";
+
+// What a screen reader says of the curve's table.
+inline constexpr std::string_view kCurveName           = "Courbe de puissance, un point par ligne : tours moteur et puissance";
+// clang-format on
+
+}  // namespace vorlix::ui::analysis

@@ -1,0 +1,165 @@
+#include "ui/analysis_window/top_speed/top_speed_chart.h"
+
+#include <QCategoryAxis>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <algorithm>
+#include <cmath>
+
+#include "core/road_load.h"
+#include "core/top_speed_answer.h"
+#include "ui/analysis_window/bike/bike_texts.h"
+#include "ui/analysis_window/top_speed/top_speed_texts.h"
+#include "ui/charts/chart_axis.h"
+#include "ui/configuration/configuration_colours.h"
+#include "ui/configuration/configuration_texts.h"
+#include "ui/toolkit/control_look.h"
+#include "ui/toolkit/field_text.h"
+
+namespace vorlix::ui {
+namespace {
+
+constexpr int kIntervals = 5;
+// The road's power is a cubic of the speed: drawn as this many straight pieces across the axis.
+constexpr int kRoadPieces = 48;
+constexpr qreal kMarkSize = 11;
+
+// The name the power list gives the unit.
+QString UnitName(core::PowerUnit unit) {
+  for (const analysis::NamedPowerUnit& named : analysis::kPowerUnits) {
+    if (named.unit == unit) {
+      return QString::fromUtf8(named.name);
+    }
+  }
+  return {};
+}
+
+bool SameTicks(const std::optional<core::AxisTicks>& a, const std::optional<core::AxisTicks>& b) {
+  if (!a || !b) {
+    return !a && !b;
+  }
+  return a->firstMultiple == b->firstMultiple && a->step == b->step && a->count == b->count;
+}
+
+// Whether the answer has speeds for the configuration, reached or not: a bike that cannot hold
+// the curve's lowest engine speed still shows why, its power below the road's.
+bool HasSpeeds(core::TopSpeedLimit limit) {
+  return limit == core::TopSpeedLimit::Power || limit == core::TopSpeedLimit::RevLimiter ||
+         limit == core::TopSpeedLimit::EndOfCurve ||
+         limit == core::TopSpeedLimit::LowestSpeedNotHeld;
+}
+
+}  // namespace
+
+TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
+  // The dark grey and the frame colours of the main window, as on the chart of "Graphique".
+  setTheme(QChart::ChartThemeDark);
+  setBackgroundBrush(ToQColor(kDarkGrey));
+  setTitle(QString::fromUtf8(analysis::kPowerChartTitle));
+  legend()->setAlignment(Qt::AlignBottom);
+
+  m_speedAxis = NumberAxis(configuration::kRoadSpeedAxis);
+  m_powerAxis = NumberAxis(analysis::kPowerAxis);
+  addAxis(m_speedAxis, Qt::AlignBottom);
+  addAxis(m_powerAxis, Qt::AlignLeft);
+
+  for (std::size_t i = 0; i < m_wheel.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const QColor colour = ToQColor(ConfigurationColour(number));
+    m_wheel[i] =
+        LineSeries(QStringLiteral("Roue%1").arg(number),
+                   QString::fromUtf8(configuration::kConfiguration).arg(number), QPen(colour, 2));
+    m_marks[i] = new QScatterSeries;
+    m_marks[i]->setObjectName(QStringLiteral("Pointe%1").arg(number));
+    m_marks[i]->setMarkerSize(kMarkSize);
+    m_marks[i]->setColor(colour);
+    m_marks[i]->setBorderColor(Qt::white);
+  }
+  m_road = LineSeries(QStringLiteral("Route"), QString::fromUtf8(analysis::kRoadSeries),
+                      QPen(Qt::white, 2, Qt::DashLine));
+  for (QXYSeries* series :
+       {static_cast<QXYSeries*>(m_wheel[0]), static_cast<QXYSeries*>(m_wheel[1]),
+        static_cast<QXYSeries*>(m_road), static_cast<QXYSeries*>(m_marks[0]),
+        static_cast<QXYSeries*>(m_marks[1])}) {
+    addSeries(series);
+    series->attachAxis(m_speedAxis);
+    series->attachAxis(m_powerAxis);
+  }
+  // The marks say where the curves they sit on end; the legend names the curves.
+  for (QScatterSeries* mark : m_marks) {
+    for (QLegendMarker* marker : legend()->markers(mark)) {
+      marker->setVisible(false);
+    }
+  }
+  UseDesktopFont(this);
+  // The chart stands beside the ranked pairs, narrower than "Graphique": a legend a point smaller
+  // keeps its three names whole on one line.
+  QFont smaller = legend()->font();
+  smaller.setPointSizeF(smaller.pointSizeF() - 1);
+  legend()->setFont(smaller);
+}
+
+void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
+  if (m_unit != unit) {
+    m_unit = unit;
+    m_powerAxis->setTitleText(QString::fromUtf8(analysis::kPowerAxis).arg(UnitName(unit)));
+  }
+  const core::TopSpeedModel& model = answer.model;
+  const auto inUnit = [unit](double watts) { return core::FromWatts(watts, unit); };
+  double fastest = 0;
+  double lowest = 0;
+  double highest = 0;
+  for (std::size_t i = 0; i < m_wheel.size(); ++i) {
+    QList<QPointF> wheel;
+    QList<QPointF> mark;
+    const core::TopSpeed& top = answer.topSpeeds[i];
+    if (model.isUsable() && HasSpeeds(top.limit)) {
+      for (const core::PowerPoint& point : model.wheelCurve()) {
+        const double speed = answer.gearings[i].roadSpeed(point.engineSpeed).value();
+        wheel.append({speed, inUnit(point.power)});
+        highest = std::max(highest, wheel.back().y());
+      }
+      fastest = std::max(fastest, wheel.back().x());
+      if (top.isReached()) {
+        mark.append({top.speed, inUnit(model.wheelPower(top.engineSpeed).value_or(0.0))});
+      }
+    }
+    m_wheel[i]->replace(wheel);
+    m_marks[i]->replace(mark);
+  }
+
+  QList<QPointF> road;
+  const std::optional<core::AxisTicks> speedTicks =
+      fastest > 0 ? core::RoundTicks(0, fastest, kIntervals) : std::nullopt;
+  if (speedTicks) {
+    const double end = speedTicks->at(speedTicks->count - 1);
+    for (int piece = 0; piece <= kRoadPieces; ++piece) {
+      const double speed = end * piece / kRoadPieces;
+      road.append({speed, inUnit(model.roadLoad().power(
+                              speed / core::kKilometresPerHourPerMetrePerSecond))});
+      // Downhill the road gives power at first; uphill it soon takes more than the engine has,
+      // and the plot keeps to the engine's powers.
+      lowest = std::min(lowest, road.back().y());
+    }
+  }
+  m_road->replace(road);
+  // With no curve the axes keep what they showed.
+  if (speedTicks && highest > lowest) {
+    setTicks(m_speedAxis, m_speedTicks, speedTicks);
+    setTicks(m_powerAxis, m_powerTicks, core::RoundTicks(lowest, highest, kIntervals));
+  }
+}
+
+void TopSpeedChart::setTicks(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
+                             const std::optional<core::AxisTicks>& ticks) {
+  if (!ticks || SameTicks(shown, ticks)) {
+    return;
+  }
+  shown = ticks;
+  SetTicks(axis, *ticks, m_io);
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,365 @@
+#include "ui/analysis_window/top_speed/top_speed_tab.h"
+
+#include <QChartView>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "core/readable_number.h"
+#include "ui/analysis_window/bike/bike_panel.h"
+#include "ui/analysis_window/bike/bike_problems.h"
+#include "ui/analysis_window/tab_kit/analysis_controls.h"
+#include "ui/analysis_window/tab_kit/analysis_texts.h"
+#include "ui/analysis_window/tab_kit/configuration_choice.h"
+#include "ui/analysis_window/tab_kit/configuration_results.h"
+#include "ui/analysis_window/tab_kit/ranked_pairs.h"
+#include "ui/analysis_window/top_speed/top_speed_chart.h"
+#include "ui/analysis_window/top_speed/top_speed_problems.h"
+#include "ui/analysis_window/top_speed/top_speed_texts.h"
+#include "ui/configuration/configuration_reader.h"
+#include "ui/toolkit/field_text.h"
+#include "ui/toolkit/message_label.h"
+
+namespace vorlix::ui {
+namespace {
+
+// Where the speed measured for the drag calibration is kept.
+constexpr std::string_view kMeasuredSpeedKey = "topSpeed/measuredSpeed";
+
+// The results' columns.
+enum ResultColumn { kSpeed, kMph, kEngineSpeed, kLimit, kResultColumns };
+constexpr std::array<std::string_view, kResultColumns> kResultHeaders = {
+    analysis::kTopSpeedColumn, analysis::kMphColumn, analysis::kEngineSpeedLabel,
+    analysis::kLimitColumn};
+// The ranked pairs' columns, short enough for the table to stand beside the chart: the ratio is
+// the "Rapport" of the best ratio, and the engine speed of each pair is left out, what limits it
+// saying more.
+enum PairColumn { kPinion, kCrown, kRatio, kPairSpeed, kPairLimit, kPairColumns };
+constexpr std::array<std::string_view, kPairColumns> kPairHeaders = {
+    analysis::kPinionColumn, analysis::kCrownColumn, analysis::kPairRatioColumn,
+    analysis::kTopSpeedColumn, analysis::kLimitColumn};
+constexpr std::array<int, 1> kResultWords = {kLimit};
+constexpr std::array<int, 1> kPairWords = {kPairLimit};
+
+constexpr int kFieldWidth = 100;
+constexpr int kDragAreaDecimals = 4;  // m²
+constexpr int kPairsMinimumHeight = 180;
+constexpr QSize kChartMinimumSize(300, 280);
+
+bool IsSpeed(double value) {
+  return value > 0 && std::isfinite(value);
+}
+
+// The texts of a configuration's row of results.
+QStringList ResultTexts(const core::TopSpeed& top, const FieldText& io) {
+  QStringList texts(kResultColumns);
+  if (top.limit == core::TopSpeedLimit::InputsRefused) {
+    return texts;
+  }
+  texts[kLimit] = LimitText(top, io);
+  if (top.isReached()) {
+    texts[kSpeed] = io.readable(top.speed, core::kSpeedDecimals);
+    texts[kMph] = io.readable(core::MilesPerHour(top.speed), core::kSpeedDecimals);
+    texts[kEngineSpeed] = io.readable(top.engineSpeed, core::kEngineSpeedDecimals);
+    return texts;
+  }
+  // A configuration whose circumference or ratio divides by zero or overflows shows why, as the
+  // main window's fields do.
+  core::Undefined undefined = top.undefined;
+  if (top.limit == core::TopSpeedLimit::OutOfRange) {
+    undefined = core::Undefined::TooLarge;
+  }
+  if (undefined != core::Undefined::None) {
+    const QString shown = io.readable(core::Quantity::undefinedBy(undefined), 0);
+    texts[kSpeed] = shown;
+    texts[kMph] = shown;
+    texts[kEngineSpeed] = shown;
+  }
+  return texts;
+}
+
+}  // namespace
+
+TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
+                         BikePanel& bike, QWidget* parent)
+    : AnalysisTab(parent), m_inputs(inputs), m_writer(writer), m_bike(bike) {
+  QWidget* page = buildPage();
+  buildResults(page);
+  buildChartAndPairs(page);
+  buildDragCalibration(page);
+  layOut(page);
+  // Before the handlers are connected: what was kept is shown, not written again.
+  restore();
+  // The chart drawn before it is first laid out, which the window does when it shows the tab, so
+  // that the answer the window then asks for leaves its axes as they are: a layout measures every
+  // text of the chart.
+  const core::TopSpeedQuestion restored = question();
+  showChart(core::AnswerTopSpeed(restored), restored.bike.powerUnit);
+  connectHandlers();
+}
+
+// Everything is laid out in a page that scrolls, so that the window keeps its size; Tab goes to
+// the controls, and the page scrolls to the one it reaches.
+QWidget* TopSpeedTab::buildPage() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("topSpeedPage"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  auto* page = new QWidget(scroll);
+  scroll->setWidget(page);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  // The bike's inputs come first, as Tab reaches them.
+  m_bike.setParent(page);
+  return page;
+}
+
+void TopSpeedTab::buildResults(QWidget* page) {
+  m_message = Message(QStringLiteral("topSpeedMessage"), page);
+  m_results =
+      ConfigurationResults(QStringLiteral("topSpeedResults"), analysis::kTopSpeedResultsName,
+                           kResultHeaders, kResultWords, page);
+  CompactRows(m_results);
+  m_results->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_results->horizontalHeader()->setSectionResizeMode(kLimit, QHeaderView::Stretch);
+  m_results->setFixedHeight(RowsHeight(m_results, 2));
+  for (std::size_t i = 0; i < m_bestRatios.size(); ++i) {
+    m_bestRatios[i] =
+        WrappedLabel(QStringLiteral("topSpeedBestRatio%1").arg(i + 1), QString(), page);
+  }
+}
+
+void TopSpeedTab::buildChartAndPairs(QWidget* page) {
+  m_chart = new TopSpeedChart(m_inputs.io());
+  m_chartView = new QChartView(m_chart, page);
+  m_chartView->setObjectName(QStringLiteral("topSpeedChart"));
+  m_chartView->setAccessibleName(Text(analysis::kPowerChartName));
+  m_chartView->setRenderHint(QPainter::Antialiasing);
+  m_chartView->setMinimumSize(kChartMinimumSize);
+
+  m_pairsHelp = WrappedLabel(QStringLiteral("topSpeedPairsHelp"), Text(analysis::kPairsHelp), page);
+  m_pairsChoice =
+      new ConfigurationChoice(QStringLiteral("topSpeed"), analysis::kPairsChoiceName, page);
+  m_pairsChoice->setObjectName(QStringLiteral("topSpeedConfiguration"));
+  m_pairs = new RankedPairs({.table = QStringLiteral("topSpeedPairs"),
+                             .apply = QStringLiteral("topSpeedPairsApply"),
+                             .read = analysis::kPairsName,
+                             .readApply = analysis::kPairsApplyName},
+                            kPairHeaders, m_writer, *m_pairsChoice, page);
+  CompactRows(m_pairs->table());
+  m_pairs->table()->setMinimumHeight(kPairsMinimumHeight);
+}
+
+void TopSpeedTab::buildDragCalibration(QWidget* page) {
+  m_calibration = new QGroupBox(Text(analysis::kDragCalibrationTitle), page);
+  m_calibration->setObjectName(QStringLiteral("topSpeedDragCalibration"));
+  // A screen reader names a control whose parent is a group box by the box's title, before its
+  // own text: the calibration's message would be read as "Étalonner la traînée". Its controls
+  // stand on a page of their own inside the box.
+  auto* inside = new QWidget(m_calibration);
+  auto* box = new QVBoxLayout(m_calibration);
+  box->addWidget(inside);
+  m_dragChoice =
+      new ConfigurationChoice(QStringLiteral("topSpeedDrag"), analysis::kDragChoiceName, inside);
+  m_measuredSpeed = NumberField(QStringLiteral("topSpeedMeasuredSpeed"), QString(), inside);
+  m_measuredSpeed->setMaximumWidth(kFieldWidth);
+  m_dragResult = Message(QStringLiteral("topSpeedDragResult"), inside);
+  m_dragApply = ApplyButton(QStringLiteral("topSpeedDragApply"), inside);
+  m_dragApply->setAccessibleName(Text(analysis::kDragApplyName));
+
+  auto* dragFields = new QFormLayout;
+  dragFields->addRow(Text(analysis::kConfigurationLabel), m_dragChoice);
+  dragFields->addRow(Text(analysis::kMeasuredTopSpeedLabel), m_measuredSpeed);
+  auto* layout = new QVBoxLayout(inside);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(WrappedLabel(QStringLiteral("topSpeedDragHelp"),
+                                 Text(analysis::kDragCalibrationHelp), inside));
+  layout->addLayout(dragFields);
+  layout->addWidget(m_dragResult);
+  layout->addWidget(m_dragApply, 0, Qt::AlignLeft);
+}
+
+// From the top: the bike, then the answer for both configurations, then the chart beside the
+// ranked pairs, and the calibration.
+void TopSpeedTab::layOut(QWidget* page) {
+  auto* pairsChoiceRow = new QFormLayout;
+  pairsChoiceRow->addRow(Text(analysis::kConfigurationLabel), m_pairsChoice);
+  auto* pairsColumn = new QVBoxLayout;
+  pairsColumn->addWidget(m_pairsHelp);
+  pairsColumn->addLayout(pairsChoiceRow);
+  pairsColumn->addWidget(m_pairs->table(), 1);
+  pairsColumn->addWidget(m_pairs->applyButton(), 0, Qt::AlignLeft);
+  auto* chartAndPairs = new QHBoxLayout;
+  chartAndPairs->addWidget(m_chartView, 1);
+  chartAndPairs->addLayout(pairsColumn, 1);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(
+      WrappedLabel(QStringLiteral("topSpeedHelp"), Text(analysis::kTopSpeedHelp), page));
+  layout->addWidget(&m_bike);
+  layout->addWidget(m_message);
+  layout->addWidget(m_results);
+  for (QLabel* best : m_bestRatios) {
+    layout->addWidget(best);
+  }
+  layout->addLayout(chartAndPairs, 1);
+  layout->addWidget(m_calibration);
+}
+
+void TopSpeedTab::restore() {
+  if (const std::optional<double> measured = m_kept.number(kMeasuredSpeedKey, IsSpeed)) {
+    m_measuredSpeed->setText(m_inputs.io().format(*measured));
+  }
+}
+
+void TopSpeedTab::connectHandlers() {
+  connect(&m_bike, &BikePanel::changed, this, &TopSpeedTab::refresh);
+  connect(m_pairsChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::refresh);
+  connect(m_pairs, &RankedPairs::applied, &m_bike, &BikePanel::report);
+  connect(m_dragChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::measuredSpeedChange);
+  connect(m_measuredSpeed, &QLineEdit::textChanged, this, &TopSpeedTab::measuredSpeedChange);
+  connect(m_dragApply, &QPushButton::clicked, this, &TopSpeedTab::dragApplyClick);
+}
+
+core::TopSpeedQuestion TopSpeedTab::question() const {
+  std::optional<core::MeasuredTopSpeed> measured;
+  // Nothing typed yet is not a speed refused.
+  if (!m_measuredSpeed->text().trimmed().isEmpty()) {
+    measured = core::MeasuredTopSpeed{.configuration = m_dragChoice->chosen(),
+                                      .speed = m_inputs.read(m_measuredSpeed)};
+  }
+  return {.bike = m_bike.inputs(),
+          .configurations = {m_inputs.read(1), m_inputs.read(2)},
+          .ranked = m_pairsChoice->chosen(),
+          .pinions = m_inputs.pinions(),
+          .crowns = m_inputs.crowns(),
+          .measured = measured};
+}
+
+void TopSpeedTab::refresh() {
+  // What an action reported is past once anything changes.
+  m_bike.report(QString());
+  answer();
+}
+
+void TopSpeedTab::answer() {
+  const core::TopSpeedQuestion asked = question();
+  showAnswer(asked, core::AnswerTopSpeed(asked));
+}
+
+void TopSpeedTab::showAnswer(const core::TopSpeedQuestion& question,
+                             const core::TopSpeedAnswer& answer) {
+  const core::TopSpeedModel& model = answer.model;
+  m_message->setMessage(model.curveCheck().problem != core::CurveProblem::None
+                            ? CurveProblemText(model.curveCheck())
+                            : InputProblemText(model.inputProblem(), question.bike, m_inputs.io()));
+  showResults(answer);
+  showPairs(answer);
+  showChart(answer, question.bike.powerUnit);
+  showCalibration(question, answer);
+}
+
+void TopSpeedTab::showChart(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
+  m_chart->refresh(answer, unit);
+  m_chartView->setAccessibleDescription(textAlternative(answer));
+}
+
+void TopSpeedTab::showResults(const core::TopSpeedAnswer& answer) {
+  const FieldText& io = m_inputs.io();
+  for (int configuration = 1; configuration <= 2; ++configuration) {
+    const auto i = static_cast<std::size_t>(configuration - 1);
+    ShowConfigurationRow(m_results, configuration, ResultTexts(answer.topSpeeds[i], io));
+    m_bestRatios[i]->setText(BestRatioText(configuration, answer.bestRatios[i], answer.model, io));
+  }
+}
+
+void TopSpeedTab::showPairs(const core::TopSpeedAnswer& answer) {
+  const FieldText& io = m_inputs.io();
+  std::vector<core::GearSpec> gears;
+  std::vector<QStringList> rows;
+  gears.reserve(answer.pairs.size());
+  rows.reserve(answer.pairs.size());
+  for (const core::PairTopSpeed& pair : answer.pairs) {
+    const QStringList top = ResultTexts(pair.topSpeed, io);
+    gears.push_back(pair.gear);
+    rows.push_back({io.format(pair.gear.Pinion), io.format(pair.gear.Crown),
+                    io.readable(core::GearRatio(pair.gear), core::kRatioDecimals), top[kSpeed],
+                    top[kLimit]});
+  }
+  // The fastest pair first.
+  m_pairs->show(std::move(gears), rows, kPairWords);
+}
+
+void TopSpeedTab::showCalibration(const core::TopSpeedQuestion& question,
+                                  const core::TopSpeedAnswer& answer) {
+  m_calibratedDragArea.reset();
+  QString result;
+  if (question.measured && answer.drag) {
+    const FieldText& io = m_inputs.io();
+    const core::MeasuredTopSpeed& measured = *question.measured;
+    if (answer.drag->problem == core::DragProblem::None) {
+      m_calibratedDragArea = answer.drag->dragArea;
+      result = Text(analysis::kCalibratedDragArea)
+                   .arg(io.readable(measured.speed, core::kSpeedDecimals),
+                        io.readable(answer.drag->dragArea, kDragAreaDecimals));
+    } else {
+      result = DragProblemText(*answer.drag, question.bike,
+                               question.configurations[measured.configuration == 2 ? 1 : 0],
+                               measured.configuration, measured.speed, io);
+    }
+  }
+  m_dragResult->setMessage(result);
+  m_dragApply->setEnabled(m_calibratedDragArea.has_value());
+}
+
+QString TopSpeedTab::textAlternative(const core::TopSpeedAnswer& answer) const {
+  if (!answer.model.isUsable()) {
+    return m_message->text();
+  }
+  const FieldText& io = m_inputs.io();
+  QStringList sentences;
+  for (std::size_t i = 0; i < answer.topSpeeds.size(); ++i) {
+    const core::TopSpeed& top = answer.topSpeeds[i];
+    const QString number = QString::number(i + 1);
+    sentences << (top.isReached()
+                      ? Text(analysis::kTopSpeedAlternative)
+                            .arg(number, io.readable(top.speed, core::kSpeedDecimals),
+                                 io.readable(top.engineSpeed, core::kEngineSpeedDecimals),
+                                 LimitText(top, io))
+                      : Text(analysis::kNoTopSpeedAlternative).arg(number, LimitText(top, io)));
+  }
+  return sentences.join(QLatin1Char(' '));
+}
+
+void TopSpeedTab::measuredSpeedChange() {
+  if (m_measuredSpeed->text().trimmed().isEmpty()) {
+    m_kept.remove(kMeasuredSpeedKey);
+  } else if (const double measured = m_inputs.read(m_measuredSpeed); IsSpeed(measured)) {
+    m_kept.setNumber(kMeasuredSpeedKey, measured);
+  }
+  answer();
+}
+
+void TopSpeedTab::dragApplyClick() {
+  // The main window's configuration may have changed since the SCx was shown.
+  answer();
+  if (!m_calibratedDragArea) {
+    return;
+  }
+  const double dragArea = *m_calibratedDragArea;
+  m_bike.write(BikePanel::kDragArea, dragArea);
+  m_bike.report(
+      Text(analysis::kDragAreaApplied).arg(m_inputs.io().readable(dragArea, kDragAreaDecimals)));
+}
+
+}  // namespace vorlix::ui
