@@ -40,15 +40,27 @@ ConfigurationFields::ConfigurationFields(const Find& find) {
   }
 }
 
-QComboBox* ConfigurationFields::choice(ConfigurationField field) const {
+const QComboBox* ConfigurationFields::choice(ConfigurationField field) const {
+  return qobject_cast<const QComboBox*>(control(field));
+}
+
+QComboBox* ConfigurationFields::choice(ConfigurationField field) {
   return qobject_cast<QComboBox*>(control(field));
 }
 
-QLineEdit* ConfigurationFields::box(ConfigurationField field) const {
+const QLineEdit* ConfigurationFields::box(ConfigurationField field) const {
+  return qobject_cast<const QLineEdit*>(control(field));
+}
+
+QLineEdit* ConfigurationFields::box(ConfigurationField field) {
   return qobject_cast<QLineEdit*>(control(field));
 }
 
-QWidget* ConfigurationFields::control(ConfigurationField field) const {
+const QWidget* ConfigurationFields::control(ConfigurationField field) const {
+  return m_fields[Index(field)].control;
+}
+
+QWidget* ConfigurationFields::control(ConfigurationField field) {
   return m_fields[Index(field)].control;
 }
 
@@ -60,7 +72,7 @@ QString ConfigurationFields::text(ConfigurationField field) const {
   return ShownText(control(field));
 }
 
-void ConfigurationFields::setText(ConfigurationField field, const QString& text) const {
+void ConfigurationFields::setText(ConfigurationField field, const QString& text) {
   if (IsChoice(field)) {
     choice(field)->setEditText(text);
   } else {
@@ -76,7 +88,7 @@ core::SetupTexts ConfigurationFields::texts() const {
   return texts;
 }
 
-void ConfigurationFields::setTexts(const core::SetupTexts& texts) const {
+void ConfigurationFields::setTexts(const core::SetupTexts& texts) {
   for (const core::SetupField& field : core::kSetupFields) {
     setText(field.field, QString::fromStdString(texts.*field.text));
   }
@@ -99,7 +111,7 @@ core::Configuration ConfigurationFields::read(const FieldText& io) const {
 }
 
 core::Gearing ConfigurationFields::writeCircumferences(const FieldText& io,
-                                                       core::Configuration& configuration) const {
+                                                       core::Configuration& configuration) {
   io.write(box(ConfigurationField::Circumference), core::RollingCircumference(configuration.Tyre));
   configuration.Tyre.CorrectionPercent = io.read(box(ConfigurationField::CorrectionPercent));
   const core::Gearing gearing(configuration);
@@ -107,11 +119,11 @@ core::Gearing ConfigurationFields::writeCircumferences(const FieldText& io,
   return gearing;
 }
 
-void ConfigurationFields::writeRatio(const FieldText& io, const core::Gearing& gearing) const {
+void ConfigurationFields::writeRatio(const FieldText& io, const core::Gearing& gearing) {
   io.write(box(ConfigurationField::Ratio), gearing.ratio());
 }
 
-void ConfigurationFields::noteReadings(const FieldText& io) const {
+void ConfigurationFields::noteReadings(const FieldText& io) {
   for (ConfigurationField field : kChoices) {
     io.noteReading(choice(field));
   }

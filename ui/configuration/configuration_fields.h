@@ -33,11 +33,15 @@ class ConfigurationFields {
   // Takes each field from `find`; a field of the wrong kind is a programming error and aborts.
   explicit ConfigurationFields(const Find& find);
 
-  // The combo box of an input chosen from a list (width to rim size, pinion, crown).
-  QComboBox* choice(core::ConfigurationField field) const;
+  // The combo box of an input chosen from a list (width to rim size, pinion, crown). What reads
+  // the fields gets them to read only: a field is written only through fields that may be.
+  const QComboBox* choice(core::ConfigurationField field) const;
+  QComboBox* choice(core::ConfigurationField field);
   // The text box of the correction percentage or of a result.
-  QLineEdit* box(core::ConfigurationField field) const;
-  QWidget* control(core::ConfigurationField field) const;
+  const QLineEdit* box(core::ConfigurationField field) const;
+  QLineEdit* box(core::ConfigurationField field);
+  const QWidget* control(core::ConfigurationField field) const;
+  QWidget* control(core::ConfigurationField field);
   // What the field's caption says ("Largeur").
   QString caption(core::ConfigurationField field) const;
 
@@ -45,10 +49,10 @@ class ConfigurationFields {
   QString text(core::ConfigurationField field) const;
   // Puts a text into a field as typed: a combo box's edit text, a text box written as the
   // program writes its fields.
-  void setText(core::ConfigurationField field, const QString& text) const;
+  void setText(core::ConfigurationField field, const QString& text);
   // The six texts a setup keeps, exactly as they are typed, and the same put back.
   core::SetupTexts texts() const;
-  void setTexts(const core::SetupTexts& texts) const;
+  void setTexts(const core::SetupTexts& texts);
 
   // Reads the five combo boxes, width to crown; the correction percentage is read later, once
   // the theoretical circumference is written.
@@ -58,10 +62,10 @@ class ConfigurationFields {
   core::Configuration read(const FieldText& io) const;
   // Writes C, reads the correction percentage into the configuration, writes K, and returns the
   // configuration through the formulas.
-  core::Gearing writeCircumferences(const FieldText& io, core::Configuration& configuration) const;
-  void writeRatio(const FieldText& io, const core::Gearing& gearing) const;
+  core::Gearing writeCircumferences(const FieldText& io, core::Configuration& configuration);
+  void writeRatio(const FieldText& io, const core::Gearing& gearing);
   // Notes on the five combo boxes and the correction field how their texts were read.
-  void noteReadings(const FieldText& io) const;
+  void noteReadings(const FieldText& io);
 
  private:
   std::array<Field, core::kConfigurationFieldCount> m_fields{};

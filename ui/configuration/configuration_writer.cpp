@@ -6,9 +6,9 @@
 
 namespace vorlix::ui {
 
-ConfigurationWriter::ConfigurationWriter(const ConfigurationFields& configuration1,
-                                         const ConfigurationFields& configuration2,
-                                         const FieldText& io, SetupOrigins& origins)
+ConfigurationWriter::ConfigurationWriter(ConfigurationFields& configuration1,
+                                         ConfigurationFields& configuration2, const FieldText& io,
+                                         SetupOrigins& origins)
     : m_configuration1(configuration1),
       m_configuration2(configuration2),
       m_io(io),
@@ -23,13 +23,13 @@ QString ConfigurationWriter::writeNumber(int configuration, core::ConfigurationF
 
 void ConfigurationWriter::writeSetup(int configuration, const std::string& name,
                                      const core::SetupTexts& texts) const {
-  const ConfigurationFields& inputs = fields(configuration);
+  ConfigurationFields& inputs = fields(configuration);
   inputs.setTexts(texts);
   // What the fields hold now, which a combo box may have changed in taking it.
   m_origins.loaded(configuration, name, inputs.texts());
 }
 
-const ConfigurationFields& ConfigurationWriter::fields(int configuration) const {
+ConfigurationFields& ConfigurationWriter::fields(int configuration) const {
   return configuration == 2 ? m_configuration2 : m_configuration1;
 }
 

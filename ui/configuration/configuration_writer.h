@@ -18,9 +18,8 @@ class SetupOrigins;
 // Configurations are numbered 1 and 2.
 class ConfigurationWriter {
  public:
-  ConfigurationWriter(const ConfigurationFields& configuration1,
-                      const ConfigurationFields& configuration2, const FieldText& io,
-                      SetupOrigins& origins);
+  ConfigurationWriter(ConfigurationFields& configuration1, ConfigurationFields& configuration2,
+                      const FieldText& io, SetupOrigins& origins);
 
   // Writes a number into an input of a configuration as the fields write numbers, and returns
   // the text written.
@@ -31,10 +30,10 @@ class ConfigurationWriter {
   void writeSetup(int configuration, const std::string& name, const core::SetupTexts& texts) const;
 
  private:
-  const ConfigurationFields& fields(int configuration) const;
+  ConfigurationFields& fields(int configuration) const;
 
-  const ConfigurationFields& m_configuration1;
-  const ConfigurationFields& m_configuration2;
+  ConfigurationFields& m_configuration1;
+  ConfigurationFields& m_configuration2;
   const FieldText& m_io;
   SetupOrigins& m_origins;
 };

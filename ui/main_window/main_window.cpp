@@ -70,7 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
   }
 
   // A result too long for its field shows whole when hovered, and to a screen reader.
-  for (const ConfigurationFields* configuration : {&m_configuration1, &m_configuration2}) {
+  for (ConfigurationFields* configuration : {&m_configuration1, &m_configuration2}) {
     for (core::ConfigurationField field :
          {core::ConfigurationField::Circumference, core::ConfigurationField::CorrectedCircumference,
           core::ConfigurationField::Ratio}) {

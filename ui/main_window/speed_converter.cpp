@@ -10,7 +10,7 @@
 
 namespace vorlix::ui {
 
-SpeedConverter::SpeedConverter(const Fields& fields, const ConfigurationFields& configuration1,
+SpeedConverter::SpeedConverter(const Fields& fields, ConfigurationFields& configuration1,
                                const FieldText& io, QObject* parent)
     : QObject(parent), m_fields(fields), m_configuration1(configuration1), m_io(io) {
   m_fields.slider1->setRange(0, 20000);

@@ -29,8 +29,8 @@ class SpeedConverter : public QObject {
     QLineEdit* text43;  // road speed
   };
 
-  SpeedConverter(const Fields& fields, const ConfigurationFields& configuration1,
-                 const FieldText& io, QObject* parent);
+  SpeedConverter(const Fields& fields, ConfigurationFields& configuration1, const FieldText& io,
+                 QObject* parent);
 
   void slider1Scroll();
   void slider1MouseDown();
@@ -48,7 +48,7 @@ class SpeedConverter : public QObject {
   void writePosition(QLineEdit* field, const Slider* slider);
 
   Fields m_fields;
-  const ConfigurationFields& m_configuration1;
+  ConfigurationFields& m_configuration1;
   const FieldText& m_io;
 };
 
