@@ -199,20 +199,18 @@ class AnalysisWindowTest : public QObject {
   void escapeClosesTheWindow();
 
  private:
-  QTemporaryDir m_settingsFolder;
+  vorlix::test::SettingsSandbox m_settings;
 };
 
 // The chain tab keeps the rider's bike in the user's settings: the tests keep theirs in a folder
 // of their own, never in the user's.
 void AnalysisWindowTest::initTestCase() {
-  QVERIFY(m_settingsFolder.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+  m_settings.open();
 }
 
 // Every test starts as on a first run.
 void AnalysisWindowTest::init() {
-  QSettings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix")).clear();
+  vorlix::test::SettingsSandbox::start();
 }
 
 void AnalysisWindowTest::opensBesideTheMainWindow() {
@@ -959,7 +957,7 @@ void AnalysisWindowTest::chainKeptBetweenRuns() {
     QTest::keyClick(w.in<QComboBox>("ChainPitch"), Qt::Key_Down);
     QCOMPARE(w.in<QComboBox>("ChainPitch")->currentText(), "25H (6,35 mm)");
   }
-  QVERIFY(QFile::exists(m_settingsFolder.filePath("Vorlix/Vorlix.conf")));
+  QVERIFY(QFile::exists(m_settings.file()));
   {
     AnalysisDriver w;
     w.openChain(QString(), QString(), QString());

@@ -9,9 +9,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "tests/number_texts.h"
@@ -20,6 +23,26 @@
 #include "ui/toolkit/save_file.h"
 
 namespace vorlix::test {
+
+// What the windows keep in the user's settings (the chain, the bike, the top speed measured)
+// kept in a folder of the test's own, never the user's; a test starts as on a first run once
+// start() has emptied it. One sandbox for every window test that keeps values.
+class SettingsSandbox {
+ public:
+  // Made in initTestCase: the program's settings go to the folder from then on.
+  void open() {
+    QVERIFY(m_folder.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+  }
+  // In init: nothing kept.
+  static void start() { QSettings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix")).clear(); }
+  // The file the program keeps them in.
+  QString file() const { return m_folder.filePath(QStringLiteral("Vorlix/Vorlix.conf")); }
+
+ private:
+  QTemporaryDir m_folder;
+};
 
 // Form1 shown offscreen, driven through real key and mouse events.
 class Form1Driver {

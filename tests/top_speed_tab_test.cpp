@@ -210,22 +210,20 @@ class TopSpeedTabTest : public QObject {
   void dragRefusals();
 
  private:
-  QTemporaryDir m_settingsFolder;
+  vorlix::test::SettingsSandbox m_settings;
   QTemporaryDir m_files;
 };
 
 // The tab keeps its inputs in the user's settings: the tests keep theirs in a folder of their
 // own, never in the user's.
 void TopSpeedTabTest::initTestCase() {
-  QVERIFY(m_settingsFolder.isValid());
   QVERIFY(m_files.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+  m_settings.open();
 }
 
 // Every test starts as on a first run.
 void TopSpeedTabTest::init() {
-  QSettings(QStringLiteral("Vorlix"), QStringLiteral("Vorlix")).clear();
+  vorlix::test::SettingsSandbox::start();
 }
 
 // The worked example, as a rider meets it: the tab's defaults, configuration 1 typed as the
