@@ -167,6 +167,113 @@ void DrawChart(QPainter& painter, const QRectF& target, double dotsPerMm,
   scene.render(&painter, target, QRectF(QPointF(0, 0), onScreen));
 }
 
+// Every cell's text of the sheet: the configurations' titles, their captions, inputs as typed
+// and results as the fields show them, the saved setups they come from, and the speed table
+// stood upright in the readable form of the analysis window, its row labels first.
+struct SheetTexts {
+  std::vector<QStringList> configurations;
+  QStringList origins;  // empty when neither configuration comes from a saved setup
+  std::vector<QStringList> table;
+  std::vector<QColor> tableColours;  // of the table's header row
+
+  SheetTexts(const Form& form, const ConfigurationReader& inputs) : origins(OriginRow(inputs)) {
+    const QString configuration = QString::fromUtf8(configuration::kConfiguration);
+    configurations.push_back({QString(), configuration.arg(1), configuration.arg(2)});
+    for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
+      configurations.push_back({Captioned(form, row.caption, row.unit), form.shown(row.controls[0]),
+                                form.shown(row.controls[1])});
+    }
+    const QList<QStringList> lines = SpeedTableReadableLines(form, inputs.io().decimalSeparator());
+    table.assign(lines.begin(), lines.end());
+    for (const form1::SpeedRow& row : form1::kSpeedRows) {
+      tableColours.push_back(ToQColor(row.colour));
+    }
+  }
+
+  // Rows of the left column: the heading, two rows high, the configurations and the table.
+  double rows() const {
+    return static_cast<double>(2 + configurations.size() + table.size() +
+                               (origins.isEmpty() ? 0 : kOriginLines));
+  }
+};
+
+// The page in device units, and the rows' height that fits the sheet's texts on it.
+struct SheetPage {
+  double mm;  // dots per millimetre
+  double width;
+  double height;
+  double gap;
+  double rowHeight;
+  double left;  // where the chart's half begins
+
+  SheetPage(const QPaintDevice& device, const SheetTexts& texts)
+      : mm(device.logicalDpiX() / 25.4),
+        width(device.width()),
+        height(device.height()),
+        gap(4 * mm),
+        rowHeight(std::min(6 * mm, (height - 2 * gap) / texts.rows())),
+        left(0.5 * width) {}
+};
+
+// The heading's line: the program and its version, and the date.
+QRectF DrawHeading(QPainter& painter, const SheetPage& page, const QFont& font) {
+  QFont heading = font;
+  heading.setBold(true);
+  heading.setPixelSize(std::max(1, static_cast<int>(page.rowHeight * 0.8)));
+  painter.setFont(heading);
+  const QRectF headingRow(0, 0, page.width, 2 * page.rowHeight);
+  painter.drawText(headingRow, Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(kHeading).arg(QLatin1String(kVersionText)));
+  painter.setFont(font);
+  painter.drawText(headingRow, Qt::AlignRight | Qt::AlignVCenter,
+                   QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+  return headingRow;
+}
+
+// The texts take the size the rows give them, smaller where a table's texts would not fit
+// across the left half at that size: a 15-digit result or a long caption is never cut short by a
+// wider font than the one the sheet was laid out for.
+void FitTexts(QPainter& painter, const SheetPage& page, const SheetTexts& texts) {
+  QFont font = painter.font();
+  for (const std::vector<QStringList>* rows : {&texts.configurations, &texts.table}) {
+    const std::vector<double> widths = TextWidths(painter.fontMetrics(), *rows);
+    const double needed = Sum(widths);
+    const double room = page.left - 2 * page.mm * static_cast<double>(widths.size());
+    if (needed > room && room > 0) {
+      font.setPixelSize(
+          std::max(1, static_cast<int>(std::floor(font.pixelSize() * room / needed))));
+      painter.setFont(font);
+    }
+  }
+}
+
+// Both configurations under their titles in their colours from `top` down, then the speed table.
+void DrawTables(QPainter& painter, const SheetPage& page, const SheetTexts& texts, double top) {
+  Grid grid(painter, page.rowHeight, page.mm);
+  const std::vector<double> configurationWidths =
+      Spread(TextWidths(painter.fontMetrics(), texts.configurations), page.mm, page.left);
+  const std::vector<QColor> titleColours = {QColor(), ToQColor(kLightYellow),
+                                            ToQColor(kLightOrange)};
+  grid.row(0, top, configurationWidths, texts.configurations.front(), titleColours);
+  top += page.rowHeight;
+  if (!texts.origins.isEmpty()) {
+    grid.row(0, top, configurationWidths, texts.origins, titleColours, kOriginLines);
+    top += kOriginLines * page.rowHeight;
+  }
+  for (std::size_t i = 1; i < texts.configurations.size(); ++i) {
+    grid.row(0, top, configurationWidths, texts.configurations[i]);
+    top += page.rowHeight;
+  }
+  top += page.gap;
+  const std::vector<double> tableWidths =
+      Spread(TextWidths(painter.fontMetrics(), texts.table), page.mm, page.left);
+  grid.row(0, top, tableWidths, texts.table.front(), texts.tableColours);
+  for (std::size_t i = 1; i < texts.table.size(); ++i) {
+    top += page.rowHeight;
+    grid.row(0, top, tableWidths, texts.table[i]);
+  }
+}
+
 }  // namespace
 
 QPageLayout SpeedSheetLayout() {
@@ -174,100 +281,23 @@ QPageLayout SpeedSheetLayout() {
                      QPageLayout::Millimeter);
 }
 
+// The left half holds the heading, the configurations and the table; the chart takes the right.
 void DrawSpeedSheet(QPaintDevice& device, const Form& form, const ConfigurationReader& inputs) {
-  // Every cell's text: the configurations' titles, their captions, inputs as typed and results
-  // as the fields show them; then the speed table stood upright in the readable form of the
-  // analysis window, its row labels first.
-  const QString configuration = QString::fromUtf8(configuration::kConfiguration);
-  std::vector<QStringList> configurationRows = {
-      {QString(), configuration.arg(1), configuration.arg(2)}};
-  for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
-    configurationRows.push_back({Captioned(form, row.caption, row.unit),
-                                 form.shown(row.controls[0]), form.shown(row.controls[1])});
-  }
-  const QStringList origins = OriginRow(inputs);
-  const QList<QStringList> lines = SpeedTableReadableLines(form, inputs.io().decimalSeparator());
-  std::vector<QStringList> tableRows(lines.begin(), lines.end());
-  std::vector<QColor> colours;
-  for (const form1::SpeedRow& row : form1::kSpeedRows) {
-    colours.push_back(ToQColor(row.colour));
-  }
-
+  const SheetTexts texts(form, inputs);
+  const SheetPage page(device, texts);
   QPainter painter(&device);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double mm = device.logicalDpiX() / 25.4;
-  const double width = device.width();
-  const double height = device.height();
-  const double gap = 4 * mm;
-
-  // The left column holds the heading (two rows high), the configurations and the table; the
-  // chart takes the right.
-  const auto rows = static_cast<double>(2 + configurationRows.size() + tableRows.size() +
-                                        (origins.isEmpty() ? 0 : kOriginLines));
-  const double rowHeight = std::min(6 * mm, (height - 2 * gap) / rows);
-  const double left = 0.5 * width;
   QFont font = QApplication::font();
   // Letters as they are, "fi" as two: a ligature would be one character in the PDF's text, which
   // a search for "Configuration" then misses.
   font.setStyleStrategy(QFont::PreferNoShaping);
-  font.setPixelSize(std::max(1, static_cast<int>(rowHeight * 0.5)));
-  QFont heading = font;
-  heading.setBold(true);
-  heading.setPixelSize(std::max(1, static_cast<int>(rowHeight * 0.8)));
-
-  painter.setFont(heading);
-  const QRectF headingRow(0, 0, width, 2 * rowHeight);
-  painter.drawText(headingRow, Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(kHeading).arg(QLatin1String(kVersionText)));
-  painter.setFont(font);
-  painter.drawText(headingRow, Qt::AlignRight | Qt::AlignVCenter,
-                   QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-
-  // The texts take the size the rows give them, smaller where a table's texts would not fit
-  // across the left half at that size: a 15-digit result or a long caption is never cut short
-  // by a wider font than the one the sheet was laid out for.
-  const auto textWidth = [&](const std::vector<QStringList>& texts) {
-    const std::vector<double> widths = TextWidths(painter.fontMetrics(), texts);
-    return std::pair(Sum(widths), left - 2 * mm * static_cast<double>(widths.size()));
-  };
-  for (const std::vector<QStringList>* texts : {&configurationRows, &tableRows}) {
-    const auto [needed, room] = textWidth(*texts);
-    if (needed > room && room > 0) {
-      font.setPixelSize(
-          std::max(1, static_cast<int>(std::floor(font.pixelSize() * room / needed))));
-      painter.setFont(font);
-    }
-  }
-
-  Grid grid(painter, rowHeight, mm);
-  double top = headingRow.bottom() + gap;
-  const std::vector<double> configurationWidths =
-      Spread(TextWidths(painter.fontMetrics(), configurationRows), mm, left);
-  const std::vector<QColor> titleColours = {QColor(), ToQColor(kLightYellow),
-                                            ToQColor(kLightOrange)};
-  grid.row(0, top, configurationWidths, configurationRows.front(), titleColours);
-  top += rowHeight;
-  if (!origins.isEmpty()) {
-    grid.row(0, top, configurationWidths, origins, titleColours, kOriginLines);
-    top += kOriginLines * rowHeight;
-  }
-  for (std::size_t i = 1; i < configurationRows.size(); ++i) {
-    grid.row(0, top, configurationWidths, configurationRows[i]);
-    top += rowHeight;
-  }
-
-  top += gap;
-  const std::vector<double> tableWidths =
-      Spread(TextWidths(painter.fontMetrics(), tableRows), mm, left);
-  grid.row(0, top, tableWidths, tableRows.front(), colours);
-  for (std::size_t i = 1; i < tableRows.size(); ++i) {
-    top += rowHeight;
-    grid.row(0, top, tableWidths, tableRows[i]);
-  }
-
-  const QRectF chart(left + gap, headingRow.bottom() + gap, width - left - gap,
-                     height - headingRow.bottom() - gap);
-  DrawChart(painter, chart, mm, inputs);
+  font.setPixelSize(std::max(1, static_cast<int>(page.rowHeight * 0.5)));
+  const QRectF heading = DrawHeading(painter, page, font);
+  FitTexts(painter, page, texts);
+  DrawTables(painter, page, texts, heading.bottom() + page.gap);
+  const QRectF chart(page.left + page.gap, heading.bottom() + page.gap,
+                     page.width - page.left - page.gap, page.height - heading.bottom() - page.gap);
+  DrawChart(painter, chart, page.mm, inputs);
 }
 
 }  // namespace vorlix::ui

@@ -56,25 +56,31 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
   if (row.kind == ControlKind::Line) {
     return CreateLine(row, parent);
   }
+  const Created created =
+      row.kind == ControlKind::ComboBox ? createComboBox(row, parent) : createControl(row, parent);
+  applyLook(row, created);
+  created.control->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+  if ((row.flags & kAutoSize) != 0) {
+    created.control->adjustSize();
+  }
+  return created.control;
+}
+
+Form::Created Form::createControl(const ControlRow& row, QWidget* parent) {
   const QString text = QString::fromUtf8(row.text);
-  const QRect geometry = TwipsRect(row.left, row.top, row.width, row.height);
-  QWidget* control = nullptr;
-  bool ownBackground = true;
   switch (row.kind) {
     case ControlKind::Frame: {
       auto* frame = new Frame(text, parent);
       if ((row.flags & kBold) != 0) {
         frame->setCaptionFont(ControlFont(true));
       }
-      control = frame;
-      break;
+      return {frame, true};
     }
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap((row.flags & kAutoSize) == 0);
-      control = label;
-      break;
+      return {label, true};
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(text, parent);
@@ -85,60 +91,57 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
         palette.setColor(QPalette::Base, ButtonFace());
         box->setPalette(palette);
       }
-      control = box;
-      ownBackground = false;
-      break;
-    }
-    case ControlKind::ComboBox: {
-      auto* combo = new ListComboBox(parent);
-      // The lists are fixed: a typed text is used but never added to them, and what the user
-      // types is what is read, without completion from the list. The edit field comes with a
-      // placeholder completer, so that the combo box does not build its own over the list only
-      // to have it removed; the field then drops the placeholder, which all the combo boxes
-      // share. The list popup is built when first opened, at the item the edit text names.
-      auto* edit = new QLineEdit(combo);
-      edit->setCompleter(placeholderCompleter());
-      combo->setLineEdit(edit);
-      combo->setCompleter(nullptr);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setEditText(text);
-      control = combo;
-      ownBackground = false;
-      break;
+      return {box, false};
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(text, parent);
       // Enter presses a button only while it has the focus.
       button->setAutoDefault(true);
-      control = button;
-      break;
+      return {button, true};
     }
     case ControlKind::Slider:
-      control = new Slider(parent);
-      ownBackground = false;
-      break;
+      return {new Slider(parent), false};
     case ControlKind::Picture:
-      control = new Picture(parent);
-      ownBackground = false;
-      break;
+      return {new Picture(parent), false};
     case ControlKind::Message: {
       // On the window's own background: an empty line shows nothing.
       auto* message = new MessageLabel(parent);
       message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      control = message;
-      ownBackground = false;
-      break;
+      return {message, false};
     }
+    case ControlKind::ComboBox:
     case ControlKind::Line:
       break;
   }
+  qFatal("control %.*s has no kind the form makes", static_cast<int>(row.name.size()),
+         row.name.data());
+}
+
+Form::Created Form::createComboBox(const ControlRow& row, QWidget* parent) const {
+  auto* combo = new ListComboBox(parent);
+  // The lists are fixed: a typed text is used but never added to them, and what the user types
+  // is what is read, without completion from the list. The edit field comes with a placeholder
+  // completer, so that the combo box does not build its own over the list only to have it
+  // removed; the field then drops the placeholder, which all the combo boxes share. The list
+  // popup is built when first opened, at the item the edit text names.
+  auto* edit = new QLineEdit(combo);
+  edit->setCompleter(placeholderCompleter());
+  combo->setLineEdit(edit);
+  combo->setCompleter(nullptr);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setEditText(QString::fromUtf8(row.text));
+  return {combo, false};
+}
+
+void Form::applyLook(const ControlRow& row, const Created& created) {
+  QWidget* control = created.control;
   // A control inherits its parent's font; setting an equal one would only make every control
   // relayout and notify its own children once more.
   const QFont font = ControlFont((row.flags & kBold) != 0 && row.kind != ControlKind::Frame);
   if (control->font() != font) {
     control->setFont(font);
   }
-  if (ownBackground) {
+  if (created.ownBackground) {
     SetBackColour(control, row.back.isSet() ? ToQColor(row.back) : ButtonFace());
   }
   if (row.fore.isSet()) {
@@ -149,11 +152,6 @@ QWidget* Form::create(const ControlRow& row, QWidget* parent) const {
   if ((row.flags & kHandCursor) != 0) {
     control->setCursor(Qt::PointingHandCursor);
   }
-  control->setGeometry(geometry);
-  if ((row.flags & kAutoSize) != 0) {
-    control->adjustSize();
-  }
-  return control;
 }
 
 QCompleter* Form::placeholderCompleter() const {

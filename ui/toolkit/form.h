@@ -38,7 +38,17 @@ class Form {
   QString shown(std::string_view name) const;
 
  private:
+  // A control made from its row, and whether it paints its own background (the others show
+  // their parent's, or paint a base colour of their own).
+  struct Created {
+    QWidget* control;
+    bool ownBackground;
+  };
+
   QWidget* create(const ControlRow& row, QWidget* parent) const;
+  static Created createControl(const ControlRow& row, QWidget* parent);
+  Created createComboBox(const ControlRow& row, QWidget* parent) const;
+  static void applyLook(const ControlRow& row, const Created& created);
   QCompleter* placeholderCompleter() const;
 
   QWidget* m_window;
