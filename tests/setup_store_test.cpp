@@ -1,18 +1,23 @@
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
+#include "storage/bounded_file.h"
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
 #include "storage/whole_file.h"
@@ -141,6 +146,9 @@ class SetupStoreTest : public QObject {
   void storeKeepsAtMostItsLimit();
   void writesOnlyARegularFile_data();
   void writesOnlyARegularFile();
+  void readsOnlyARegularFile_data();
+  void readsOnlyARegularFile();
+  void aPipeSwappedInIsNeverWaitedOn();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -693,6 +701,93 @@ void SetupStoreTest::writesOnlyARegularFile() {
     QCOMPARE(vorlix::storage::SpecialFileKind(made.contains("link") ? target : path).isEmpty(),
              made == "dangling link");
   }
+}
+
+void SetupStoreTest::readsOnlyARegularFile_data() {
+  QTest::addColumn<QString>("made");  // what the path to read is
+  QTest::addColumn<QString>("problem");
+  // clang-format off
+  QTest::newRow("a file")            << "file"          << "";
+  QTest::newRow("a link to a file")  << "link to file"  << "";
+  QTest::newRow("a pipe")            << "fifo"          << "ce n'est pas un fichier ordinaire";
+  QTest::newRow("a link to a pipe")  << "link to fifo"  << "ce n'est pas un fichier ordinaire";
+  QTest::newRow("a device")          << "device"        << "ce n'est pas un fichier ordinaire";
+  QTest::newRow("nothing")           << "nothing"       << "le fichier n'existe pas";
+  QTest::newRow("a link to nothing") << "dangling link" << "le fichier n'existe pas";
+  // clang-format on
+}
+
+// A pipe no program writes into is refused at once: opening it by name would wait for a writer.
+void SetupStoreTest::readsOnlyARegularFile() {
+  QFETCH(QString, made);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath("courbe.csv");
+  const QString target = made.contains("link") ? m_folder->filePath("cible") : path;
+  if (made.endsWith("file")) {
+    Write(target, "1;2\n");
+  } else if (made.endsWith("fifo")) {
+    QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+  }
+  if (made.contains("link")) {
+    QVERIFY(QFile::link(target, path));
+  }
+  const auto read = vorlix::storage::ReadBoundedFile(made == "device" ? "/dev/zero" : path,
+                                                     vorlix::storage::FileOrigin::Foreign);
+  QCOMPARE(read.problem, problem);
+  QCOMPARE(read.bytes, problem.isEmpty() ? QByteArray("1;2\n") : QByteArray());
+}
+
+// The name read is swapped between a file and a pipe as fast as the machine goes: each read
+// gets the file or refuses the pipe, and none waits on it. A read still waiting when the
+// watchdog ends is let go by a writer, and the test fails.
+void SetupStoreTest::aPipeSwappedInIsNeverWaitedOn() {
+  constexpr int kReads = 5000;
+  constexpr qint64 kWatchdogMs = 20'000;
+  const QByteArray path = QFile::encodeName(m_folder->filePath("courbe.csv"));
+  const QByteArray file = QFile::encodeName(m_folder->filePath("fichier"));
+  const QByteArray fifo = QFile::encodeName(m_folder->filePath("tube"));
+  const QByteArray next = QFile::encodeName(m_folder->filePath("suivant"));
+  Write(QFile::decodeName(file), "1;2\n");
+  QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+  QCOMPARE(link(file.constData(), path.constData()), 0);
+
+  std::atomic<bool> done = false;
+  std::atomic<bool> stop = false;
+  int refused = 0;
+  QStringList unexpected;
+  std::thread reader([&] {
+    for (int i = 0; i < kReads && !stop; ++i) {
+      const auto read = vorlix::storage::ReadBoundedFile(QFile::decodeName(path),
+                                                         vorlix::storage::FileOrigin::Foreign);
+      if (read.problem == "ce n'est pas un fichier ordinaire") {
+        ++refused;
+      } else if (!read.problem.isEmpty() || read.bytes != "1;2\n") {
+        unexpected << read.problem + " " + QString::fromUtf8(read.bytes);
+      }
+    }
+    done = true;
+  });
+  QElapsedTimer watchdog;
+  watchdog.start();
+  while (!done) {
+    for (const QByteArray& source : {fifo, file}) {
+      // A name of its own for the same file, renamed over the one read in one step.
+      if (link(source.constData(), next.constData()) == 0) {
+        rename(next.constData(), path.constData());
+      }
+    }
+    if (watchdog.elapsed() > kWatchdogMs) {
+      stop = true;
+      if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+        ::close(writer);
+      }
+    }
+  }
+  reader.join();
+  QVERIFY2(!stop, "a read waited on the pipe");
+  QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
+  // The pipe was there for some of the reads.
+  QVERIFY(refused > 0);
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)
