@@ -292,6 +292,8 @@ QString UnwritableSetupProblem(const core::Setup& setup) {
 }
 
 QString NameProblem(const QString& name) {
+  // A symbol, yet a blank: it shows as a space, which a name of it alone would be.
+  constexpr char32_t kBlankBraillePattern = 0x2800;
   bool visible = false;
   for (const char32_t character : name.toUcs4()) {
     const QChar::Category category = QChar::category(character);
@@ -310,6 +312,11 @@ QString NameProblem(const QString& name) {
         hidden = texts::kParagraphSeparator;
         break;
       default:
+        // Letters and marks too: fillers that show nothing, selectors and joiners that hide
+        // between two characters.
+        if (core::IsDefaultIgnorable(character)) {
+          hidden = texts::kInvisibleCharacter;
+        }
         break;
     }
     if (!hidden.empty()) {
@@ -340,7 +347,7 @@ QString NameProblem(const QString& name) {
       case QChar::Symbol_Currency:
       case QChar::Symbol_Modifier:
       case QChar::Symbol_Other:
-        visible = true;
+        visible = visible || character != kBlankBraillePattern;
         break;
       default:
         break;

@@ -45,8 +45,10 @@ QString UnwritableSetupProblem(const core::Setup& setup);
 // What a name hides, in French ("contient un caractère de contrôle (U+0000)", "ne montre aucun
 // caractère visible"), or nothing: a name shows what it is, so it holds no character of the
 // Unicode categories Cc, Cf, Zl and Zp (controls, line breaks, bidirectional overrides,
-// zero-width characters) and at least one letter, digit, punctuation mark or symbol. Files
-// from elsewhere and the names riders type are held to it.
+// zero-width characters) nor any other that Unicode says to show as nothing
+// (core::IsDefaultIgnorable: the Hangul fillers, variation selectors, the grapheme joiner), and
+// at least one letter, digit, punctuation mark or symbol other than the blank Braille pattern.
+// Files from elsewhere and the names riders type are held to it.
 QString NameProblem(const QString& name);
 
 // Names are compared as Qt folds their case.

@@ -60,6 +60,7 @@ inline constexpr std::string_view kWouldReadOtherwise  = "il serait relu autreme
 inline constexpr std::string_view kNameHolds           = "contient %1 (U+%2)";
 inline constexpr std::string_view kControlCharacter    = "un caractère de contrôle";
 inline constexpr std::string_view kFormatCharacter     = "un caractère de mise en forme invisible";
+inline constexpr std::string_view kInvisibleCharacter  = "un caractère invisible";
 inline constexpr std::string_view kLineSeparator       = "un séparateur de lignes";
 inline constexpr std::string_view kParagraphSeparator  = "un séparateur de paragraphes";
 inline constexpr std::string_view kNothingVisible      = "ne montre aucun caractère visible";

@@ -204,10 +204,11 @@ void SetupStoreTest::fullDiskLeavesTheOldFileAndKeepsTheSetups() {
 // not set aside for it.
 void SetupStoreTest::ownFileKeepsEarlierNames() {
   QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
-  Write(m_path, Document({SetupObject("Route\u202e"), SetupObject("Piste")}));
+  Write(m_path,
+        Document({SetupObject("Route\u202e"), SetupObject("Piste"), SetupObject("\u3164")}));
   const SetupStore store(m_path);
   QCOMPARE(store.readProblem(), QString());
-  QCOMPARE(store.setups().size(), 2U);
+  QCOMPARE(store.setups().size(), 3U);
 }
 
 void SetupStoreTest::unreadableFileIsKeptThenSetAside_data() {
@@ -407,6 +408,22 @@ void SetupStoreTest::sharedFileRefused_data() {
                                       << hides.arg("un caractère de mise en forme invisible", "200B");
   QTest::newRow("marks alone")        << named("\u0301\u0301")
                                       << "le nom du réglage 1 ne montre aucun caractère visible";
+  // Characters Unicode says to show as nothing, though neither controls nor formats: alone, the
+  // name shows nothing; inside it, "Piste\u034f1" looks like "Piste1".
+  const QString invisible = "un caractère invisible";
+  const QString selector256 = QString::fromUcs4(U"\U000E01EF");
+  QTest::newRow("a Hangul filler")    << named("\u3164")           << hides.arg(invisible, "3164");
+  QTest::newRow("a leading filler")   << named("\u115f")           << hides.arg(invisible, "115F");
+  QTest::newRow("a vowel filler")     << named("\u1160\u1160")     << hides.arg(invisible, "1160");
+  QTest::newRow("a halfwidth filler") << named("\uffa0")           << hides.arg(invisible, "FFA0");
+  QTest::newRow("a grapheme joiner")  << named("Piste\u034f1")     << hides.arg(invisible, "034F");
+  QTest::newRow("variation selector 1")  << named("Piste\ufe001")  << hides.arg(invisible, "FE00");
+  QTest::newRow("variation selector 16") << named("Piste\ufe0f1")  << hides.arg(invisible, "FE0F");
+  QTest::newRow("variation selector 256") << named("Piste" + selector256 + "1")
+                                      << hides.arg(invisible, "E01EF");
+  QTest::newRow("a Khmer inherent vowel") << named("Piste\u17b51") << hides.arg(invisible, "17B5");
+  QTest::newRow("blank Braille")      << named("\u2800\u2800")
+                                      << "le nom du réglage 1 ne montre aucun caractère visible";
   // Valid dates that UTC takes beyond the years ISO 8601 writes.
   QJsonObject lateDate = SetupObject("Route");
   lateDate["saved"] = "9999-12-31T23:30:00.000-01:00";
@@ -454,8 +471,12 @@ void SetupStoreTest::sharedFileRead() {
   QCOMPARE(first.name, "Pneu pluie");
   QCOMPARE(first.texts.pinion, "&H6");
   QCOMPARE(first.texts.rimSize, "6.5");
-  // Accents, symbols and blanks inside a name show as they are.
-  QVERIFY(vorlix::storage::NameProblem("Pneu ☂ été, 7×63 €").isEmpty());
+  // Accents, symbols and blanks inside a name show as they are, a Braille pattern too; so do
+  // the characters on either side of those Unicode shows as nothing.
+  for (const QString name :
+       {"Pneu ☂ été, 7×63 €", "Piste \u2800 ⠁", "\u3163\u3165\uff9f\uffa1\u17b3\u17b6"}) {
+    QVERIFY2(vorlix::storage::NameProblem(name).isEmpty(), qPrintable(name));
+  }
   QCOMPARE(first.savedAt,
            QDateTime(QDate(2025, 6, 1), QTime(14, 3, 22), Qt::UTC).toMSecsSinceEpoch());
   // A folder is not read, whatever its name.
