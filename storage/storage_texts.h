@@ -22,6 +22,8 @@ inline constexpr std::string_view kLockedBy            = "un autre Vorlix (proce
 inline constexpr std::string_view kLockNotAFile        = "le verrou %1 est %2, et non un fichier : retirez-le";
 inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
 inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
+inline constexpr std::string_view kStoreNotRead        = "il n'a pas pu être lu, car %1";
+inline constexpr std::string_view kSessionNotKept      = "La session qui s'est terminée le %1 n'a pas été gardée dans %2 : %3.";
 
 // The setups the program keeps of the last session, one per configuration
 inline constexpr std::string_view kLastSessionName     = "Dernière session, configuration %1";

@@ -144,6 +144,9 @@ class SetupStoreTest : public QObject {
   void whatTheRiderDidLastWinsWhateverTheDates();
   void whatAnotherVorlixWroteMeanwhileStays();
   void storeKeepsAtMostItsLimit();
+  void lastSessionIsKeptAtTheLimit();
+  void lastSessionNotKeptIsToldNextTime_data();
+  void lastSessionNotKeptIsToldNextTime();
   void writesOnlyARegularFile_data();
   void writesOnlyARegularFile();
   void readsOnlyARegularFile_data();
@@ -670,6 +673,62 @@ void SetupStoreTest::storeKeepsAtMostItsLimit() {
            vorlix::core::AppliedChange::Outcome::AlreadyThere);
   QVERIFY(store.save({Remove(store, "Réglage 1"), Put("Piste")}).problem.isEmpty());
   QCOMPARE(SetupStore(m_path).setups().size(), SetupStore::kMaxSetups);
+}
+
+// The last session's two setups are the program's, not the rider's: they count against no
+// limit, and the rider's 10 000 stay 10 000.
+void SetupStoreTest::lastSessionIsKeptAtTheLimit() {
+  std::vector<Setup> full;
+  for (std::size_t i = 1; i <= SetupStore::kMaxSetups; ++i) {
+    full.push_back(MakeSetup(QStringLiteral("Réglage %1").arg(i)));
+  }
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  QCOMPARE(vorlix::storage::WriteSetupFile(m_path, full), QString());
+  SetupStore store(m_path);
+  const SetupStore::Saved kept = store.keepLastSession({full[0].texts, full[1].texts}, ',');
+  QVERIFY2(kept.problem.isEmpty(), qPrintable(kept.problem));
+  QCOMPARE(SetupStore(m_path).setups().size(), SetupStore::kMaxSetups + 2);
+  QCOMPARE(store.save({Put("Route")}).reason,
+           "la liste compterait 10 001 réglages, et Vorlix en garde au plus 10 000 ; "
+           "supprimez-en pour en ajouter d'autres");
+  QVERIFY(store.save({Remove(store, "Réglage 1"), Put("Route")}).problem.isEmpty());
+}
+
+void SetupStoreTest::lastSessionNotKeptIsToldNextTime_data() {
+  QTest::addColumn<QString>("blocked");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a file that could not be read")
+      << "unreadable"
+      << "il n'a pas pu être lu, car le fichier n'est pas du JSON (erreur à l'octet";
+  QTest::newRow("a lock that is a folder") << "lock"
+                                           << "le verrou %1.lock est un dossier";
+}
+
+// A save at the end that is refused, or fails, does not hold the program, and the next start
+// says so, once, where the rider sees it: in "Réglages".
+void SetupStoreTest::lastSessionNotKeptIsToldNextTime() {
+  QFETCH(QString, blocked);
+  QFETCH(QString, reason);
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  if (blocked == "unreadable") {
+    Write(m_path, "Route: 110/50-6.5\n");
+  } else {
+    QVERIFY(QDir().mkpath(m_path + ".lock"));
+  }
+  SetupStore ending(m_path);
+  const SetupStore::Saved saved = ending.keepLastSession({}, ',');
+  QVERIFY2(saved.reason.startsWith(reason.arg(m_path)), qPrintable(saved.reason));
+
+  SetupStore next(m_path);
+  const QString told = next.takeStartMessage();
+  QVERIFY2(told.contains(QRegularExpression(
+               "La session qui s'est terminée le [0-9]{2}/[0-9]{2}/[0-9]{4} à [0-9]{2}:[0-9]{2} "
+               "n'a pas été gardée dans " +
+               QRegularExpression::escape(m_path + " : " + saved.reason + "."))),
+           qPrintable(told));
+  QVERIFY(told.startsWith(next.readProblem()));
+  QCOMPARE(next.takeStartMessage(), next.readProblem());
+  QCOMPARE(SetupStore(m_path).takeStartMessage(), next.readProblem());
 }
 
 void SetupStoreTest::writesOnlyARegularFile_data() {

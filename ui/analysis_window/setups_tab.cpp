@@ -125,7 +125,7 @@ SetupsTab::SetupsTab(const ConfigurationReader& inputs, const ConfigurationWrite
       m_import(
           Button(QStringLiteral("ImportSetups"), QString::fromUtf8(analysis::kImportSetups), this)),
       m_message(Message(QStringLiteral("SetupMessage"), this)) {
-  m_message->setMessage(m_store.readProblem());
+  m_message->setMessage(m_store.takeStartMessage());
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty() || !QFileInfo(documents).isDir()) {
     documents = QDir::homePath();
