@@ -33,6 +33,9 @@ struct SetupFileContents {
   QString problem;                  // empty when the file was read
 };
 
+// A shared file that is not JSON, or JSON without the format's "version", is said to be no file of
+// setups ("ce n'est pas un fichier de réglages .vorlix"), unless its name ends in .vorlix: then
+// it is one, and what is wrong in it is said.
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source);
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source);
 QByteArray SetupsJson(const std::vector<core::Setup>& setups);

@@ -34,6 +34,7 @@ inline constexpr std::string_view kNotAFile            = "ce n'est pas un fichie
 inline constexpr std::string_view kCannotOpen          = "le fichier ne peut pas être ouvert (%1)";
 inline constexpr std::string_view kFileTooLarge        = "le fichier dépasse %1";
 inline constexpr std::string_view kFileEmpty           = "le fichier est vide";
+inline constexpr std::string_view kNotASetupFile       = "ce n'est pas un fichier de réglages .vorlix";
 inline constexpr std::string_view kTruncated           = "le fichier est tronqué : son texte JSON s'arrête avant la fin";
 inline constexpr std::string_view kNotJson             = "le fichier n'est pas du JSON (erreur à l'octet %1)";
 inline constexpr std::string_view kNotAnObject         = "le fichier ne contient pas d'objet JSON";

@@ -138,6 +138,8 @@ class SetupStoreTest : public QObject {
   void sharedFileRefused_data();
   void sharedFileRefused();
   void sharedFileRead();
+  void fileOfAnotherKindIsSaidSo_data();
+  void fileOfAnotherKindIsSaidSo();
   void separatorGoesWithTheTexts();
   void lastSessionReplacesItselfOnly();
   void neverWritesWhatItCouldNotRead();
@@ -486,6 +488,36 @@ void SetupStoreTest::sharedFileRead() {
   QVERIFY(QDir().mkpath(m_folder->filePath("dossier.vorlix")));
   QCOMPARE(ReadSetupFile(m_folder->filePath("dossier.vorlix"), SetupSource::Shared).problem,
            "ce n'est pas un fichier ordinaire");
+}
+
+void SetupStoreTest::fileOfAnotherKindIsSaidSo_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("problem");  // none for a file read
+  const QString other = "ce n'est pas un fichier de réglages .vorlix";
+  const QByteArray notJson = "1;2\n3;4\n";
+  // clang-format off
+  QTest::newRow("a table")            << "tableau.csv"    << notJson                    << other;
+  QTest::newRow("other JSON")         << "donnees.json"   << QByteArray(R"({"a": 1})")  << other;
+  QTest::newRow("cut JSON")           << "donnees.json"   << QByteArray(R"({"a": )")    << other;
+  QTest::newRow("an export under another name") << "pneus.json" << Document({SetupObject("Route")}) << "";
+  // A .vorlix file is one, and what is wrong with it is said.
+  QTest::newRow("a .vorlix not JSON") << "pneus.vorlix"   << notJson << "le fichier n'est pas du JSON (erreur à l'octet 1)";
+  QTest::newRow("any case")           << "PNEUS.VORLIX"   << notJson << "le fichier n'est pas du JSON (erreur à l'octet 1)";
+  QTest::newRow("a .vorlix of other JSON") << "pneus.vorlix" << QByteArray(R"({"a": 1})") << "il manque le champ « version »";
+  // clang-format on
+}
+
+// A file of another kind opened by mistake is said to be one, rather than a JSON error in it.
+void SetupStoreTest::fileOfAnotherKindIsSaidSo() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath(name);
+  Write(path, bytes);
+  const auto contents = ReadSetupFile(path, SetupSource::Shared);
+  QCOMPARE(contents.problem, problem);
+  QCOMPARE(contents.setups.size(), problem.isEmpty() ? 1U : 0U);
 }
 
 // A setup says which separator its texts were typed with, in the program's file and in an
