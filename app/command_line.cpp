@@ -2,14 +2,14 @@
 
 #include <unistd.h>
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace vorlix::app {
@@ -25,6 +25,9 @@ struct OwnOption {
 struct QtOption {
   std::string_view name;
   bool takesValue;
+  // Qt reads "-name=value" as well as "-name value"; it reads every other option that takes a
+  // value only as two words, and leaves "-name=value" unread.
+  bool readsEquals = false;
 };
 
 // clang-format off
@@ -40,10 +43,10 @@ constexpr std::array<OwnOption, 2> kOwnOptions = {{
 constexpr std::array<QtOption, 24> kQtOptions = {{
     {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
     {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true}, {"session", true},
-    {"style", true}, {"stylesheet", true}, {"qmljsdebugger", true}, {"reverse", false},
-    {"testability", false}, {"widgetcount", false}, {"qdevel", false}, {"qdebug", false},
-    {"display", true}, {"geometry", true}, {"title", true}, {"icon", true}, {"name", true},
-    {"visual", true}, {"dograb", false}, {"nograb", false},
+    {"style", true, true}, {"stylesheet", true, true}, {"qmljsdebugger", true, true},
+    {"reverse", false}, {"testability", false}, {"widgetcount", false}, {"qdevel", false},
+    {"qdebug", false}, {"display", true}, {"geometry", true}, {"title", true}, {"icon", true},
+    {"name", true}, {"visual", true}, {"dograb", false}, {"nograb", false},
 }};
 // clang-format on
 
@@ -53,95 +56,83 @@ constexpr std::string_view kAbout =
     "et de transmission côte à côte, leurs vitesses à dix-neuf régimes moteur et leur\n"
     "différence.\n\n";
 constexpr std::string_view kOptionsHeading = "Options :\n";
-constexpr std::string_view kFilesArgument = "fichier.vorlix";
-constexpr std::string_view kFilesSyntax = "[fichier.vorlix…]";
 constexpr std::string_view kFilesHelp =
     "\nArguments :\n"
     "  fichier.vorlix  Réglages partagés, par leur nom de fichier ou une adresse\n"
     "                  file:// : la fenêtre « Analyse » s'ouvre sur l'onglet « Réglages »\n"
     "                  et demande, fichier après fichier, s'il faut importer ce\n"
     "                  qu'il contient.\n\n"
-    "Les options de Qt (-platform, -style, -display…) sont acceptées.\n"
+    "Les options de Qt sont acceptées, suivies de leur valeur (-platform offscreen,\n"
+    "-style Fusion, -display :0…).\n"
     "Code de retour : 0, 1 sans affichage utilisable, 2 ligne de commande refusée.\n"
     "Page de manuel : man vorlix\n";
 // The project's version whole, as the package names it.
 constexpr std::string_view kVersion = "Vorlix " VORLIX_VERSION "\n";
+// Each refusal names the argument as it was typed.
 constexpr std::string_view kUnknownOption =
     "Vorlix : option inconnue « %1 » / unknown option '%1' (vorlix --help)";
-constexpr std::string_view kRefused =
-    "Vorlix : ligne de commande refusée / command line refused: %1 (vorlix --help)";
+constexpr std::string_view kNoValue =
+    "Vorlix : il manque la valeur de l'option « %1 » / option '%1' needs a value (vorlix --help)";
+constexpr std::string_view kNoValueTaken =
+    "Vorlix : l'option « %1 » ne prend pas de valeur / option '%1' takes no value "
+    "(vorlix --help)";
+constexpr std::string_view kEqualsUnread =
+    "Vorlix : Qt ne lit pas « %1 » : écrivez « %2 %3 » / Qt does not read '%1': write '%2 %3' "
+    "(vorlix --help)";
+constexpr std::string_view kNullInAddress =
+    "Vorlix : l'adresse « %1 » contient un caractère nul (%2), qu'aucun nom de fichier ne peut "
+    "contenir / address '%1' holds a null character (%2), which no file name can hold "
+    "(vorlix --help)";
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The length of the valid UTF-8 sequence that starts `bytes`, or 0 where none does (a stray
-// continuation byte, an overlong form, a surrogate, a code point beyond U+10FFFF, a cut).
-std::size_t Utf8SequenceLength(std::string_view bytes) {
-  const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead < 0x80                    ? 1
-                             : lead >= 0xC2 && lead <= 0xDF ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0 || bytes.size() < length) {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) {
-      return 0;
-    }
-  }
-  const unsigned char second = length > 1 ? byte(1) : 0;
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
-    return 0;
-  }
-  return length;
+// A refusal of the command line, its place markers filled in one pass, so that an argument that
+// holds "%1" stays as typed.
+template <typename... Texts>
+CommandLine Refused(std::string_view text, const Texts&... filled) {
+  CommandLine line;
+  line.request = CommandLine::Request::Refused;
+  line.text = Text(text).arg(filled...);
+  return line;
 }
 
-// An argument as a text for the parser that gives its bytes back: UTF-8 is decoded, and each
-// byte that is not part of valid UTF-8 is held as the lone surrogate U+DC80…U+DCFF, which no
-// decoded text holds (the "surrogate escape" some languages read file names with).
-constexpr char16_t kEscapedByte = 0xDC00;
-
-QString ArgumentText(std::string_view bytes) {
-  QString text;
-  while (!bytes.empty()) {
-    const std::size_t length = Utf8SequenceLength(bytes);
-    if (length == 0) {
-      text += QChar(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(bytes[0])));
-      bytes.remove_prefix(1);
-    } else {
-      text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
-      bytes.remove_prefix(length);
-    }
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
   }
-  return text;
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
 }
 
-QByteArray ArgumentBytes(const QString& text) {
+// A path percent-decoded byte by byte, so that a name that is not UTF-8 keeps its bytes (QUrl
+// would decode them as text). A "%" that begins no escape of two hexadecimal digits stands for
+// itself, as typed: "100%.vorlix" is that file.
+QByteArray Unescaped(const QByteArray& path) {
   QByteArray bytes;
-  QString run;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t unit = text.at(i).unicode();
-    const bool paired = i > 0 && text.at(i - 1).isHighSurrogate();
-    if (unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF && !paired) {
-      bytes += run.toUtf8();
-      run.clear();
-      bytes += static_cast<char>(unit - kEscapedByte);
+  bytes.reserve(path.size());
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    const int high = path[i] == '%' && i + 2 < path.size() ? HexDigit(path[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(path[i + 2]) : -1;
+    if (low >= 0) {
+      bytes += static_cast<char>(high * 16 + low);
+      i += 2;
     } else {
-      run += text.at(i);
+      bytes += path[i];
     }
   }
-  return bytes + run.toUtf8();
+  return bytes;
 }
 
 // The local file name a file argument stands for. A desktop passes a file:// address for a
-// file it names by address; its path is percent-decoded byte by byte, so that a name that is not
-// UTF-8 keeps its bytes (QUrl would decode them as text). An address of another host or another
-// scheme is left as it is: no such file opens, and the import says so.
+// file it names by address. An address of another host or another scheme is left as it is: no
+// such file opens, and the import says so.
 QByteArray LocalName(const QByteArray& argument) {
   constexpr std::string_view kScheme = "file:";
   if (!argument.toLower().startsWith(QByteArray(kScheme.data(), kScheme.size()))) {
@@ -164,24 +155,7 @@ QByteArray LocalName(const QByteArray& argument) {
       rest.truncate(at);
     }
   }
-  return QByteArray::fromPercentEncoding(rest);
-}
-
-// The option argument the parser names (it gives names without their dashes).
-QString OptionArgument(const QStringList& arguments, const QString& name) {
-  for (const QString& argument : arguments.mid(1)) {
-    if (argument == QStringLiteral("--")) {
-      break;
-    }
-    QString bare = argument;
-    while (bare.startsWith(QLatin1Char('-'))) {
-      bare.remove(0, 1);
-    }
-    if (bare.section(QLatin1Char('='), 0, 0) == name) {
-      return argument;
-    }
-  }
-  return name;
+  return Unescaped(rest);
 }
 
 QString HelpText() {
@@ -197,45 +171,57 @@ QString HelpText() {
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) {
-    arguments << ArgumentText(argv[i]);
-  }
-  QCommandLineParser parser;
-  // Qt's own options are words after one dash ("-platform"); -h and -v stay letters.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const OwnOption& option : kOwnOptions) {
-    parser.addOption(QCommandLineOption({Text(option.shortName), Text(option.longName)},
-                                        Text(option.description)));
-  }
-  for (const QtOption& qt : kQtOptions) {
-    QCommandLineOption option(Text(qt.name));
-    if (qt.takesValue) {
-      option.setValueName(QStringLiteral("valeur"));
-    }
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  parser.addPositionalArgument(Text(kFilesArgument), QString(), Text(kFilesSyntax));
-
+  // Read as Qt's command line parser reads them with long options after one dash: "-help" is
+  // "--help", "-hv" is no option, and a value follows its option or an "=".
   CommandLine line;
-  if (!parser.parse(arguments)) {
-    line.request = CommandLine::Request::Refused;
-    const QStringList unknown = parser.unknownOptionNames();
-    line.text = unknown.isEmpty()
-                    ? Text(kRefused).arg(parser.errorText())
-                    : Text(kUnknownOption).arg(OptionArgument(arguments, unknown.first()));
-    return line;
-  }
-  for (const OwnOption& option : kOwnOptions) {
-    if (parser.isSet(Text(option.longName))) {
-      line.request = option.request;
-      line.text = option.request == CommandLine::Request::Help ? HelpText() : Text(kVersion);
-      return line;
+  std::optional<CommandLine::Request> asked;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+      const QByteArray name = LocalName(QByteArray(argument.data(), std::ssize(argument)));
+      if (name.contains('\0')) {
+        return Refused(kNullInAddress, Text(argument), QStringLiteral("%00"));
+      }
+      line.files.push_back(name);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::string_view word = argument.substr(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    const bool withValue = equals != std::string_view::npos;
+    const auto own = std::find_if(kOwnOptions.begin(), kOwnOptions.end(), [&](const auto& o) {
+      return name == o.shortName || name == o.longName;
+    });
+    const auto qt = std::find_if(kQtOptions.begin(), kQtOptions.end(),
+                                 [&](const QtOption& o) { return name == o.name; });
+    if (own == kOwnOptions.end() && qt == kQtOptions.end()) {
+      return Refused(kUnknownOption, Text(argument));
+    }
+    if (own != kOwnOptions.end() || !qt->takesValue) {
+      if (withValue) {
+        return Refused(kNoValueTaken, Text(argument));
+      }
+      // The help rather than the version, whatever their order.
+      if (own != kOwnOptions.end() && asked != CommandLine::Request::Help) {
+        asked = own->request;
+      }
+    } else if (withValue && !qt->readsEquals) {
+      return Refused(kEqualsUnread, Text(argument),
+                     Text(argument.substr(0, argument.size() - word.size() + equals)),
+                     Text(word.substr(equals + 1)));
+    } else if (!withValue && ++i == argc) {
+      return Refused(kNoValue, Text(argument));
     }
   }
-  for (const QString& file : parser.positionalArguments()) {
-    line.files.push_back(LocalName(ArgumentBytes(file)));
+  if (asked) {
+    line.request = *asked;
+    line.files.clear();
+    line.text = *asked == CommandLine::Request::Help ? HelpText() : Text(kVersion);
   }
   return line;
 }

@@ -20,9 +20,13 @@ struct CommandLine {
   QString text;
 };
 
-// Reads the arguments as Qt's command line parser does: -h/--help, -v/--version, the files to
-// import, and the options Qt's application object takes for itself (-platform, -style, -display,
-// -session…), which are left for it to read. A file named "-x" follows "--".
+// Reads the arguments as Qt's command line parser does, long options after one dash too:
+// -h/--help, -v/--version, the files to import, and the options Qt's application object takes
+// for itself (-platform, -style, -display, -session…), which are left for it to read. A file
+// named "-x" follows "--". What is refused is named as it was typed, and why, in French and in
+// English: an unknown option, one without its value or with a value it does not take, one whose
+// value after "=" Qt would leave unread ("-platform=offscreen"), and a file:// address of a null
+// character.
 CommandLine ParseCommandLine(int argc, const char* const argv[]);
 
 // The path through which QFile opens a local file name given in bytes. A name that is not UTF-8

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/file_size_limit.h"
+#include "app/offered_files.h"
 #include "app/open_application.h"
 #include "ui/main_window/application.h"
 #include "ui/main_window/main_window.h"
@@ -25,12 +26,15 @@ int main(int argc, char* argv[]) {
   vorlix::ui::SetUpApplication();
   // Made before the window, so that the links it keeps outlive the window's reads.
   vorlix::app::FilePaths paths;
+  const vorlix::app::OfferedFiles offered = vorlix::app::ReadOfferedFiles(line.files, paths);
   vorlix::ui::MainWindow window;
   window.show();
-  // A .vorlix file opened from the file manager, or several named on the command line: each is
-  // offered for import in turn, with a question of its own.
-  for (const QByteArray& file : line.files) {
-    window.offerSetupImport(paths.openable(file));
+  // A .vorlix file opened from the file manager, or several named on the command line: those
+  // refused are said together, then each other one is offered for import in turn, with a
+  // question of its own.
+  vorlix::app::TellRefusedFiles(offered.refused, &window);
+  for (const QString& path : offered.readable) {
+    window.offerSetupImport(path);
   }
   return QApplication::exec();
 }

@@ -14,26 +14,45 @@ bool IsSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-// The platform asked for on the command line or else in QT_QPA_PLATFORM, as Qt reads them (the
-// last -platform, even after "--"); null where none is.
-const char* ChosenPlatform(int argc, char* argv[]) {
-  const char* chosen = nullptr;
+// The value of an option of Qt's on the command line, as Qt reads it (the last one, after one
+// dash or two, even after "--"); null where there is none.
+const char* QtOptionValue(int argc, char* argv[], std::string_view option) {
+  const char* value = nullptr;
   for (int i = 1; i + 1 < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-platform" || argument == "--platform") {
-      chosen = argv[i + 1];
+    std::string_view argument = argv[i];
+    if (argument.starts_with("--")) {
+      argument.remove_prefix(1);
+    }
+    if (argument.starts_with('-') && argument.substr(1) == option) {
+      value = argv[i + 1];
     }
   }
+  return value;
+}
+
+// The platform asked for on the command line or else in QT_QPA_PLATFORM; null where none is.
+const char* ChosenPlatform(int argc, char* argv[]) {
+  const char* chosen = QtOptionValue(argc, argv, "platform");
   return chosen != nullptr || !IsSet("QT_QPA_PLATFORM") ? chosen : std::getenv("QT_QPA_PLATFORM");
 }
 
-// The displays named, if any, so that a wrong one can be seen: " (DISPLAY=:1)".
+// The X11 display named by -display, which the platform tries in place of DISPLAY.
+const char* g_display = nullptr;
+
+// The displays named, if any, so that a wrong one can be seen: " (DISPLAY=:1)", or
+// " (-display :1)".
 std::string NamedDisplays() {
   std::string named;
-  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
-    if (IsSet(name)) {
-      named.append(named.empty() ? " (" : ", ").append(name).append("=").append(std::getenv(name));
-    }
+  const auto add = [&named](std::string_view name, std::string_view between, const char* value) {
+    named.append(named.empty() ? " (" : ", ").append(name).append(between).append(value);
+  };
+  if (IsSet("WAYLAND_DISPLAY")) {
+    add("WAYLAND_DISPLAY", "=", std::getenv("WAYLAND_DISPLAY"));
+  }
+  if (g_display != nullptr) {
+    add("-display", " ", g_display);
+  } else if (IsSet("DISPLAY")) {
+    add("DISPLAY", "=", std::getenv("DISPLAY"));
   }
   if (!named.empty()) {
     named.append(")");
@@ -100,7 +119,9 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
   g_platform = ChosenPlatform(argc, argv);
-  if (g_platform == nullptr && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+  g_display = QtOptionValue(argc, argv, "display");
+  if (g_platform == nullptr && g_display == nullptr && !IsSet("DISPLAY") &&
+      !IsSet("WAYLAND_DISPLAY")) {
     ExitForNoDisplay();
   }
   g_qtHandler = qInstallMessageHandler(HoldWhileOpening);

@@ -56,6 +56,28 @@ std::string TextsKey(const SetupTexts& texts) {
   return key;
 }
 
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+};
+
+// The code points of Default_Ignorable_Code_Point in DerivedCoreProperties.txt of Unicode 14.0,
+// adjacent ranges merged.
+// clang-format off
+constexpr std::array<CodePointRange, 17> kDefaultIgnorable{{
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
+    {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+}};
+// clang-format on
+static_assert(std::adjacent_find(kDefaultIgnorable.begin(), kDefaultIgnorable.end(),
+                                 [](const CodePointRange& a, const CodePointRange& b) {
+                                   return a.first > a.last || a.last + 1 >= b.first;
+                                 }) == kDefaultIgnorable.end(),
+              "ranges in order, apart and merged");
+
 bool ReadsAlikeEverywhere(const SetupTexts& texts) {
   return std::all_of(kSetupFields.begin(), kSetupFields.end(), [&](const SetupField& field) {
     return ParseNumber(texts.*field.text, '.') == ParseNumber(texts.*field.text, ',');
@@ -110,6 +132,13 @@ std::string ShortForm(const SetupTexts& texts, char decimalSeparator) {
 bool IsValidName(std::string_view name) {
   const std::size_t length = CharacterCount(name);
   return length >= 1 && length <= kMaxNameLength;
+}
+
+bool IsDefaultIgnorable(char32_t codePoint) {
+  const auto range =
+      std::lower_bound(kDefaultIgnorable.begin(), kDefaultIgnorable.end(), codePoint,
+                       [](const CodePointRange& range, char32_t c) { return range.last < c; });
+  return range != kDefaultIgnorable.end() && range->first <= codePoint;
 }
 
 bool SameSetup(const Setup& a, const Setup& b, NameKey key) {

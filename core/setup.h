@@ -84,6 +84,11 @@ std::string ShortForm(const SetupTexts& texts, char decimalSeparator);
 // Whether an already trimmed name has 1 to kMaxNameLength characters.
 bool IsValidName(std::string_view name);
 
+// Whether Unicode gives a code point the property Default_Ignorable_Code_Point: one that shows
+// as nothing (zero-width spaces and joiners, variation selectors, the Hangul fillers, tags…),
+// which a name that shows what it is does not hold.
+bool IsDefaultIgnorable(char32_t codePoint);
+
 // A name's key for comparing names without regard to case. The core carries no Unicode case
 // tables: the windows hand in Qt's case folding, as they hand in the decimal separator.
 using NameKey = std::string (*)(std::string_view name);

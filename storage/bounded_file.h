@@ -18,8 +18,10 @@ struct FileBytes {
   QString problem;  // empty when the file was read
 };
 
-// Reads a regular file whole. A missing file, a pipe or a device (which could wait for ever or
-// never end), a file that cannot be opened and a foreign file above `maxBytes` are refused.
+// Reads a regular file whole, or a link to one. A missing file, a pipe or a device (which could
+// wait for ever or never end), a file that cannot be opened and a foreign file above `maxBytes`
+// are refused. What is checked is what the name opened: a pipe put in the file's place at any
+// moment is refused at once, never waited on.
 FileBytes ReadBoundedFile(const QString& path, FileOrigin origin,
                           qint64 maxBytes = kMaxForeignFileBytes);
 

@@ -165,6 +165,75 @@ QString ReadSetup(const QJsonValue& value, int number, SetupSource source, core:
   return {};
 }
 
+// What a file of setups holds, or what is wrong with it, and whether that is that it is no such
+// file at all: not JSON, or JSON of something else (no format "version").
+struct Parsed {
+  SetupFileContents contents;
+  bool otherKind = false;
+};
+
+Parsed OtherKind(const QString& problem) {
+  return {.contents = Problem(problem), .otherKind = true};
+}
+
+Parsed Parse(const QByteArray& json, SetupSource source) {
+  if (json.trimmed().isEmpty()) {
+    return {.contents = Problem(QString::fromUtf8(texts::kFileEmpty))};
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (error.error != QJsonParseError::NoError) {
+    return OtherKind(IsTruncation(error, json)
+                         ? QString::fromUtf8(texts::kTruncated)
+                         : QString::fromUtf8(texts::kNotJson).arg(error.offset));
+  }
+  if (!document.isObject()) {
+    return OtherKind(QString::fromUtf8(texts::kNotAnObject));
+  }
+  const QJsonObject top = document.object();
+
+  const QJsonValue version = top.value(QStringLiteral("version"));
+  if (version.isUndefined()) {
+    return OtherKind(QString::fromUtf8(texts::kMissingField).arg(QStringLiteral("version")));
+  }
+  const auto refused = [](const QString& text) { return Parsed{.contents = Problem(text)}; };
+  const double number = version.toDouble();
+  if (!version.isDouble() || number != std::floor(number)) {
+    return refused(QString::fromUtf8(texts::kVersionNotInteger));
+  }
+  if (number > kSetupFormatVersion) {
+    return refused(QString::fromUtf8(texts::kNewerVersion).arg(number).arg(kSetupFormatVersion));
+  }
+  if (number < kSetupFormatVersion) {
+    return refused(QString::fromUtf8(texts::kUnknownVersion).arg(number));
+  }
+
+  const QJsonValue list = top.value(QStringLiteral("setups"));
+  if (list.isUndefined()) {
+    return refused(QString::fromUtf8(texts::kMissingField).arg(QStringLiteral("setups")));
+  }
+  if (!list.isArray()) {
+    return refused(QString::fromUtf8(texts::kNotAList));
+  }
+  const QJsonArray setups = list.toArray();
+  if (source == SetupSource::Shared && setups.size() > kMaxSharedSetups) {
+    return refused(QString::fromUtf8(texts::kTooManySetups).arg(setups.size()));
+  }
+  if (source == SetupSource::Shared && setups.isEmpty()) {
+    return refused(QString::fromUtf8(texts::kNoSetups));
+  }
+  SetupFileContents contents;
+  contents.setups.resize(static_cast<std::size_t>(setups.size()));
+  for (qsizetype i = 0; i < setups.size(); ++i) {
+    const QString problem = ReadSetup(setups[i], static_cast<int>(i + 1), source,
+                                      contents.setups[static_cast<std::size_t>(i)]);
+    if (!problem.isEmpty()) {
+      return refused(problem);
+    }
+  }
+  return {.contents = std::move(contents)};
+}
+
 }  // namespace
 
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source) {
@@ -173,64 +242,18 @@ SetupFileContents ReadSetupFile(const QString& path, SetupSource source) {
   if (!file.problem.isEmpty()) {
     return Problem(file.problem);
   }
-  return ParseSetups(file.bytes, source);
+  Parsed parsed = Parse(file.bytes, source);
+  // A table or a text opened by mistake is said to be one; a .vorlix file is one of setups, and
+  // what is wrong in it is said.
+  if (parsed.otherKind && source == SetupSource::Shared &&
+      !path.endsWith(QStringLiteral(".vorlix"), Qt::CaseInsensitive)) {
+    return Problem(QString::fromUtf8(texts::kNotASetupFile));
+  }
+  return std::move(parsed.contents);
 }
 
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source) {
-  if (json.trimmed().isEmpty()) {
-    return Problem(QString::fromUtf8(texts::kFileEmpty));
-  }
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-  if (error.error != QJsonParseError::NoError) {
-    return Problem(IsTruncation(error, json)
-                       ? QString::fromUtf8(texts::kTruncated)
-                       : QString::fromUtf8(texts::kNotJson).arg(error.offset));
-  }
-  if (!document.isObject()) {
-    return Problem(QString::fromUtf8(texts::kNotAnObject));
-  }
-  const QJsonObject top = document.object();
-
-  const QJsonValue version = top.value(QStringLiteral("version"));
-  if (version.isUndefined()) {
-    return Problem(QString::fromUtf8(texts::kMissingField).arg(QStringLiteral("version")));
-  }
-  const double number = version.toDouble();
-  if (!version.isDouble() || number != std::floor(number)) {
-    return Problem(QString::fromUtf8(texts::kVersionNotInteger));
-  }
-  if (number > kSetupFormatVersion) {
-    return Problem(QString::fromUtf8(texts::kNewerVersion).arg(number).arg(kSetupFormatVersion));
-  }
-  if (number < kSetupFormatVersion) {
-    return Problem(QString::fromUtf8(texts::kUnknownVersion).arg(number));
-  }
-
-  const QJsonValue list = top.value(QStringLiteral("setups"));
-  if (list.isUndefined()) {
-    return Problem(QString::fromUtf8(texts::kMissingField).arg(QStringLiteral("setups")));
-  }
-  if (!list.isArray()) {
-    return Problem(QString::fromUtf8(texts::kNotAList));
-  }
-  const QJsonArray setups = list.toArray();
-  if (source == SetupSource::Shared && setups.size() > kMaxSharedSetups) {
-    return Problem(QString::fromUtf8(texts::kTooManySetups).arg(setups.size()));
-  }
-  if (source == SetupSource::Shared && setups.isEmpty()) {
-    return Problem(QString::fromUtf8(texts::kNoSetups));
-  }
-  SetupFileContents contents;
-  contents.setups.resize(static_cast<std::size_t>(setups.size()));
-  for (qsizetype i = 0; i < setups.size(); ++i) {
-    const QString problem = ReadSetup(setups[i], static_cast<int>(i + 1), source,
-                                      contents.setups[static_cast<std::size_t>(i)]);
-    if (!problem.isEmpty()) {
-      return Problem(problem);
-    }
-  }
-  return contents;
+  return Parse(json, source).contents;
 }
 
 QByteArray SetupsJson(const std::vector<core::Setup>& setups) {
@@ -294,6 +317,8 @@ QString UnwritableSetupProblem(const core::Setup& setup) {
 }
 
 QString NameProblem(const QString& name) {
+  // A symbol, yet a blank: it shows as a space, which a name of it alone would be.
+  constexpr char32_t kBlankBraillePattern = 0x2800;
   bool visible = false;
   for (const char32_t character : name.toUcs4()) {
     const QChar::Category category = QChar::category(character);
@@ -312,6 +337,11 @@ QString NameProblem(const QString& name) {
         hidden = texts::kParagraphSeparator;
         break;
       default:
+        // Letters and marks too: fillers that show nothing, selectors and joiners that hide
+        // between two characters.
+        if (core::IsDefaultIgnorable(character)) {
+          hidden = texts::kInvisibleCharacter;
+        }
         break;
     }
     if (!hidden.empty()) {
@@ -342,7 +372,7 @@ QString NameProblem(const QString& name) {
       case QChar::Symbol_Currency:
       case QChar::Symbol_Modifier:
       case QChar::Symbol_Other:
-        visible = true;
+        visible = visible || character != kBlankBraillePattern;
         break;
       default:
         break;

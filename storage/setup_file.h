@@ -33,6 +33,9 @@ struct SetupFileContents {
   QString problem;                  // empty when the file was read
 };
 
+// A shared file that is not JSON, or JSON without the format's "version", is said to be no file of
+// setups ("ce n'est pas un fichier de réglages .vorlix"), unless its name ends in .vorlix: then
+// it is one, and what is wrong in it is said.
 SetupFileContents ReadSetupFile(const QString& path, SetupSource source);
 SetupFileContents ParseSetups(const QByteArray& json, SetupSource source);
 QByteArray SetupsJson(const std::vector<core::Setup>& setups);
@@ -45,8 +48,10 @@ QString UnwritableSetupProblem(const core::Setup& setup);
 // What a name hides, in French ("contient un caractère de contrôle (U+0000)", "ne montre aucun
 // caractère visible"), or nothing: a name shows what it is, so it holds no character of the
 // Unicode categories Cc, Cf, Zl and Zp (controls, line breaks, bidirectional overrides,
-// zero-width characters) and at least one letter, digit, punctuation mark or symbol. Files
-// from elsewhere and the names riders type are held to it.
+// zero-width characters) nor any other that Unicode says to show as nothing
+// (core::IsDefaultIgnorable: the Hangul fillers, variation selectors, the grapheme joiner), and
+// at least one letter, digit, punctuation mark or symbol other than the blank Braille pattern.
+// Files from elsewhere and the names riders type are held to it.
 QString NameProblem(const QString& name);
 
 // Where a setup's name comes from: typed by the rider, read from a file from elsewhere, or read

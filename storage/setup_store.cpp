@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "core/readable_number.h"
+#include "storage/bounded_file.h"
 #include "storage/setup_file.h"
 #include "storage/storage_texts.h"
 #include "storage/whole_file.h"
@@ -49,6 +50,7 @@ SetupStore::SetupStore(const QString& path, std::chrono::milliseconds lockWait)
   const SetupFileContents contents = ReadSetupFile(m_path, SetupSource::Store);
   if (!contents.problem.isEmpty()) {
     m_readProblem = QString::fromUtf8(texts::kStoreUnreadable).arg(Shown(m_path), contents.problem);
+    m_readReason = contents.problem;
     return;
   }
   m_written = makeList(contents.setups);
@@ -73,8 +75,8 @@ SetupStore::Saved SetupStore::save(const std::vector<core::SetupChange>& changes
   core::SetupList result = replayed(changes.size(), saved.applied);
   // Changes that would take the list beyond its limit are refused whole; a list that is beyond
   // it already, written so by another program, can still shrink.
-  if (result.size() > kMaxSetups && result.size() > m_written.size()) {
-    const std::size_t count = result.size();
+  if (const std::size_t count = riderSetups(result);
+      count > kMaxSetups && count > riderSetups(m_written)) {
     m_pending.resize(m_pending.size() - changes.size());
     std::vector<core::AppliedChange> earlier;
     m_setups = replayed(0, earlier);
@@ -127,7 +129,34 @@ SetupStore::Saved SetupStore::keepLastSession(
                                  .decimalSeparator = decimalSeparator},
                        .seen = std::nullopt});
   }
-  return save(changes);
+  Saved saved = m_readProblem.isEmpty()
+                    ? save(changes)
+                    : refused(QString::fromUtf8(storage::texts::kStoreNotRead).arg(m_readReason));
+  if (!saved.problem.isEmpty()) {
+    // The program is ending: the rider is told at the next start. Where the note cannot be
+    // written either (a folder that cannot be made), the caller's line on the standard error is
+    // all that says it.
+    const QString note =
+        QString::fromUtf8(storage::texts::kSessionNotKept)
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")),
+                 Shown(m_path), saved.reason);
+    WriteWholeFile(notePath(), note.toUtf8());
+  }
+  return saved;
+}
+
+QString SetupStore::takeStartMessage() {
+  QStringList message;
+  if (!m_readProblem.isEmpty()) {
+    message << m_readProblem;
+  }
+  const QString note = notePath();
+  if (const FileBytes bytes = ReadBoundedFile(note, FileOrigin::Foreign, kMaxNoteBytes);
+      bytes.problem.isEmpty()) {
+    message << QString::fromUtf8(bytes.bytes).trimmed();
+    QFile::remove(note);
+  }
+  return message.join(QLatin1Char('\n'));
 }
 
 QString SetupStore::lockAndRead(QLockFile& lock, QString& note) {
@@ -184,6 +213,20 @@ QString SetupStore::asidePath() const {
     aside = stem + QStringLiteral("-%1.json").arg(number);
   }
   return aside;
+}
+
+QString SetupStore::notePath() const {
+  const QFileInfo store(m_path);
+  return store.absolutePath() + QLatin1Char('/') + store.completeBaseName() +
+         QStringLiteral("-last-session-not-kept.txt");
+}
+
+std::size_t SetupStore::riderSetups(const core::SetupList& list) {
+  std::size_t own = 0;
+  for (int configuration = 1; configuration <= kConfigurations; ++configuration) {
+    own += list.find(LastSessionName(configuration).toStdString()) != nullptr ? 1 : 0;
+  }
+  return list.size() - own;
 }
 
 core::SetupList SetupStore::makeList(const std::vector<core::Setup>& setups) {

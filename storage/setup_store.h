@@ -36,9 +36,12 @@ class SetupStore {
   // A lock that names no holder is stale once this old.
   static constexpr std::chrono::milliseconds kStaleLockAge{100};
 
-  // The most setups the list keeps. A rider keeps tens; at this many a save or an import still
-  // takes a moment, and one that would go beyond is refused, with the count it would make.
+  // The most setups of the rider's the list keeps, the last session's two besides. A rider
+  // keeps tens; at this many a save or an import still takes a moment, and one that would go
+  // beyond is refused, with the count it would make.
   static constexpr std::size_t kMaxSetups = 10'000;
+  // The longest note of a session not kept that is shown: the program writes a line.
+  static constexpr qint64 kMaxNoteBytes = 64 * 1024;
 
   explicit SetupStore(const QString& path, std::chrono::milliseconds lockWait = kLockWait);
 
@@ -49,6 +52,10 @@ class SetupStore {
   // Why the file could not be read when the store was made, in French; empty when it was read
   // or did not exist yet.
   const QString& readProblem() const { return m_readProblem; }
+  // What "Réglages" says when it opens, in French: why the file could not be read, and that the
+  // last session was not kept when the program last ended (keepLastSession) and why. That note
+  // is said once: it is removed as it is taken. Empty when there is nothing to say.
+  QString takeStartMessage();
 
   struct Saved {
     std::vector<core::AppliedChange> applied;  // what each change did, in order
@@ -58,7 +65,9 @@ class SetupStore {
   };
   Saved save(const std::vector<core::SetupChange>& changes);
   // Keeps the texts of both configurations, typed with `decimalSeparator`, as the last session's
-  // setups, in place of the previous ones.
+  // setups, in place of the previous ones. A file that could not be read is not set aside for
+  // them: that waits for the rider to be told why, in "Réglages". When they are not kept, a note
+  // beside the file says so at the next start (takeStartMessage).
   Saved keepLastSession(const std::array<core::SetupTexts, kConfigurations>& texts,
                         char decimalSeparator);
 
@@ -66,6 +75,10 @@ class SetupStore {
   // Takes the lock and reads the file again into m_written, setting an unreadable file aside.
   QString lockAndRead(QLockFile& lock, QString& note);
   QString asidePath() const;
+  // The note of a last session not kept, beside the file.
+  QString notePath() const;
+  // The rider's setups in a list: its size but for the program's own.
+  static std::size_t riderSetups(const core::SetupList& list);
   // The file as last read with the pending changes replayed on it; what the last `last` of them
   // did goes to `applied`.
   core::SetupList replayed(std::size_t last, std::vector<core::AppliedChange>& applied) const;
@@ -77,6 +90,7 @@ class SetupStore {
   QString m_path;
   std::chrono::milliseconds m_lockWait;
   QString m_readProblem;
+  QString m_readReason;                      // what was wrong with the file, alone
   core::SetupList m_written;                 // the file as last read or written
   std::vector<core::SetupChange> m_pending;  // changes the file does not have yet
   core::SetupList m_setups;                  // m_written with the pending changes

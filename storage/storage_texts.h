@@ -22,6 +22,8 @@ inline constexpr std::string_view kLockedBy            = "un autre Vorlix (proce
 inline constexpr std::string_view kLockNotAFile        = "le verrou %1 est %2, et non un fichier : retirez-le";
 inline constexpr std::string_view kLockRefused         = "le verrou %1 ne peut pas être créé";
 inline constexpr std::string_view kNotSetAside         = "le fichier illisible ne peut pas être mis de côté";
+inline constexpr std::string_view kStoreNotRead        = "il n'a pas pu être lu, car %1";
+inline constexpr std::string_view kSessionNotKept      = "La session qui s'est terminée le %1 n'a pas été gardée dans %2 : %3.";
 
 // The setups the program keeps of the last session, one per configuration
 inline constexpr std::string_view kLastSessionName     = "Dernière session, configuration %1";
@@ -32,6 +34,7 @@ inline constexpr std::string_view kNotAFile            = "ce n'est pas un fichie
 inline constexpr std::string_view kCannotOpen          = "le fichier ne peut pas être ouvert (%1)";
 inline constexpr std::string_view kFileTooLarge        = "le fichier dépasse %1";
 inline constexpr std::string_view kFileEmpty           = "le fichier est vide";
+inline constexpr std::string_view kNotASetupFile       = "ce n'est pas un fichier de réglages .vorlix";
 inline constexpr std::string_view kTruncated           = "le fichier est tronqué : son texte JSON s'arrête avant la fin";
 inline constexpr std::string_view kNotJson             = "le fichier n'est pas du JSON (erreur à l'octet %1)";
 inline constexpr std::string_view kNotAnObject         = "le fichier ne contient pas d'objet JSON";
@@ -60,6 +63,7 @@ inline constexpr std::string_view kWouldReadOtherwise  = "il serait relu autreme
 inline constexpr std::string_view kNameHolds           = "contient %1 (U+%2)";
 inline constexpr std::string_view kControlCharacter    = "un caractère de contrôle";
 inline constexpr std::string_view kFormatCharacter     = "un caractère de mise en forme invisible";
+inline constexpr std::string_view kInvisibleCharacter  = "un caractère invisible";
 inline constexpr std::string_view kLineSeparator       = "un séparateur de lignes";
 inline constexpr std::string_view kParagraphSeparator  = "un séparateur de paragraphes";
 inline constexpr std::string_view kNothingVisible      = "ne montre aucun caractère visible";

@@ -1,6 +1,7 @@
 # Runs the program (PROGRAM) with a table of command lines, each in a cleared environment with
 # no display: the help and the version need none, a refused command line says so in one line
-# with status 2, and a platform Qt cannot open in one line with status 1, instead of Qt's abort.
+# with status 2, and a display or a platform Qt cannot open in one line with status 1, naming
+# it, instead of Qt's abort.
 # cmake -DPROGRAM=... -DVERSION=... -P command_line.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -21,9 +22,15 @@ set(cases
   "-v||0|^Vorlix ${version}\n$|^$"
   "--bogus a.vorlix||2|^$|^Vorlix : option inconnue « --bogus » / unknown option '--bogus' \\(vorlix --help\\)\n$"
   "-x --help|DISPLAY=:4999|2|^$|^Vorlix : option inconnue « -x » [^\n]*\n$"
-  "a.vorlix -platform||2|^$|^Vorlix : ligne de commande refusée / command line refused: [^\n]*-platform[^\n]*\n$"
+  "a.vorlix -platform||2|^$|^Vorlix : il manque la valeur de l'option « -platform » / option '-platform' needs a value \\(vorlix --help\\)\n$"
+  "---help||2|^$|^Vorlix : option inconnue « ---help » / unknown option '---help' [^\n]*\n$"
+  "--help=x||2|^$|^Vorlix : l'option « --help=x » ne prend pas de valeur / option '--help=x' takes no value \\(vorlix --help\\)\n$"
+  "-platform=offscreen a.vorlix||2|^$|^Vorlix : Qt ne lit pas « -platform=offscreen » : écrivez « -platform offscreen » / [^\n]*\n$"
+  "a.vorlix file:///tmp/a%00b.vorlix||2|^$|^Vorlix : l'adresse « file:///tmp/a%00b.vorlix » contient un caractère nul \\(%00\\)[^\n]*\n$"
   "-platform garbage||1|^$|${platform}"
   "a.vorlix|QT_QPA_PLATFORM=garbage|1|^$|${platform}"
+  "-display :4999||1|^$|^Vorlix : aucun affichage graphique trouvé / no graphical display found \\(-display :4999\\)\n$"
+  "--display :4999|DISPLAY=:4998|1|^$|^Vorlix : aucun affichage graphique trouvé / [^\n]* \\(-display :4999\\)\n$"
   "a.vorlix|QT_QPA_PLATFORM=xcb DISPLAY=:4999|1|^$|^Vorlix : la plateforme graphique « xcb » n'a pas pu être ouverte / [^\n]* \\(DISPLAY=:4999\\)[^\n]*\n$"
 )
 set(failures)

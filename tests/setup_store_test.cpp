@@ -1,18 +1,23 @@
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
+#include "storage/bounded_file.h"
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
 #include "storage/whole_file.h"
@@ -133,14 +138,22 @@ class SetupStoreTest : public QObject {
   void sharedFileRefused_data();
   void sharedFileRefused();
   void sharedFileRead();
+  void fileOfAnotherKindIsSaidSo_data();
+  void fileOfAnotherKindIsSaidSo();
   void separatorGoesWithTheTexts();
   void lastSessionReplacesItselfOnly();
   void neverWritesWhatItCouldNotRead();
   void whatTheRiderDidLastWinsWhateverTheDates();
   void whatAnotherVorlixWroteMeanwhileStays();
   void storeKeepsAtMostItsLimit();
+  void lastSessionIsKeptAtTheLimit();
+  void lastSessionNotKeptIsToldNextTime_data();
+  void lastSessionNotKeptIsToldNextTime();
   void writesOnlyARegularFile_data();
   void writesOnlyARegularFile();
+  void readsOnlyARegularFile_data();
+  void readsOnlyARegularFile();
+  void aPipeSwappedInIsNeverWaitedOn();
 
  private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -196,10 +209,11 @@ void SetupStoreTest::fullDiskLeavesTheOldFileAndKeepsTheSetups() {
 // not set aside for it.
 void SetupStoreTest::ownFileKeepsEarlierNames() {
   QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
-  Write(m_path, Document({SetupObject("Route\u202e"), SetupObject("Piste")}));
+  Write(m_path,
+        Document({SetupObject("Route\u202e"), SetupObject("Piste"), SetupObject("\u3164")}));
   const SetupStore store(m_path);
   QCOMPARE(store.readProblem(), QString());
-  QCOMPARE(store.setups().size(), 2U);
+  QCOMPARE(store.setups().size(), 3U);
 }
 
 void SetupStoreTest::unreadableFileIsKeptThenSetAside_data() {
@@ -399,6 +413,22 @@ void SetupStoreTest::sharedFileRefused_data() {
                                       << hides.arg("un caractère de mise en forme invisible", "200B");
   QTest::newRow("marks alone")        << named("\u0301\u0301")
                                       << "le nom du réglage 1 ne montre aucun caractère visible";
+  // Characters Unicode says to show as nothing, though neither controls nor formats: alone, the
+  // name shows nothing; inside it, "Piste\u034f1" looks like "Piste1".
+  const QString invisible = "un caractère invisible";
+  const QString selector256 = QString::fromUcs4(U"\U000E01EF");
+  QTest::newRow("a Hangul filler")    << named("\u3164")           << hides.arg(invisible, "3164");
+  QTest::newRow("a leading filler")   << named("\u115f")           << hides.arg(invisible, "115F");
+  QTest::newRow("a vowel filler")     << named("\u1160\u1160")     << hides.arg(invisible, "1160");
+  QTest::newRow("a halfwidth filler") << named("\uffa0")           << hides.arg(invisible, "FFA0");
+  QTest::newRow("a grapheme joiner")  << named("Piste\u034f1")     << hides.arg(invisible, "034F");
+  QTest::newRow("variation selector 1")  << named("Piste\ufe001")  << hides.arg(invisible, "FE00");
+  QTest::newRow("variation selector 16") << named("Piste\ufe0f1")  << hides.arg(invisible, "FE0F");
+  QTest::newRow("variation selector 256") << named("Piste" + selector256 + "1")
+                                      << hides.arg(invisible, "E01EF");
+  QTest::newRow("a Khmer inherent vowel") << named("Piste\u17b51") << hides.arg(invisible, "17B5");
+  QTest::newRow("blank Braille")      << named("\u2800\u2800")
+                                      << "le nom du réglage 1 ne montre aucun caractère visible";
   // Valid dates that UTC takes beyond the years ISO 8601 writes.
   QJsonObject lateDate = SetupObject("Route");
   lateDate["saved"] = "9999-12-31T23:30:00.000-01:00";
@@ -446,14 +476,48 @@ void SetupStoreTest::sharedFileRead() {
   QCOMPARE(first.name, "Pneu pluie");
   QCOMPARE(first.texts.pinion, "&H6");
   QCOMPARE(first.texts.rimSize, "6.5");
-  // Accents, symbols and blanks inside a name show as they are.
-  QVERIFY(vorlix::storage::NameProblem("Pneu ☂ été, 7×63 €").isEmpty());
+  // Accents, symbols and blanks inside a name show as they are, a Braille pattern too; so do
+  // the characters on either side of those Unicode shows as nothing.
+  for (const QString name :
+       {"Pneu ☂ été, 7×63 €", "Piste \u2800 ⠁", "\u3163\u3165\uff9f\uffa1\u17b3\u17b6"}) {
+    QVERIFY2(vorlix::storage::NameProblem(name).isEmpty(), qPrintable(name));
+  }
   QCOMPARE(first.savedAt,
            QDateTime(QDate(2025, 6, 1), QTime(14, 3, 22), Qt::UTC).toMSecsSinceEpoch());
   // A folder is not read, whatever its name.
   QVERIFY(QDir().mkpath(m_folder->filePath("dossier.vorlix")));
   QCOMPARE(ReadSetupFile(m_folder->filePath("dossier.vorlix"), SetupSource::Shared).problem,
            "ce n'est pas un fichier ordinaire");
+}
+
+void SetupStoreTest::fileOfAnotherKindIsSaidSo_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("problem");  // none for a file read
+  const QString other = "ce n'est pas un fichier de réglages .vorlix";
+  const QByteArray notJson = "1;2\n3;4\n";
+  // clang-format off
+  QTest::newRow("a table")            << "tableau.csv"    << notJson                    << other;
+  QTest::newRow("other JSON")         << "donnees.json"   << QByteArray(R"({"a": 1})")  << other;
+  QTest::newRow("cut JSON")           << "donnees.json"   << QByteArray(R"({"a": )")    << other;
+  QTest::newRow("an export under another name") << "pneus.json" << Document({SetupObject("Route")}) << "";
+  // A .vorlix file is one, and what is wrong with it is said.
+  QTest::newRow("a .vorlix not JSON") << "pneus.vorlix"   << notJson << "le fichier n'est pas du JSON (erreur à l'octet 1)";
+  QTest::newRow("any case")           << "PNEUS.VORLIX"   << notJson << "le fichier n'est pas du JSON (erreur à l'octet 1)";
+  QTest::newRow("a .vorlix of other JSON") << "pneus.vorlix" << QByteArray(R"({"a": 1})") << "il manque le champ « version »";
+  // clang-format on
+}
+
+// A file of another kind opened by mistake is said to be one, rather than a JSON error in it.
+void SetupStoreTest::fileOfAnotherKindIsSaidSo() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath(name);
+  Write(path, bytes);
+  const auto contents = ReadSetupFile(path, SetupSource::Shared);
+  QCOMPARE(contents.problem, problem);
+  QCOMPARE(contents.setups.size(), problem.isEmpty() ? 1U : 0U);
 }
 
 // A setup says which separator its texts were typed with, in the program's file and in an
@@ -643,6 +707,62 @@ void SetupStoreTest::storeKeepsAtMostItsLimit() {
   QCOMPARE(SetupStore(m_path).setups().size(), SetupStore::kMaxSetups);
 }
 
+// The last session's two setups are the program's, not the rider's: they count against no
+// limit, and the rider's 10 000 stay 10 000.
+void SetupStoreTest::lastSessionIsKeptAtTheLimit() {
+  std::vector<Setup> full;
+  for (std::size_t i = 1; i <= SetupStore::kMaxSetups; ++i) {
+    full.push_back(MakeSetup(QStringLiteral("Réglage %1").arg(i)));
+  }
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  QCOMPARE(vorlix::storage::WriteSetupFile(m_path, full), QString());
+  SetupStore store(m_path);
+  const SetupStore::Saved kept = store.keepLastSession({full[0].texts, full[1].texts}, ',');
+  QVERIFY2(kept.problem.isEmpty(), qPrintable(kept.problem));
+  QCOMPARE(SetupStore(m_path).setups().size(), SetupStore::kMaxSetups + 2);
+  QCOMPARE(store.save({Put("Route")}).reason,
+           "la liste compterait 10 001 réglages, et Vorlix en garde au plus 10 000 ; "
+           "supprimez-en pour en ajouter d'autres");
+  QVERIFY(store.save({Remove(store, "Réglage 1"), Put("Route")}).problem.isEmpty());
+}
+
+void SetupStoreTest::lastSessionNotKeptIsToldNextTime_data() {
+  QTest::addColumn<QString>("blocked");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a file that could not be read")
+      << "unreadable"
+      << "il n'a pas pu être lu, car le fichier n'est pas du JSON (erreur à l'octet";
+  QTest::newRow("a lock that is a folder") << "lock"
+                                           << "le verrou %1.lock est un dossier";
+}
+
+// A save at the end that is refused, or fails, does not hold the program, and the next start
+// says so, once, where the rider sees it: in "Réglages".
+void SetupStoreTest::lastSessionNotKeptIsToldNextTime() {
+  QFETCH(QString, blocked);
+  QFETCH(QString, reason);
+  QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+  if (blocked == "unreadable") {
+    Write(m_path, "Route: 110/50-6.5\n");
+  } else {
+    QVERIFY(QDir().mkpath(m_path + ".lock"));
+  }
+  SetupStore ending(m_path);
+  const SetupStore::Saved saved = ending.keepLastSession({}, ',');
+  QVERIFY2(saved.reason.startsWith(reason.arg(m_path)), qPrintable(saved.reason));
+
+  SetupStore next(m_path);
+  const QString told = next.takeStartMessage();
+  QVERIFY2(told.contains(QRegularExpression(
+               "La session qui s'est terminée le [0-9]{2}/[0-9]{2}/[0-9]{4} à [0-9]{2}:[0-9]{2} "
+               "n'a pas été gardée dans " +
+               QRegularExpression::escape(m_path + " : " + saved.reason + "."))),
+           qPrintable(told));
+  QVERIFY(told.startsWith(next.readProblem()));
+  QCOMPARE(next.takeStartMessage(), next.readProblem());
+  QCOMPARE(SetupStore(m_path).takeStartMessage(), next.readProblem());
+}
+
 void SetupStoreTest::writesOnlyARegularFile_data() {
   QTest::addColumn<QString>("made");  // what the path to write is
   QTest::addColumn<QString>("problem");
@@ -693,6 +813,93 @@ void SetupStoreTest::writesOnlyARegularFile() {
     QCOMPARE(vorlix::storage::SpecialFileKind(made.contains("link") ? target : path).isEmpty(),
              made == "dangling link");
   }
+}
+
+void SetupStoreTest::readsOnlyARegularFile_data() {
+  QTest::addColumn<QString>("made");  // what the path to read is
+  QTest::addColumn<QString>("problem");
+  // clang-format off
+  QTest::newRow("a file")            << "file"          << "";
+  QTest::newRow("a link to a file")  << "link to file"  << "";
+  QTest::newRow("a pipe")            << "fifo"          << "ce n'est pas un fichier ordinaire";
+  QTest::newRow("a link to a pipe")  << "link to fifo"  << "ce n'est pas un fichier ordinaire";
+  QTest::newRow("a device")          << "device"        << "ce n'est pas un fichier ordinaire";
+  QTest::newRow("nothing")           << "nothing"       << "le fichier n'existe pas";
+  QTest::newRow("a link to nothing") << "dangling link" << "le fichier n'existe pas";
+  // clang-format on
+}
+
+// A pipe no program writes into is refused at once: opening it by name would wait for a writer.
+void SetupStoreTest::readsOnlyARegularFile() {
+  QFETCH(QString, made);
+  QFETCH(QString, problem);
+  const QString path = m_folder->filePath("courbe.csv");
+  const QString target = made.contains("link") ? m_folder->filePath("cible") : path;
+  if (made.endsWith("file")) {
+    Write(target, "1;2\n");
+  } else if (made.endsWith("fifo")) {
+    QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+  }
+  if (made.contains("link")) {
+    QVERIFY(QFile::link(target, path));
+  }
+  const auto read = vorlix::storage::ReadBoundedFile(made == "device" ? "/dev/zero" : path,
+                                                     vorlix::storage::FileOrigin::Foreign);
+  QCOMPARE(read.problem, problem);
+  QCOMPARE(read.bytes, problem.isEmpty() ? QByteArray("1;2\n") : QByteArray());
+}
+
+// The name read is swapped between a file and a pipe as fast as the machine goes: each read
+// gets the file or refuses the pipe, and none waits on it. A read still waiting when the
+// watchdog ends is let go by a writer, and the test fails.
+void SetupStoreTest::aPipeSwappedInIsNeverWaitedOn() {
+  constexpr int kReads = 5000;
+  constexpr qint64 kWatchdogMs = 20'000;
+  const QByteArray path = QFile::encodeName(m_folder->filePath("courbe.csv"));
+  const QByteArray file = QFile::encodeName(m_folder->filePath("fichier"));
+  const QByteArray fifo = QFile::encodeName(m_folder->filePath("tube"));
+  const QByteArray next = QFile::encodeName(m_folder->filePath("suivant"));
+  Write(QFile::decodeName(file), "1;2\n");
+  QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+  QCOMPARE(link(file.constData(), path.constData()), 0);
+
+  std::atomic<bool> done = false;
+  std::atomic<bool> stop = false;
+  int refused = 0;
+  QStringList unexpected;
+  std::thread reader([&] {
+    for (int i = 0; i < kReads && !stop; ++i) {
+      const auto read = vorlix::storage::ReadBoundedFile(QFile::decodeName(path),
+                                                         vorlix::storage::FileOrigin::Foreign);
+      if (read.problem == "ce n'est pas un fichier ordinaire") {
+        ++refused;
+      } else if (!read.problem.isEmpty() || read.bytes != "1;2\n") {
+        unexpected << read.problem + " " + QString::fromUtf8(read.bytes);
+      }
+    }
+    done = true;
+  });
+  QElapsedTimer watchdog;
+  watchdog.start();
+  while (!done) {
+    for (const QByteArray& source : {fifo, file}) {
+      // A name of its own for the same file, renamed over the one read in one step.
+      if (link(source.constData(), next.constData()) == 0) {
+        rename(next.constData(), path.constData());
+      }
+    }
+    if (watchdog.elapsed() > kWatchdogMs) {
+      stop = true;
+      if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+        ::close(writer);
+      }
+    }
+  }
+  reader.join();
+  QVERIFY2(!stop, "a read waited on the pipe");
+  QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("; ")));
+  // The pipe was there for some of the reads.
+  QVERIFY(refused > 0);
 }
 
 QTEST_GUILESS_MAIN(SetupStoreTest)

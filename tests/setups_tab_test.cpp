@@ -67,6 +67,19 @@ class DialogAnswers : public QObject {
     });
   }
 
+  // Presses Enter in the question: its default button answers.
+  void enter() {
+    m_answers.push_back([this](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) {
+        return false;
+      }
+      seen << box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+      return true;
+    });
+  }
+
   // Every answer was given, and no dialog came unasked.
   bool allAnswered() const { return m_answers.empty() && unexpected.isEmpty(); }
 
@@ -406,6 +419,11 @@ void SetupsTabTest::savingAnUsedNameAsksFirst() {
            "Un réglage s'appelle déjà « Route ». Le remplacer par la configuration 1 ?");
   QCOMPARE(w.message(), "Configuration 1 enregistrée sous « Route »");
   QCOMPARE(SetupStore(SetupStore::defaultPath()).setups().front().texts.width, "110");
+  // Enter alone does not replace.
+  answers.name("ROUTE");
+  answers.enter();
+  w.clickIn("SaveConfiguration1");
+  QCOMPARE(SetupStore(SetupStore::defaultPath()).setups().front().texts.width, "110");
 
   answers.name("ROUTE");
   answers.confirm(true);
@@ -692,13 +710,17 @@ void SetupsTabTest::unwritableDataFolderIsReported() {
 }
 
 void SetupsTabTest::fileOpenedFromTheFileManager_data() {
-  QTest::addColumn<bool>("accept");
-  QTest::newRow("imported") << true;
-  QTest::newRow("declined") << false;
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("imported");
+  QTest::newRow("imported") << "Importer" << true;
+  QTest::newRow("declined") << "Annuler" << false;
+  // The rider opened the file to import it.
+  QTest::newRow("Enter imports") << "Entrée" << true;
 }
 
 void SetupsTabTest::fileOpenedFromTheFileManager() {
-  QFETCH(bool, accept);
+  QFETCH(QString, answer);
+  QFETCH(bool, imported);
   const QString shared = m_data->filePath("pneus.vorlix");
   QCOMPARE(vorlix::storage::WriteSetupFile(
                shared, {MakeSetup("Pneu pluie", kRain, 1000), MakeSetup("Piste", kRain, 500)}),
@@ -706,7 +728,11 @@ void SetupsTabTest::fileOpenedFromTheFileManager() {
   SetupsDriver w;
   const QMap<QString, QString> before = w.mainWindowState();
   DialogAnswers answers;
-  answers.confirm(accept);
+  if (answer == "Entrée") {
+    answers.enter();
+  } else {
+    answers.confirm(answer == "Importer");
+  }
   w.widget().offerSetupImport(shared);
   QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(' ')));
   QCOMPARE(answers.seen.first(),
@@ -714,7 +740,7 @@ void SetupsTabTest::fileOpenedFromTheFileManager() {
            "?\n\n« Pneu pluie », « Piste »");
   QVERIFY(w.window()->isVisible());
   QCOMPARE(w.in<QTabWidget>("Onglets")->currentIndex(), kSetupsTab);
-  QCOMPARE(w.names(), accept ? QStringList({"Pneu pluie", "Piste"}) : QStringList());
+  QCOMPARE(w.names(), imported ? QStringList({"Pneu pluie", "Piste"}) : QStringList());
   const QStringList differences = Differences(w.mainWindowState(), before);
   QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
 }

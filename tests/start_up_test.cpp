@@ -14,6 +14,8 @@
 
 #include "app/command_line.h"
 #include "app/file_size_limit.h"
+#include "app/offered_files.h"
+#include "storage/setup_file.h"
 #include "storage/whole_file.h"
 
 using vorlix::app::CommandLine;
@@ -57,6 +59,7 @@ class StartUpTest : public QObject {
   void readsTheCommandLine();
   void opensFilesByAnyName_data();
   void opensFilesByAnyName();
+  void saysEachFileItRefuses();
   void survivesAFileSizeLimit_data();
   void survivesAFileSizeLimit();
   void leavesTheSignalToProgramsItStarts();
@@ -94,15 +97,29 @@ void StartUpTest::readsTheCommandLine_data() {
                                    << "« -hv »";
   QTest::newRow("refused before help") << QByteArrayList({"--help", "-x"}) << R::Refused
                                        << QByteArrayList() << "« -x »";
+  // Each refusal names the argument as typed, and says why in French and in English alone.
+  QTest::newRow("three dashes") << QByteArrayList({"---help"}) << R::Refused << QByteArrayList()
+      << "^Vorlix : option inconnue « ---help » / unknown option '---help' \\(vorlix --help\\)$";
   QTest::newRow("an option without its value") << QByteArrayList({"a.vorlix", "-platform"})
-      << R::Refused << QByteArrayList() << "^Vorlix : ligne de commande refusée / command line "
-                                           "refused: .*'-platform'.*\\(vorlix --help\\)$";
-  QTest::newRow("a value to an option that takes none") << QByteArrayList({"--version=2"})
-      << R::Refused << QByteArrayList() << "--version";
+      << R::Refused << QByteArrayList() << "^Vorlix : il manque la valeur de l'option "
+         "« -platform » / option '-platform' needs a value \\(vorlix --help\\)$";
+  QTest::newRow("a value to an option that takes none") << QByteArrayList({"--help=x"})
+      << R::Refused << QByteArrayList() << "^Vorlix : l'option « --help=x » ne prend pas de "
+         "valeur / option '--help=x' takes no value \\(vorlix --help\\)$";
+  QTest::newRow("a value to a Qt option that takes none") << QByteArrayList({"-reverse=1"})
+      << R::Refused << QByteArrayList() << "« -reverse=1 » ne prend pas de valeur";
+  // Qt would leave these unread: the program would run on another platform than the one named.
+  QTest::newRow("a value after = that Qt does not read")
+      << QByteArrayList({"a.vorlix", "-platform=offscreen"}) << R::Refused << QByteArrayList()
+      << "^Vorlix : Qt ne lit pas « -platform=offscreen » : écrivez « -platform offscreen » / Qt "
+         "does not read '-platform=offscreen': write '-platform offscreen' \\(vorlix --help\\)$";
+  QTest::newRow("after two dashes") << QByteArrayList({"--display=:1"}) << R::Refused
+      << QByteArrayList() << "écrivez « --display :1 »";
   // Qt's application object takes these out of the arguments itself.
   QTest::newRow("Qt's options and their values")
       << QByteArrayList({"-platform", "offscreen", "-style=Fusion", "--reverse", "-session",
-                         "1a2b", "-display", ":1", "a.vorlix", "-qwindowtitle", "t"})
+                         "1a2b", "-display", ":1", "a.vorlix", "-qwindowtitle", "t",
+                         "--stylesheet=a.qss", "-qmljsdebugger=port:1"})
       << R::Run << QByteArrayList({"a.vorlix"}) << none;
   QTest::newRow("files named like options, after --")
       << QByteArrayList({"a.vorlix", "--", "--help", "-v", "-platform"}) << R::Run
@@ -112,6 +129,15 @@ void StartUpTest::readsTheCommandLine_data() {
   QTest::newRow("a file address on localhost")
       << QByteArrayList({"FILE://LocalHost/tmp/a.vorlix", "file:/tmp/b.vorlix"}) << R::Run
       << QByteArrayList({"/tmp/a.vorlix", "/tmp/b.vorlix"}) << none;
+  // A "%" that begins no escape stands for itself, as typed.
+  QTest::newRow("an address with a bad escape")
+      << QByteArrayList({"file:///tmp/100%.vorlix", "file:///tmp/a%20b%4", "file:///tmp/%zz%"})
+      << R::Run << QByteArrayList({"/tmp/100%.vorlix", "/tmp/a b%4", "/tmp/%zz%"}) << none;
+  QTest::newRow("an address of a null character")
+      << QByteArrayList({"a.vorlix", "file:///tmp/a%00b.vorlix"}) << R::Refused << QByteArrayList()
+      << "^Vorlix : l'adresse « file:///tmp/a%00b.vorlix » contient un caractère nul \\(%00\\), "
+         "qu'aucun nom de fichier ne peut contenir / address 'file:///tmp/a%00b.vorlix' holds a "
+         "null character \\(%00\\), which no file name can hold \\(vorlix --help\\)$";
   QTest::newRow("the query and fragment of an address")
       << QByteArrayList({"file:///tmp/a.vorlix?x=1#y"}) << R::Run
       << QByteArrayList({"/tmp/a.vorlix"}) << none;
@@ -204,6 +230,45 @@ void StartUpTest::opensFilesByAnyName() {
     // The import's question names the file as the file manager shows it.
     QCOMPARE(shown.at(i), QFile::decodeName(names.at(i).mid(names.at(i).lastIndexOf('/') + 1)));
   }
+}
+
+// Every file refused is said with its reason, through the same bounded read as an import: a
+// missing file, a table, a pipe that nobody writes into, and none waits.
+void StartUpTest::saysEachFileItRefuses() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString shared = folder.filePath("pneus.vorlix");
+  QCOMPARE(vorlix::storage::WriteSetupFile(
+               shared, {{.name = "Pluie", .texts = {}, .savedAt = 0, .decimalSeparator = {}}}),
+           QString());
+  QVERIFY(WriteNamed(QFile::encodeName(folder.filePath("tableau.csv")), "1;2\n"));
+  QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("tube.vorlix")).constData(), 0600), 0);
+  QByteArrayList arguments;
+  for (const char* name :
+       {"manque1.vorlix", "pneus.vorlix", "manque2.vorlix", "tableau.csv", "tube.vorlix"}) {
+    arguments << QFile::encodeName(folder.filePath(name));
+  }
+  FilePaths paths;
+  const vorlix::app::OfferedFiles offered =
+      vorlix::app::ReadOfferedFiles(Parse(arguments).files, paths);
+  QCOMPARE(offered.readable, std::vector<QString>({shared}));
+  const QStringList refused = {"manque1.vorlix : le fichier n'existe pas",
+                               "manque2.vorlix : le fichier n'existe pas",
+                               "tableau.csv : ce n'est pas un fichier de réglages .vorlix",
+                               "tube.vorlix : ce n'est pas un fichier ordinaire"};
+  QCOMPARE(offered.refused, refused);
+  QCOMPARE(vorlix::app::RefusedFilesMessage(refused),
+           "Rien n'a été importé de ces 4 fichiers :\n\n" + refused.join('\n'));
+  QCOMPARE(vorlix::app::RefusedFilesMessage(refused.mid(0, 1)),
+           "Rien n'a été importé de manque1.vorlix : le fichier n'existe pas.");
+  QStringList many;
+  for (int i = 1; i <= 25; ++i) {
+    many << QString("f%1.vorlix : le fichier n'existe pas").arg(i);
+  }
+  const QStringList lines = vorlix::app::RefusedFilesMessage(many).split('\n');
+  QCOMPARE(lines.size(), 2 + 10);
+  QCOMPARE(lines[10], many[8]);
+  QCOMPARE(lines.last(), "… et 16 autres");
 }
 
 void StartUpTest::survivesAFileSizeLimit_data() {

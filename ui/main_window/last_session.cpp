@@ -46,12 +46,7 @@ void LastSession::keep() {
   }
   m_kept = texts;
   storage::SetupStore store(m_storePath);
-  // A file that could not be read is set aside by a save: that waits for the rider to be told,
-  // in "Réglages".
-  QString problem = store.readProblem();
-  if (problem.isEmpty()) {
-    problem = store.keepLastSession(texts, m_inputs.io().decimalSeparator()).reason;
-  }
+  const QString problem = store.keepLastSession(texts, m_inputs.io().decimalSeparator()).reason;
   if (!problem.isEmpty()) {
     std::fprintf(stderr, "%s\n",
                  qPrintable(QString::fromUtf8(kNotKept).arg(QDir::toNativeSeparators(m_storePath),

@@ -18,7 +18,7 @@ class ConfigurationReader;
 // ends: when the window closes, and when the application quits (the desktop's logout), unless
 // the rider ended it with "Quittez", which saves nothing. Each save goes through the setup
 // store, so the rider's other setups stay; one that fails ends the program all the same, with a
-// line on the standard error.
+// line on the standard error, and "Réglages" says it at the next start.
 class LastSession : public QObject {
   Q_OBJECT
 

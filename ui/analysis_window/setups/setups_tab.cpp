@@ -105,7 +105,7 @@ SetupsTab::SetupsTab(const ConfigurationReader& inputs, const ConfigurationWrite
       m_importFile(new OpenFile(QStringLiteral("SetupsImportFile"), analysis::kImportTitle,
                                 analysis::kFileFilter, this)),
       m_message(Message(QStringLiteral("SetupMessage"), this)) {
-  m_message->setMessage(m_store.readProblem());
+  m_message->setMessage(m_store.takeStartMessage());
   buildList();
   buildButtons();
   layOut();
@@ -200,10 +200,11 @@ void SetupsTab::saveSetupClick(int configuration) {
   }
   const QString name = *answer;
   const core::Setup* existing = m_store.list().find(name.toStdString());
-  if (existing != nullptr && !confirm(title,
-                                      QString::fromUtf8(analysis::kReplaceQuestion)
-                                          .arg(QString::fromStdString(existing->name), number),
-                                      QString::fromUtf8(analysis::kReplace))) {
+  if (existing != nullptr &&
+      !confirm(title,
+               QString::fromUtf8(analysis::kReplaceQuestion)
+                   .arg(QString::fromStdString(existing->name), number),
+               QString::fromUtf8(analysis::kReplace), DefaultAnswer::Cancel)) {
     return;
   }
   const bool replacing = existing != nullptr;
@@ -308,7 +309,7 @@ void SetupsTab::deleteSetupClick() {
           ? QString::fromUtf8(analysis::kDeleteQuestion).arg(chosen.first())
           : QString::fromUtf8(analysis::kDeleteManyQuestion).arg(QString::number(chosen.size()));
   if (!confirm(QString::fromUtf8(analysis::kDeleteSetup), question,
-               QString::fromUtf8(analysis::kDeleteSetup))) {
+               QString::fromUtf8(analysis::kDeleteSetup), DefaultAnswer::Cancel)) {
     return;
   }
   std::vector<core::SetupChange> changes;
@@ -399,8 +400,9 @@ void SetupsTab::offerImport(const QString& path) {
     }
     const QString question = QString::fromUtf8(analysis::kImportQuestion)
                                  .arg(QFileInfo(path).fileName(), NameList(names));
+    // The rider opened the file to import it.
     if (!confirm(QString::fromUtf8(analysis::kImportTitle), question,
-                 QString::fromUtf8(analysis::kImport))) {
+                 QString::fromUtf8(analysis::kImport), DefaultAnswer::Accept)) {
       return;
     }
   }
@@ -530,15 +532,16 @@ std::optional<QString> SetupsTab::askName(const QString& title, const QString& p
   return std::nullopt;
 }
 
-bool SetupsTab::confirm(const QString& title, const QString& question, const QString& accept) {
+bool SetupsTab::confirm(const QString& title, const QString& question, const QString& accept,
+                        DefaultAnswer byDefault) {
   QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("SetupQuestion"));
   QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
   yes->setObjectName(QStringLiteral("Accept"));
   QPushButton* no = box.addButton(QString::fromUtf8(analysis::kCancel), QMessageBox::RejectRole);
   no->setObjectName(QStringLiteral("Cancel"));
-  // Enter alone never replaces nor deletes.
-  box.setDefaultButton(no);
+  // Enter alone never replaces nor deletes; it imports a file the rider opened.
+  box.setDefaultButton(byDefault == DefaultAnswer::Accept ? yes : no);
   box.exec();
   return box.clickedButton() == yes;
 }

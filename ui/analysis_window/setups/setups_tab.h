@@ -60,7 +60,10 @@ class SetupsTab : public AnalysisTab {
   // rules, which the tab then reports.
   std::optional<QString> askName(const QString& title, const QString& proposed,
                                  const QString& accept);
-  bool confirm(const QString& title, const QString& question, const QString& accept);
+  // What Enter alone answers.
+  enum class DefaultAnswer { Cancel, Accept };
+  bool confirm(const QString& title, const QString& question, const QString& accept,
+               DefaultAnswer byDefault);
   void showSetups(const std::vector<std::string>& chosen);
   storage::SetupStore::Saved save(const std::vector<core::SetupChange>& changes);
   // Says what a save did: `done` once the file holds it; else `pending`, that it is only in the
