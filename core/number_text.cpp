@@ -141,6 +141,78 @@ LeadingNumber ParseOctal(Cursor& cursor, std::size_t start) {
   return {ReadHexDigits(hex), sawDigit ? cursor.stop() : start};
 }
 
+// What the digits of a decimal number read as: the digits themselves, leading zeros left out, in
+// `chars` for std::from_chars, and where its decimal point stands, so that an overflow can be
+// told from an underflow.
+struct Mantissa {
+  bool sawDigit = false;
+  std::int64_t integerDigits = 0;  // after leading zeros
+  std::int64_t leadingFractionZeros = 0;
+};
+
+Mantissa ReadMantissa(Cursor& cursor, char decimalSeparator, NumberChars& chars) {
+  Mantissa mantissa;
+  bool sawNonZero = false;
+  while (IsDigit(cursor.peek())) {
+    const char c = cursor.peek();
+    cursor.advance();
+    mantissa.sawDigit = true;
+    if (c == '0' && mantissa.integerDigits == 0) {
+      continue;
+    }
+    chars.push(c);
+    ++mantissa.integerDigits;
+    sawNonZero = true;
+  }
+  if (mantissa.integerDigits == 0) {
+    chars.push('0');
+  }
+  const char separator = cursor.peek();
+  if (separator == '.' || (separator == ',' && decimalSeparator == ',')) {
+    cursor.advance();
+    chars.push('.');
+    while (IsDigit(cursor.peek())) {
+      const char c = cursor.peek();
+      cursor.advance();
+      mantissa.sawDigit = true;
+      if (c != '0') {
+        sawNonZero = true;
+      } else if (!sawNonZero) {
+        ++mantissa.leadingFractionZeros;
+      }
+      chars.push(c);
+    }
+  }
+  return mantissa;
+}
+
+// The exponent after E or D, saturated at kExponentLimit, and where reading ends: before the
+// letter when no digit follows it, for then it is no exponent.
+std::int64_t ReadExponent(Cursor& cursor, std::size_t& end) {
+  std::int64_t exponent = 0;
+  end = cursor.position();
+  const char marker = Upper(cursor.peek());
+  if (marker != 'E' && marker != 'D') {
+    return 0;
+  }
+  cursor.advance();
+  bool negative = false;
+  if (cursor.peek() == '+' || cursor.peek() == '-') {
+    negative = cursor.peek() == '-';
+    cursor.advance();
+  }
+  bool sawDigit = false;
+  while (IsDigit(cursor.peek())) {
+    exponent = std::min(exponent * 10 + (cursor.peek() - '0'), kExponentLimit);
+    cursor.advance();
+    sawDigit = true;
+  }
+  if (sawDigit) {
+    end = cursor.stop();
+  }
+  return negative ? -exponent : exponent;
+}
+
 LeadingNumber ParseDecimal(Cursor& cursor, char decimalSeparator, std::size_t start) {
   NumberChars chars;
   bool negative = false;
@@ -151,70 +223,12 @@ LeadingNumber ParseDecimal(Cursor& cursor, char decimalSeparator, std::size_t st
   if (negative) {
     chars.push('-');
   }
-
-  bool sawDigit = false;
-  std::int64_t integerDigits = 0;  // after leading zeros
-  std::int64_t leadingFractionZeros = 0;
-  bool sawNonZero = false;
-  while (IsDigit(cursor.peek())) {
-    const char c = cursor.peek();
-    cursor.advance();
-    sawDigit = true;
-    if (c == '0' && integerDigits == 0) {
-      continue;
-    }
-    chars.push(c);
-    ++integerDigits;
-    sawNonZero = true;
-  }
-  if (integerDigits == 0) {
-    chars.push('0');
-  }
-
-  const char separator = cursor.peek();
-  if (separator == '.' || (separator == ',' && decimalSeparator == ',')) {
-    cursor.advance();
-    chars.push('.');
-    while (IsDigit(cursor.peek())) {
-      const char c = cursor.peek();
-      cursor.advance();
-      sawDigit = true;
-      if (c != '0') {
-        sawNonZero = true;
-      } else if (!sawNonZero) {
-        ++leadingFractionZeros;
-      }
-      chars.push(c);
-    }
-  }
-  if (!sawDigit) {
+  const Mantissa mantissa = ReadMantissa(cursor, decimalSeparator, chars);
+  if (!mantissa.sawDigit) {
     return {0.0, start};
   }
-
-  std::int64_t exponent = 0;
-  const char marker = Upper(cursor.peek());
-  std::size_t end = cursor.position();
-  if (marker == 'E' || marker == 'D') {
-    cursor.advance();
-    bool negativeExponent = false;
-    if (cursor.peek() == '+' || cursor.peek() == '-') {
-      negativeExponent = cursor.peek() == '-';
-      cursor.advance();
-    }
-    // Without digits the letter is not an exponent, and reading stops before it.
-    bool sawExponentDigit = false;
-    while (IsDigit(cursor.peek())) {
-      exponent = std::min(exponent * 10 + (cursor.peek() - '0'), kExponentLimit);
-      cursor.advance();
-      sawExponentDigit = true;
-    }
-    if (sawExponentDigit) {
-      end = cursor.stop();
-    }
-    if (negativeExponent) {
-      exponent = -exponent;
-    }
-  }
+  std::size_t end = 0;
+  const std::int64_t exponent = ReadExponent(cursor, end);
   if (exponent != 0) {
     chars.push('e');
     std::array<char, 24> text{};
@@ -229,11 +243,35 @@ LeadingNumber ParseDecimal(Cursor& cursor, char decimalSeparator, std::size_t st
   if (result.ec == std::errc::result_out_of_range) {
     // The decimal magnitude tells an overflow from an underflow.
     const std::int64_t magnitude =
-        (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + exponent;
+        (mantissa.integerDigits > 0 ? mantissa.integerDigits : -mantissa.leadingFractionZeros) +
+        exponent;
     value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return {negative ? -value : value, end};
   }
   return {value, end};
+}
+
+// Past an exponent of a plain number at `p` (its E), a sign and at most four digits: `numberEnd`
+// goes past it where digits follow the letter, for without them the letter is not an exponent.
+// False for a longer exponent, which the general reader saturates: four digits already reach
+// beyond any double.
+bool SkipPlainExponent(const char*& p, const char* end, const char*& numberEnd) {
+  const char* q = p + 1;
+  if (q != end && (*q == '+' || *q == '-')) {
+    ++q;
+  }
+  const char* const exponentDigits = q;
+  while (q != end && IsDigit(*q) && q - exponentDigits < 4) {
+    ++q;
+  }
+  if (q != end && IsDigit(*q)) {
+    return false;
+  }
+  if (q != exponentDigits) {
+    numberEnd = q;
+  }
+  p = q;
+  return true;
 }
 
 // Nearly every field text is a plain number: an optional sign, digits with at most one
@@ -266,24 +304,9 @@ bool ParsePlainDecimal(std::string_view text, char decimalSeparator, LeadingNumb
   }
   const char* numberEnd = p;
   if (sawDigit && p != end && (*p == 'e' || *p == 'E')) {
-    const char* q = p + 1;
-    if (q != end && (*q == '+' || *q == '-')) {
-      ++q;
-    }
-    const char* const exponentDigits = q;
-    // Four digits reach beyond any double; a longer exponent is left to the general reader,
-    // which saturates it.
-    while (q != end && IsDigit(*q) && q - exponentDigits < 4) {
-      ++q;
-    }
-    if (q != end && IsDigit(*q)) {
+    if (!SkipPlainExponent(p, end, numberEnd)) {
       return false;
     }
-    // Without digits the letter is not an exponent, and reading stops before it.
-    if (q != exponentDigits) {
-      numberEnd = q;
-    }
-    p = q;
   } else if (sawDigit && p != end && (*p == 'd' || *p == 'D')) {
     return false;
   }
@@ -297,6 +320,7 @@ bool ParsePlainDecimal(std::string_view text, char decimalSeparator, LeadingNumb
   }
 
   const auto read = static_cast<std::size_t>(numberEnd - text.data());
+  // std::from_chars reads only a period.
   std::array<char, 64> periodText;
   if (separator != nullptr && *separator == ',') {
     const auto length = static_cast<std::size_t>(numberEnd - start);
@@ -371,6 +395,88 @@ std::string NumberTextFor(std::string_view text, char typedWith, char readWith) 
   return read.empty() ? std::string("0") : read;
 }
 
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// A finite, non-zero value's 15 significant digits, rounded once by the library, trailing zeros
+// dropped, and the power of ten of the first.
+struct SignificantDigits {
+  bool negative = false;
+  std::array<char, kSignificantDigits> digits{};
+  std::ptrdiff_t count = 0;
+  int exponent = 0;
+};
+
+SignificantDigits DigitsOf(double value) {
+  // "-d.ddddddddddddddde+ddd".
+  std::array<char, 32> scientific;
+  const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                     value, std::chars_format::scientific, kSignificantDigits - 1);
+  SignificantDigits number;
+  const char* p = scientific.data();
+  number.negative = *p == '-';
+  if (number.negative) {
+    ++p;
+  }
+  number.digits[0] = p[0];
+  std::copy(p + 2, p + kSignificantDigits + 1, number.digits.data() + 1);  // past the period
+  const char* exponentSign = p + kSignificantDigits + 2;                   // past the 'e'
+  for (const char* e = exponentSign + 1; e != written.ptr; ++e) {
+    number.exponent = number.exponent * 10 + (*e - '0');
+  }
+  if (*exponentSign == '-') {
+    number.exponent = -number.exponent;
+  }
+  number.count = kSignificantDigits;
+  while (number.count > 1 && number.digits[static_cast<std::size_t>(number.count - 1)] == '0') {
+    --number.count;
+  }
+  return number;
+}
+
+// "1.5E-05", "-2E+20": the mantissa's digits, "E", the exponent's sign and at least two digits.
+char* WriteExponentForm(const SignificantDigits& number, char decimalSeparator, char* out) {
+  const char* const first = number.digits.data();
+  *out++ = *first;
+  if (number.count > 1) {
+    *out++ = decimalSeparator;
+    out = std::copy(first + 1, first + number.count, out);
+  }
+  *out++ = 'E';
+  *out++ = number.exponent < 0 ? '-' : '+';
+  // A double's exponent has at most three digits.
+  const int magnitude = number.exponent < 0 ? -number.exponent : number.exponent;
+  if (magnitude >= 100) {
+    *out++ = static_cast<char>('0' + magnitude / 100);
+  }
+  *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return out;
+}
+
+// "123.45", "120000", "0.00012".
+char* WritePlainForm(const SignificantDigits& number, char decimalSeparator, char* out) {
+  const char* const first = number.digits.data();
+  const char* const last = first + number.count;
+  if (number.exponent >= 0) {
+    const int integerLength = number.exponent + 1;
+    if (number.count <= integerLength) {
+      out = std::copy(first, last, out);
+      return std::fill_n(out, integerLength - number.count, '0');
+    }
+    out = std::copy(first, first + integerLength, out);
+    *out++ = decimalSeparator;
+    return std::copy(first + integerLength, last, out);
+  }
+  *out++ = '0';
+  *out++ = decimalSeparator;
+  out = std::fill_n(out, -number.exponent - 1, '0');
+  return std::copy(first, last, out);
+}
+
+}  // namespace
+
 std::string FormatNumber(double value, char decimalSeparator) {
   if (!std::isfinite(value)) {
     return std::string(kTooLargeText);
@@ -378,72 +484,17 @@ std::string FormatNumber(double value, char decimalSeparator) {
   if (value == 0.0) {
     return "0";
   }
-  constexpr int kSignificantDigits = 15;
-  // "-d.ddddddddddddddde+ddd": the digits rounded once, by the library, to 15 places.
-  std::array<char, 32> scientific;
-  const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-                                     value, std::chars_format::scientific, kSignificantDigits - 1);
-  const char* p = scientific.data();
-  const bool negative = *p == '-';
-  if (negative) {
-    ++p;
-  }
-  std::array<char, kSignificantDigits> digits;
-  digits[0] = p[0];
-  std::copy(p + 2, p + kSignificantDigits + 1, digits.data() + 1);  // past the period
-  const char* exponentSign = p + kSignificantDigits + 2;            // past the 'e'
-  int exponent = 0;
-  for (const char* e = exponentSign + 1; e != written.ptr; ++e) {
-    exponent = exponent * 10 + (*e - '0');
-  }
-  if (*exponentSign == '-') {
-    exponent = -exponent;
-  }
-  const char* const first = digits.data();
-  const char* last = first + kSignificantDigits;
-  while (last - 1 != first && last[-1] == '0') {
-    --last;
-  }
-  const auto count = last - first;
-
+  const SignificantDigits number = DigitsOf(value);
   // Built on the stack: most results fit in the string's own buffer, and the others cost one
   // allocation of the right size.
   std::array<char, 32> text;
   char* out = text.data();
-  if (negative) {
+  if (number.negative) {
     *out++ = '-';
   }
-  if (exponent < -4 || exponent >= kSignificantDigits) {
-    *out++ = *first;
-    if (count > 1) {
-      *out++ = decimalSeparator;
-      out = std::copy(first + 1, last, out);
-    }
-    *out++ = 'E';
-    *out++ = exponent < 0 ? '-' : '+';
-    // At least two digits; a double's exponent has at most three.
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude >= 100) {
-      *out++ = static_cast<char>('0' + magnitude / 100);
-    }
-    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-  } else if (exponent >= 0) {
-    const int integerLength = exponent + 1;
-    if (count <= integerLength) {
-      out = std::copy(first, last, out);
-      out = std::fill_n(out, integerLength - count, '0');
-    } else {
-      out = std::copy(first, first + integerLength, out);
-      *out++ = decimalSeparator;
-      out = std::copy(first + integerLength, last, out);
-    }
-  } else {
-    *out++ = '0';
-    *out++ = decimalSeparator;
-    out = std::fill_n(out, -exponent - 1, '0');
-    out = std::copy(first, last, out);
-  }
+  out = number.exponent < -4 || number.exponent >= kSignificantDigits
+            ? WriteExponentForm(number, decimalSeparator, out)
+            : WritePlainForm(number, decimalSeparator, out);
   return std::string(text.data(), out);
 }
 
