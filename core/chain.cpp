@@ -64,18 +64,19 @@ std::optional<Quantity> TautCentreDistance(double pitch, double links, const Gea
 
 }  // namespace
 
-ChainAnalysis AnalyseChain(double pitch, double centreDistance, std::optional<double> links,
-                           const GearSpec& gear1, const GearSpec& gear2) {
-  ChainAnalysis analysis;
-  const auto refuse = [&analysis](ChainProblem problem, int configuration = 0) {
-    analysis.problem = problem;
-    analysis.configuration = configuration;
-    return analysis;
-  };
-  const std::array<GearSpec, 2> gears = {gear1, gear2};
+namespace {
 
-  // Each input on its own, in the order the rider reads them: the chain tab's fields, then the
-  // bike. Written as "not above" so that no nan slips through.
+// The first input the analysis cannot take, in the order the rider reads them: the chain tab's
+// fields, then the bike; None when all pass. Written as "not above" so that no nan slips
+// through.
+ChainAnalysis RefusedInput(double pitch, double centreDistance, std::optional<double> links,
+                           const std::array<GearSpec, 2>& gears) {
+  ChainAnalysis refused;
+  const auto refuse = [&refused](ChainProblem problem, int configuration = 0) {
+    refused.problem = problem;
+    refused.configuration = configuration;
+    return refused;
+  };
   if (!(pitch > 0)) {
     return refuse(ChainProblem::PitchNotPositive);
   }
@@ -93,58 +94,77 @@ ChainAnalysis AnalyseChain(double pitch, double centreDistance, std::optional<do
       return refuse(ChainProblem::CrownNotWhole, i + 1);
     }
   }
-  for (double input : {pitch, centreDistance, links.value_or(0), gear1.Pinion, gear1.Crown,
-                       gear2.Pinion, gear2.Crown}) {
+  for (double input : {pitch, centreDistance, links.value_or(0), gears[0].Pinion, gears[0].Crown,
+                       gears[1].Pinion, gears[1].Crown}) {
     if (!std::isfinite(input)) {
       return refuse(ChainProblem::OutOfRange);
     }
   }
-
-  std::array<double, 2> radii{};
   for (int i = 0; i < 2; ++i) {
-    const Quantity sum = RadiiSum(pitch, gears[i]);
-    if (!sum.isDefined()) {
+    const Quantity radii = RadiiSum(pitch, gears[i]);
+    if (!radii.isDefined()) {
       return refuse(ChainProblem::OutOfRange);
     }
-    if (!(centreDistance > sum.value())) {
+    if (!(centreDistance > radii.value())) {
       return refuse(ChainProblem::SprocketsOverlap, i + 1);
     }
-    radii[i] = sum.value();
   }
+  return refused;
+}
 
+// With the chain known, each configuration's centre distance, and the wheel's move between them.
+bool FitCentreDistances(ChainAnalysis& analysis, double pitch,
+                        const std::array<GearSpec, 2>& gears) {
   for (int i = 0; i < 2; ++i) {
     ChainFit& fit = analysis.fits[i];
-    fit.theoreticalLinks = TheoreticalLinks(pitch, centreDistance, gears[i]);
-    if (!IsShown(fit.theoreticalLinks)) {
-      return refuse(ChainProblem::OutOfRange);
-    }
-    // A chain closes with a standard link on an even count.
-    fit.linksToFit = 2.0 * std::ceil(fit.theoreticalLinks.value() / 2.0);
-    if (!IsShown(fit.linksToFit)) {
-      return refuse(ChainProblem::OutOfRange);
-    }
-  }
-
-  analysis.links = links.value_or(analysis.fits[0].linksToFit.value());
-  // The chain configuration 1 needs is rounded up to an even count, up to two links over: only a
-  // chain typed is held to the centre distance measured.
-  analysis.linksFitConfiguration1 =
-      !links || !(std::fabs(*links - analysis.fits[0].theoreticalLinks.value()) > kLinksTolerance);
-  if (!(analysis.links < kLargestChainNumber)) {
-    return refuse(ChainProblem::OutOfRange);
-  }
-  for (int i = 0; i < 2; ++i) {
-    ChainFit& fit = analysis.fits[i];
-    fit.centreDistance = TautCentreDistance(pitch, analysis.links, gears[i], radii[i]);
+    fit.centreDistance =
+        TautCentreDistance(pitch, analysis.links, gears[i], RadiiSum(pitch, gears[i]).value());
     if (fit.centreDistance && !IsShown(*fit.centreDistance)) {
-      return refuse(ChainProblem::OutOfRange);
+      return false;
     }
   }
   if (analysis.fits[0].centreDistance && analysis.fits[1].centreDistance) {
     analysis.wheelMove = *analysis.fits[1].centreDistance - *analysis.fits[0].centreDistance;
     if (!IsShown(*analysis.wheelMove)) {
-      return refuse(ChainProblem::OutOfRange);
+      return false;
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+ChainAnalysis AnalyseChain(double pitch, double centreDistance, std::optional<double> links,
+                           const GearSpec& gear1, const GearSpec& gear2) {
+  const std::array<GearSpec, 2> gears = {gear1, gear2};
+  ChainAnalysis analysis = RefusedInput(pitch, centreDistance, links, gears);
+  if (analysis.problem != ChainProblem::None) {
+    return analysis;
+  }
+  const auto outOfRange = [&analysis] {
+    analysis.problem = ChainProblem::OutOfRange;
+    analysis.configuration = 0;
+    return analysis;
+  };
+  for (int i = 0; i < 2; ++i) {
+    ChainFit& fit = analysis.fits[i];
+    fit.theoreticalLinks = TheoreticalLinks(pitch, centreDistance, gears[i]);
+    if (!IsShown(fit.theoreticalLinks)) {
+      return outOfRange();
+    }
+    // A chain closes with a standard link on an even count.
+    fit.linksToFit = 2.0 * std::ceil(fit.theoreticalLinks.value() / 2.0);
+    if (!IsShown(fit.linksToFit)) {
+      return outOfRange();
+    }
+  }
+  analysis.links = links.value_or(analysis.fits[0].linksToFit.value());
+  // The chain configuration 1 needs is rounded up to an even count, up to two links over: only a
+  // chain typed is held to the centre distance measured.
+  analysis.linksFitConfiguration1 =
+      !links || !(std::fabs(*links - analysis.fits[0].theoreticalLinks.value()) > kLinksTolerance);
+  if (!(analysis.links < kLargestChainNumber) || !FitCentreDistances(analysis, pitch, gears)) {
+    return outOfRange();
   }
   return analysis;
 }
