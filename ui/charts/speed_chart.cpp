@@ -59,6 +59,19 @@ void KeepLettersApart(QChart* chart) {
 }  // namespace
 
 SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(inputs) {
+  setLook(look);
+  buildAxes();
+  buildCurves(look);
+  if (look == Look::Screen) {
+    buildReadingMark();
+  }
+  UseDesktopFont(this);
+  if (look == Look::Paper) {
+    KeepLettersApart(this);
+  }
+}
+
+void SpeedChart::setLook(Look look) {
   if (look == Look::Screen) {
     // On the main window's dark grey the configurations keep the exact colours of their frames.
     setTheme(QChart::ChartThemeDark);
@@ -75,14 +88,24 @@ SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(
   QMargins room = margins();
   room.setRight(room.right() + kLabelRoom);
   setMargins(room);
+}
 
+void SpeedChart::buildAxes() {
   m_engineAxis = NumberAxis(configuration::kEngineSpeedAxis);
   SetTicks(m_engineAxis, {0, kEngineTickStep, kMaxEngineSpeed / kEngineTickStep + 1},
            m_inputs.io());
   m_speedAxis = NumberAxis(configuration::kRoadSpeedAxis);
   addAxis(m_engineAxis, Qt::AlignBottom);
   addAxis(m_speedAxis, Qt::AlignLeft);
+}
 
+void SpeedChart::addOnAxes(QXYSeries* series) {
+  addSeries(series);
+  series->attachAxis(m_engineAxis);
+  series->attachAxis(m_speedAxis);
+}
+
+void SpeedChart::buildCurves(Look look) {
   for (std::size_t i = 0; i < m_speeds.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     m_speeds[i] = LineSeries(QStringLiteral("Vitesse%1").arg(number),
@@ -91,41 +114,33 @@ SpeedChart::SpeedChart(const ConfigurationReader& inputs, Look look) : m_inputs(
   }
   m_customSpeed = LineSeries(QStringLiteral("ToursMoteurTableau"), QString(),
                              QPen(look == Look::Screen ? Qt::white : Qt::black, 1, Qt::DashLine));
-  const auto add = [this](QXYSeries* series) {
-    addSeries(series);
-    series->attachAxis(m_engineAxis);
-    series->attachAxis(m_speedAxis);
-  };
   for (QLineSeries* series : {m_speeds[0], m_speeds[1], m_customSpeed}) {
-    add(series);
+    addOnAxes(series);
   }
-  if (look == Look::Screen) {
-    // Added last, drawn over the curves.
-    m_readingLine = LineSeries(QStringLiteral("LectureToursMoteur"), QString(),
-                               QPen(ToQColor(kReadingLine), 1));
-    add(m_readingLine);
-    for (std::size_t i = 0; i < m_readingDots.size(); ++i) {
-      const int number = static_cast<int>(i) + 1;
-      auto* dot = new QScatterSeries;
-      dot->setObjectName(QStringLiteral("LectureVitesse%1").arg(number));
-      dot->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-      dot->setMarkerSize(kReadingDotSize);
-      dot->setColor(CurveColour(ConfigurationColour(number), look));
-      dot->setBorderColor(ToQColor(kDarkGrey));
-      m_readingDots[i] = dot;
-      add(dot);
-    }
-    for (QXYSeries* mark :
-         {static_cast<QXYSeries*>(m_readingLine), static_cast<QXYSeries*>(m_readingDots[0]),
-          static_cast<QXYSeries*>(m_readingDots[1])}) {
-      for (QLegendMarker* entry : legend()->markers(mark)) {
-        entry->setVisible(false);
-      }
-    }
+}
+
+// Added last, drawn over the curves; its series have no entry in the legend.
+void SpeedChart::buildReadingMark() {
+  m_readingLine =
+      LineSeries(QStringLiteral("LectureToursMoteur"), QString(), QPen(ToQColor(kReadingLine), 1));
+  addOnAxes(m_readingLine);
+  for (std::size_t i = 0; i < m_readingDots.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    auto* dot = new QScatterSeries;
+    dot->setObjectName(QStringLiteral("LectureVitesse%1").arg(number));
+    dot->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    dot->setMarkerSize(kReadingDotSize);
+    dot->setColor(CurveColour(ConfigurationColour(number), Look::Screen));
+    dot->setBorderColor(ToQColor(kDarkGrey));
+    m_readingDots[i] = dot;
+    addOnAxes(dot);
   }
-  UseDesktopFont(this);
-  if (look == Look::Paper) {
-    KeepLettersApart(this);
+  for (QXYSeries* mark :
+       {static_cast<QXYSeries*>(m_readingLine), static_cast<QXYSeries*>(m_readingDots[0]),
+        static_cast<QXYSeries*>(m_readingDots[1])}) {
+    for (QLegendMarker* entry : legend()->markers(mark)) {
+      entry->setVisible(false);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
+class QXYSeries;
 
 namespace vorlix::ui {
 
@@ -48,6 +49,13 @@ class SpeedChart : public QChart {
   std::optional<double> reading() const { return m_reading; }
 
  private:
+  // Builders, in the order the chart is made.
+  void setLook(Look look);
+  void buildAxes();
+  void buildCurves(Look look);
+  void buildReadingMark();
+  void addOnAxes(QXYSeries* series);
+
   // A configuration as the curves last drawn show it.
   struct Drawn {
     core::Gearing gearing;
