@@ -16,6 +16,43 @@ constexpr double kSameSpeed = 1e-9;
 
 }  // namespace
 
+namespace {
+
+// Where the measured speed stands against the usable engine speeds of the configuration: the
+// engine speed there, or why the drag cannot be told from it.
+DragCalibration EngineSpeedProblem(const TopSpeedModel& rolling, const Gearing& gearing,
+                                   double measuredSpeed, double& engineSpeed) {
+  DragCalibration calibration;
+  const Quantity circumference = gearing.correctedCircumference();
+  const Quantity ratio = gearing.ratio();
+  if (!circumference.isDefined() || !(circumference.value() > 0)) {
+    calibration.problem = DragProblem::NoCircumference;
+    calibration.undefined = circumference.undefined();
+    return calibration;
+  }
+  if (!ratio.isDefined() || !(ratio.value() > 0)) {
+    calibration.problem = DragProblem::NoRatio;
+    calibration.undefined = ratio.undefined();
+    return calibration;
+  }
+  const Quantity n = gearing.engineSpeed(measuredSpeed);
+  if (!std::isfinite(measuredSpeed) || !n.isDefined()) {
+    calibration.problem = DragProblem::OutOfRange;
+    return calibration;
+  }
+  engineSpeed = n.value();
+  if (!(engineSpeed > rolling.wheelCurve().front().engineSpeed)) {
+    calibration.problem = DragProblem::BelowCurve;
+  } else if (!(engineSpeed < rolling.topEngineSpeed())) {
+    calibration.problem = rolling.topLimit() == TopSpeedLimit::RevLimiter
+                              ? DragProblem::SetByLimiter
+                              : DragProblem::BeyondCurve;
+  }
+  return calibration;
+}
+
+}  // namespace
+
 DragCalibration CalibrateDrag(const BikeInputs& inputs, const Configuration& configuration,
                               double measuredSpeed) {
   DragCalibration calibration;
@@ -34,32 +71,9 @@ DragCalibration CalibrateDrag(const BikeInputs& inputs, const Configuration& con
     return calibration;
   }
   const Gearing gearing(configuration);
-  const Quantity circumference = gearing.correctedCircumference();
-  const Quantity ratio = gearing.ratio();
-  if (!circumference.isDefined() || !(circumference.value() > 0)) {
-    calibration.problem = DragProblem::NoCircumference;
-    calibration.undefined = circumference.undefined();
-    return calibration;
-  }
-  if (!ratio.isDefined() || !(ratio.value() > 0)) {
-    calibration.problem = DragProblem::NoRatio;
-    calibration.undefined = ratio.undefined();
-    return calibration;
-  }
-  const Quantity engineSpeed = gearing.engineSpeed(measuredSpeed);
-  if (!std::isfinite(measuredSpeed) || !engineSpeed.isDefined()) {
-    calibration.problem = DragProblem::OutOfRange;
-    return calibration;
-  }
-  const double n = engineSpeed.value();
-  if (!(n > rolling.wheelCurve().front().engineSpeed)) {
-    calibration.problem = DragProblem::BelowCurve;
-    return calibration;
-  }
-  if (!(n < rolling.topEngineSpeed())) {
-    calibration.problem = rolling.topLimit() == TopSpeedLimit::RevLimiter
-                              ? DragProblem::SetByLimiter
-                              : DragProblem::BeyondCurve;
+  double n = 0;
+  calibration = EngineSpeedProblem(rolling, gearing, measuredSpeed, n);
+  if (calibration.problem != DragProblem::None) {
     return calibration;
   }
   // η·P(n) = A·v + B·v³ with B = ½·ρ·SCx.
