@@ -92,6 +92,48 @@ std::vector<std::string> Names(const std::vector<core::AppliedChange>& applied) 
   return names;
 }
 
+// What an import says it did: the setups added, under their name or another, and those the list
+// already had.
+QString ImportMessage(const std::vector<core::Setup>& setups,
+                      const std::vector<core::AppliedChange>& applied, const QString& file) {
+  QStringList added;    // as the file names them
+  QStringList addedAs;  // as the list does
+  QStringList renamed;
+  int alreadyThere = 0;
+  for (std::size_t i = 0; i < applied.size(); ++i) {
+    const QString name = QString::fromStdString(setups[i].name);
+    if (applied[i].outcome == core::AppliedChange::Outcome::AlreadyThere) {
+      ++alreadyThere;
+      continue;
+    }
+    added << name;
+    addedAs << QString::fromStdString(applied[i].name);
+    if (applied[i].name != setups[i].name) {
+      renamed << Text(analysis::kRenamedSetup).arg(name, QString::fromStdString(applied[i].name));
+    }
+  }
+  QString message;
+  if (added.isEmpty()) {
+    message = setups.size() == 1
+                  ? Text(analysis::kSetupAlreadyThere)
+                        .arg(QString::fromStdString(setups.front().name), file)
+                  : Text(analysis::kSetupsAlreadyThere).arg(file, QString::number(alreadyThere));
+  } else if (added.size() == 1) {
+    message = renamed.isEmpty()
+                  ? Text(analysis::kSetupImported).arg(added.front(), file)
+                  : Text(analysis::kSetupImportedAs).arg(added.front(), file, addedAs.front());
+  } else {
+    message = Text(analysis::kSetupsImported).arg(QString::number(added.size()), file);
+    if (!renamed.isEmpty()) {
+      message += Text(analysis::kSetupsRenamed).arg(NameList(renamed));
+    }
+  }
+  if (!added.isEmpty() && alreadyThere > 0) {
+    message += Text(analysis::kSomeAlreadyThere).arg(QString::number(alreadyThere));
+  }
+  return message;
+}
+
 }  // namespace
 
 SetupsTab::SetupsTab(const ConfigurationReader& inputs, const ConfigurationWriter& writer,
@@ -425,45 +467,7 @@ void SetupsTab::importSetups(const QString& path, const storage::SetupFileConten
     report(QString::fromUtf8(analysis::kImportRefused).arg(file, saved.reason));
     return;
   }
-  QStringList added;    // as the file names them
-  QStringList addedAs;  // as the list does
-  QStringList renamed;
-  int alreadyThere = 0;
-  for (std::size_t i = 0; i < saved.applied.size(); ++i) {
-    const core::AppliedChange& applied = saved.applied[i];
-    const QString name = QString::fromStdString(contents.setups[i].name);
-    if (applied.outcome == core::AppliedChange::Outcome::AlreadyThere) {
-      ++alreadyThere;
-      continue;
-    }
-    added << name;
-    addedAs << QString::fromStdString(applied.name);
-    if (applied.name != contents.setups[i].name) {
-      renamed << QString::fromUtf8(analysis::kRenamedSetup)
-                     .arg(name, QString::fromStdString(applied.name));
-    }
-  }
-  QString message;
-  if (added.isEmpty()) {
-    message = contents.setups.size() == 1
-                  ? QString::fromUtf8(analysis::kSetupAlreadyThere)
-                        .arg(QString::fromStdString(contents.setups.front().name), file)
-                  : QString::fromUtf8(analysis::kSetupsAlreadyThere)
-                        .arg(file, QString::number(alreadyThere));
-  } else if (added.size() == 1) {
-    message = renamed.isEmpty()
-                  ? QString::fromUtf8(analysis::kSetupImported).arg(added.front(), file)
-                  : QString::fromUtf8(analysis::kSetupImportedAs)
-                        .arg(added.front(), file, addedAs.front());
-  } else {
-    message = QString::fromUtf8(analysis::kSetupsImported).arg(QString::number(added.size()), file);
-    if (!renamed.isEmpty()) {
-      message += QString::fromUtf8(analysis::kSetupsRenamed).arg(NameList(renamed));
-    }
-  }
-  if (!added.isEmpty() && alreadyThere > 0) {
-    message += QString::fromUtf8(analysis::kSomeAlreadyThere).arg(QString::number(alreadyThere));
-  }
+  const QString message = ImportMessage(contents.setups, saved.applied, file);
   showSetups(Names(saved.applied));
   reportSave(message,
              contents.setups.size() == 1
