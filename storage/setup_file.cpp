@@ -316,67 +316,70 @@ QString UnwritableSetupProblem(const core::Setup& setup) {
   return ReadBackProblem(SetupsJson({setup}), {setup});
 }
 
-QString NameProblem(const QString& name) {
-  // A symbol, yet a blank: it shows as a space, which a name of it alone would be.
+namespace {
+
+// What a character hides of a name, in French, or nothing: controls, formatting characters,
+// line breaks, and letters and marks that show nothing (fillers, selectors and joiners that hide
+// between two characters).
+std::string_view Hidden(char32_t character, QChar::Category category) {
+  switch (category) {
+    case QChar::Other_Control:
+      return texts::kControlCharacter;
+    case QChar::Other_Format:
+      return texts::kFormatCharacter;
+    case QChar::Separator_Line:
+      return texts::kLineSeparator;
+    case QChar::Separator_Paragraph:
+      return texts::kParagraphSeparator;
+    default:
+      return core::IsDefaultIgnorable(character) ? texts::kInvisibleCharacter : std::string_view();
+  }
+}
+
+// Letters, digits, punctuation and symbols show; blanks and marks alone do not, nor the blank
+// Braille pattern, a symbol that shows as a space.
+bool Shows(char32_t character, QChar::Category category) {
   constexpr char32_t kBlankBraillePattern = 0x2800;
+  switch (category) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+      return character != kBlankBraillePattern;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString NameProblem(const QString& name) {
   bool visible = false;
   for (const char32_t character : name.toUcs4()) {
     const QChar::Category category = QChar::category(character);
-    std::string_view hidden;
-    switch (category) {
-      case QChar::Other_Control:
-        hidden = texts::kControlCharacter;
-        break;
-      case QChar::Other_Format:
-        hidden = texts::kFormatCharacter;
-        break;
-      case QChar::Separator_Line:
-        hidden = texts::kLineSeparator;
-        break;
-      case QChar::Separator_Paragraph:
-        hidden = texts::kParagraphSeparator;
-        break;
-      default:
-        // Letters and marks too: fillers that show nothing, selectors and joiners that hide
-        // between two characters.
-        if (core::IsDefaultIgnorable(character)) {
-          hidden = texts::kInvisibleCharacter;
-        }
-        break;
-    }
-    if (!hidden.empty()) {
+    if (const std::string_view hidden = Hidden(character, category); !hidden.empty()) {
       return QString::fromUtf8(texts::kNameHolds)
           .arg(QString::fromUtf8(hidden),
                QStringLiteral("%1")
                    .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
                    .toUpper());
     }
-    // Letters, digits, punctuation and symbols show; blanks and marks alone do not.
-    switch (category) {
-      case QChar::Letter_Uppercase:
-      case QChar::Letter_Lowercase:
-      case QChar::Letter_Titlecase:
-      case QChar::Letter_Modifier:
-      case QChar::Letter_Other:
-      case QChar::Number_DecimalDigit:
-      case QChar::Number_Letter:
-      case QChar::Number_Other:
-      case QChar::Punctuation_Connector:
-      case QChar::Punctuation_Dash:
-      case QChar::Punctuation_Open:
-      case QChar::Punctuation_Close:
-      case QChar::Punctuation_InitialQuote:
-      case QChar::Punctuation_FinalQuote:
-      case QChar::Punctuation_Other:
-      case QChar::Symbol_Math:
-      case QChar::Symbol_Currency:
-      case QChar::Symbol_Modifier:
-      case QChar::Symbol_Other:
-        visible = visible || character != kBlankBraillePattern;
-        break;
-      default:
-        break;
-    }
+    visible = visible || Shows(character, category);
   }
   return visible ? QString() : QString::fromUtf8(texts::kNothingVisible);
 }
