@@ -281,6 +281,7 @@ struct Columns {
   bool named = false;  // by the header; otherwise a line holds exactly two cells
   std::size_t engineSpeed = 0;
   std::size_t power = 1;
+  std::size_t headerCells = 2;  // where named, the header's cells but blank ones at its end
 };
 
 struct Row {
@@ -315,6 +316,12 @@ Row ReadCells(std::string_view line, Split split, const Columns& columns, char d
     // Named first and second, the columns are the two a line must hold in any case.
     const bool firstTwo = columns.engineSpeed == 0 && columns.power == 1;
     return {firstTwo ? CurveTextProblem::NotTwoCells : CurveTextProblem::MissingColumns, {}};
+  }
+  // A blank grouping thousands, or a decimal comma, splits a number in two there: the columns
+  // named would then not be the ones read.
+  if (columns.named && (split == Split::Blanks || split == Split::Commas) &&
+      count > columns.headerCells) {
+    return {CurveTextProblem::MoreCellsThanHeader, {}};
   }
   // Where semicolons separate the cells, a comma can only be a decimal mark.
   const char decimal = split == Split::Semicolons ? ',' : decimalSeparator;
@@ -439,8 +446,9 @@ bool WordIsOneOf(std::string_view word, const std::array<std::string_view, N>& n
 }
 
 constexpr auto kEngineSpeedNames = std::to_array<std::string_view>(
-    {"tr/min", "trs/min", "t/min", "tours/min", "tours", "tour", "tr", "régime", "regime", "rpm",
-     "1/min", "min-1", "min⁻¹", "u/min", "rev/min", "r/min", "revs", "n", "drehzahl"});
+    {"tr/min", "trs/min", "t/min",   "tours/min", "tr/mn", "trs/mn", "t/mn",    "tours",
+     "tour",   "tr",      "régime",  "regime",    "rpm",   "1/min",  "min-1",   "min^-1",
+     "min⁻¹",  "u/min",   "rev/min", "r/min",     "revs",  "n",      "drehzahl"});
 constexpr auto kPowerNames = std::to_array<std::string_view>(
     {"puissance", "puiss", "power", "pwr", "leistung", "potencia", "potenza", "p"});
 // The columns a dyno sheet gives beside the curve: its torque.
@@ -598,7 +606,11 @@ Header ReadHeader(std::string_view line) {
   std::uint8_t units = 0;
   bool unreadUnit = false;
   bool allOneName = true;
+  std::size_t count = 0;
   const bool closed = ForEachCell(line, split, [&](std::size_t index, const Cell& cell) {
+    if (!cell.text.empty() || cell.quoteInside) {
+      count = index + 1;
+    }
     const HeaderCell read = ReadHeaderCell(cell);
     if (index < firstTwo.size()) {
       firstTwo[index] = read;
@@ -623,7 +635,8 @@ Header ReadHeader(std::string_view line) {
   const bool named = engineSpeed && power && (split != Split::Blanks || allOneName);
   if (named) {
     header.isHeader = !engineSpeedCell.number && !powerCell.number;
-    header.columns = {.named = true, .engineSpeed = *engineSpeed, .power = *power};
+    header.columns = {
+        .named = true, .engineSpeed = *engineSpeed, .power = *power, .headerCells = count};
     // The other columns' units are theirs, not the power's.
     header.units = powerCell.units;
     header.unreadUnit = powerCell.unreadUnit;

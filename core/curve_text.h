@@ -20,6 +20,9 @@ enum class CurveTextProblem {
   // A line ends before the engine speed's or the power's column, where the header names them
   // elsewhere than first and second.
   MissingColumns,
+  // Split at blanks or commas, a line holds more cells than the header that names the columns:
+  // a blank grouping thousands or a decimal comma may have cut a number in two.
+  MoreCellsThanHeader,
   BadQuotes,         // a quoted cell is not closed on its line, or more than blanks follows it
   PowerUnitNotRead,  // the header names the power in a unit Vorlix does not read, or in two
   NotACurve,         // the numbers read, but not as a power curve: `curveProblem` says why
@@ -82,8 +85,10 @@ struct CurveText {
 // it names its columns only when every cell is one such name or names a column the curve does not
 // take (torque: "Nm", "lb-ft", "Couple"…), since there a name of several words cannot be told from
 // several cells. Then each line's cells are found as above, each line must reach both columns
-// named, and the cells of the other columns are passed over. Under a header that names no columns,
-// a line holds two cells, the engine speed then the power.
+// named, and the cells of the other columns are passed over; a line split at blanks or commas
+// holds no more cells than the header, since there a blank in grouped thousands ("7 000 1,3") or
+// a decimal comma ("7000,1,3") would add one. Under a header that names no columns, a line holds
+// two cells, the engine speed then the power.
 //
 // The power's unit is the one named in the power's cell of a header that names its columns, or
 // anywhere in a header that does not. CV and PS are the metric horsepower ("ch"), bhp the

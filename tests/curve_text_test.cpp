@@ -138,6 +138,7 @@ void CurveTextTest::readCurve_data() {
                                                << '.' << two << hp;
   QTest::newRow("bhp") << QByteArray("rpm;bhp\n7000;1.3\n8500;2.1\n") << '.' << two << hp;
   QTest::newRow("CV") << QByteArray("Regime;CV\n7000;1.3\n8500;2.1\n") << '.' << two << ch;
+  QTest::newRow("tr/mn") << QByteArray("Tr/mn;Puiss. (ch)\n7000;1.3\n8500;2.1\n") << '.' << two << ch;
   QTest::newRow("watts read as kilowatts")
       << QByteArray("rpm;Puissance (W)\n7000;1300\n8500;2100,4\n") << ',' << "7000:1.3 8500:2.1004"
       << kW;
@@ -150,6 +151,8 @@ void CurveTextTest::readCurve_data() {
   QTest::newRow("a header of names of several words split at blanks")
       << QByteArray("Tours moteur (tr/min) Puissance (kW)\n7000 1.3\n8500 2.1\n") << '.' << two
       << kW;
+  QTest::newRow("more cells than the header between semicolons")
+      << QByteArray("rpm;kW\n7000;1,3;x\n8500;2,1;1;2\n") << ',' << two << kW;
   QTest::newRow("a column passed over left empty")
       << QByteArray("rpm;Nm;kW\n7000;;1.3\n8500;5;2.1\n") << '.' << two << kW;
   QTest::newRow("a header naming no columns")
@@ -266,6 +269,12 @@ void CurveTextTest::readCurveRefusals_data() {
   QTest::newRow("a line short of a column named last")
       << QByteArray("Nm;rpm;kW\n5;7000;1.3\n5;8000;;\n") << '.' << T::MissingColumns << C::None
       << 3;
+  QTest::newRow("a decimal comma between commas, under a header")
+      << QByteArray("rpm,kW\n7000,1,3\n8000,2\n") << ',' << T::MoreCellsThanHeader << C::None
+      << 2;
+  QTest::newRow("thousands grouped between blanks, under a header")
+      << QByteArray("RPM HP TQ\n7000 1.3 9\n8 000 2.1 9\n") << '.' << T::MoreCellsThanHeader
+      << C::None << 3;
   QTest::newRow("an empty cell in the power's column")
       << QByteArray("rpm;kW;Nm\n7000;;5\n8000;2;5\n") << '.' << T::CellNotANumber << C::None
       << 2;

@@ -141,6 +141,9 @@ QString CurveTextProblemText(const core::CurveText& read) {
     case core::CurveTextProblem::MissingColumns:
       why = Text(analysis::kMissingColumns);
       break;
+    case core::CurveTextProblem::MoreCellsThanHeader:
+      why = Text(analysis::kMoreCellsThanHeader);
+      break;
     case core::CurveTextProblem::BadQuotes:
       why = Text(analysis::kBadQuotes);
       break;

@@ -90,6 +90,7 @@ inline constexpr std::string_view kCellNotANumber      = "une case n'est pas un 
 inline constexpr std::string_view kFileTooFewPoints    = "le fichier compte moins de 2 points";
 inline constexpr std::string_view kFileTooManyPoints   = "le fichier compte %1 points, et Vorlix en lit au plus %2";
 inline constexpr std::string_view kMissingColumns      = "la ligne s'arrête avant la colonne des tours moteur ou celle de la puissance que nomme l'en-tête";
+inline constexpr std::string_view kMoreCellsThanHeader = "la ligne a plus de colonnes que l'en-tête : un espace ou une virgule y coupe peut-être un nombre";
 inline constexpr std::string_view kBadQuotes           = "des guillemets ouverts ne sont pas fermés sur la ligne, ou du texte suit ceux qui ferment une case";
 inline constexpr std::string_view kPowerUnitNotRead    = "l'en-tête donne la puissance dans une unité que Vorlix ne lit pas, ou dans deux : il lit kW, W, ch, CV, PS, hp et bhp";
 inline constexpr std::string_view kLineEngineSpeedNotANumber = "les tours moteur ne sont pas un nombre";
