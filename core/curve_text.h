@@ -12,9 +12,9 @@ namespace vorlix::core {
 // Why a text is not a power curve.
 enum class CurveTextProblem {
   None,
-  // A line holds one cell, or more than two where no header names the columns. Where the header
-  // names the first column the engine speed's and the second the power's, a line of one cell is
-  // refused for this too: it lacks what every line of a curve holds.
+  // A line holds fewer than two cells, or more than two where no header names the columns.
+  // Where the header names the first column the engine speed's and the second the power's, a
+  // line of one cell is refused for this too: it lacks what every line of a curve holds.
   NotTwoCells,
   CellNotANumber,  // a cell does not read whole as a number
   // A line ends before the engine speed's or the power's column, where the header names them
