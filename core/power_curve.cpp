@@ -29,6 +29,9 @@ CurveCheck CheckCurve(std::span<const PowerPoint> points) {
   if (points.size() < 2) {
     return {CurveProblem::TooFewPoints, 0};
   }
+  if (points.size() > kMaxCurvePoints) {
+    return {.problem = CurveProblem::TooManyPoints, .point = 0, .pointCount = points.size()};
+  }
   for (std::size_t i = 0; i < points.size(); ++i) {
     const PowerPoint& point = points[i];
     // Each test is written so that nan fails it.

@@ -29,11 +29,17 @@ struct PowerPoint {
   double power = 0.0;        // in the curve's unit
 };
 
-// Why a list of points is not a power curve. The points are checked in their order, each for
-// its engine speed, then its power, so that the first point at fault is the one named.
+// The most points a curve holds. A dyno sheet gives tens to a few hundred; the bound keeps what
+// a curve costs the top speed search, and what a file can make the program read, small.
+inline constexpr std::size_t kMaxCurvePoints = 1000;
+
+// Why a list of points is not a power curve. The count of points is checked first; then the
+// points in their order, each for its engine speed, then its power, so that the first point at
+// fault is the one named.
 enum class CurveProblem {
   None,
   TooFewPoints,              // fewer than two points
+  TooManyPoints,             // more than kMaxCurvePoints
   EngineSpeedNotANumber,     // not a finite number
   EngineSpeedNotPositive,    // zero or negative
   EngineSpeedNotIncreasing,  // not above the one of the point before
@@ -43,7 +49,8 @@ enum class CurveProblem {
 
 struct CurveCheck {
   CurveProblem problem = CurveProblem::None;
-  std::size_t point = 0;  // index of the point at fault; 0 for TooFewPoints
+  std::size_t point = 0;       // index of the point at fault; 0 for TooFewPoints, TooManyPoints
+  std::size_t pointCount = 0;  // for TooManyPoints: how many points the curve holds
 };
 
 CurveCheck CheckCurve(std::span<const PowerPoint> points);

@@ -569,33 +569,51 @@ void TopSpeedTabTest::pairsRankedAndApplied() {
 
 void TopSpeedTabTest::importGoodFiles_data() {
   QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<QString>("unit");
   const QByteArray decimal = QByteArray(1, vorlix::test::ExpectedSeparator().toLatin1());
   QByteArray semicolons =
       "Tours moteur (tr/min);Puissance (kW)\r\n7000;1,3\r\n8500;2,1\r\n"
       "10000;2,8\r\n11000;3,1\r\n12000;2,9\r\n13000;2,2\r\n";
   semicolons.replace(',', decimal);
-  QTest::newRow("semicolons, the locale's decimals, a header") << semicolons;
+  QTest::newRow("semicolons, the locale's decimals, a header") << semicolons << "kW";
   QTest::newRow("CSV with commas and periods")
-      << QByteArray("rpm,kW\n7000,1.3\n8500,2.1\n10000,2.8\n11000,3.1\n12000,2.9\n13000,2.2\n");
+      << QByteArray("rpm,kW\n7000,1.3\n8500,2.1\n10000,2.8\n11000,3.1\n12000,2.9\n13000,2.2\n")
+      << "kW";
   QTest::newRow("tabs, blank lines")
-      << QByteArray("\n7000\t1.3\n8500\t2.1\n\n10000\t2.8\n11000\t3.1\n12000\t2.9\n13000\t2.2");
-  QTest::newRow("blanks") << QByteArray(
-      "7000  1.3\n 8500 2.1\n10000 2.8\n11000 3.1\n12000 2.9\n13000 2.2\n");
+      << QByteArray("\n7000\t1.3\n8500\t2.1\n\n10000\t2.8\n11000\t3.1\n12000\t2.9\n13000\t2.2")
+      << "kW";
+  QTest::newRow("blanks")
+      << QByteArray("7000  1.3\n 8500 2.1\n10000 2.8\n11000 3.1\n12000 2.9\n13000 2.2\n") << "kW";
+  // The example's powers in metric horsepower (735.49875 W), as a dyno sheet of three columns
+  // writes them, grouped and quoted as a spreadsheet exports them: the header's unit is taken.
+  QByteArray horsepower = "\"Régime (tr/min)\";\"Puissance (ch)\";\"Couple (Nm)\"\n";
+  for (const auto& [engineSpeed, kilowatts] : std::initializer_list<std::pair<int, double>>{
+           {7000, 1.3}, {8500, 2.1}, {10000, 2.8}, {11000, 3.1}, {12000, 2.9}, {13000, 2.2}}) {
+    const double ch = kilowatts * 1000 / 735.49875;
+    horsepower += QStringLiteral("\"%1 %2\";\"%3\";\"1,0\"\n")
+                      .arg(engineSpeed / 1000)
+                      .arg(engineSpeed % 1000, 3, 10, QLatin1Char('0'))
+                      .arg(QString::number(ch, 'f', 12).replace('.', ','))
+                      .toUtf8();
+  }
+  QTest::newRow("three columns with a header, powers in ch") << horsepower << "ch";
 }
 
 // A curve read from a file replaces the table's: the example's curve, imported over another one,
 // gives the example's answer again.
 void TopSpeedTabTest::importGoodFiles() {
   QFETCH(QByteArray, contents);
+  QFETCH(QString, unit);
   TopSpeedDriver w(kWorkedExample);
   // Without 11 000 rev/min, another top speed.
   w.curve()->setCurrentCell(3, 0);
   w.clickIn("topSpeedRemovePoint");
   QVERIFY(w.results(0)[0] != Localised("72.86"));
   w.importCurve(WriteFile(m_files, "moteur.csv", contents));
-  QCOMPARE(w.report(), "Courbe de 6 points importée de moteur.csv, puissance lue en kW.");
+  QCOMPARE(w.report(), "Courbe de 6 points importée de moteur.csv, puissance lue en " + unit + ".");
+  QCOMPARE(w.in<QComboBox>("topSpeedPowerUnit")->currentText(), unit);
   QCOMPARE(w.curve()->rowCount(), 6);
-  QCOMPARE(w.curve()->item(0, 1)->text(), Localised("1.3"));
+  QCOMPARE(w.curve()->item(1, 0)->text(), "8500");
   QCOMPARE(w.results(0),
            (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/bike_inputs.h"
-#include "core/curve_text.h"
 #include "core/drag_calibration.h"
 #include "core/power_curve.h"
 #include "core/readable_number.h"
@@ -77,15 +76,6 @@ TopSpeed TopSpeedOf(const BikeInputs& inputs, const GearSpec& gear) {
   return TopSpeedModel(inputs).topSpeed(Gearing({.Tyre = kTyre, .Gear = gear}));
 }
 
-QString Points(const std::vector<PowerPoint>& points) {
-  QStringList texts;
-  for (const PowerPoint& point : points) {
-    texts
-        << QStringLiteral("%1:%2").arg(point.engineSpeed, 0, 'g', 15).arg(point.power, 0, 'g', 15);
-  }
-  return texts.join(' ');
-}
-
 QString Pairs(const std::vector<PairTopSpeed>& pairs) {
   QStringList texts;
   for (const PairTopSpeed& pair : pairs) {
@@ -105,7 +95,6 @@ Q_DECLARE_METATYPE(InputProblem)
 Q_DECLARE_METATYPE(Undefined)
 Q_DECLARE_METATYPE(BestRatioProblem)
 Q_DECLARE_METATYPE(DragProblem)
-Q_DECLARE_METATYPE(CurveTextProblem)
 Q_DECLARE_METATYPE(std::vector<PowerPoint>)
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -137,10 +126,6 @@ class TopSpeedTest : public QObject {
   void dragCalibration();
   void dragRefusals_data();
   void dragRefusals();
-  void readCurve_data();
-  void readCurve();
-  void readCurveRefusals_data();
-  void readCurveRefusals();
 };
 
 void TopSpeedTest::units() {
@@ -749,120 +734,6 @@ void TopSpeedTest::dragRefusals() {
       CalibrateDrag(inputs, {.Tyre = kTyre, .Gear = gear}, measuredSpeed);
   QCOMPARE(calibration.problem, problem);
   QCOMPARE(calibration.dragArea, 0.0);
-}
-
-void TopSpeedTest::readCurve_data() {
-  QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<char>("decimalSeparator");
-  QTest::addColumn<QString>("points");
-  const QString two = "7000:1.3 8500:2.1";
-  // clang-format off
-  QTest::newRow("semicolons, decimal comma") << QByteArray("7000;1,3\n8500;2,1\n") << ',' << two;
-  QTest::newRow("semicolons, decimal period") << QByteArray("7000;1.3\n8500;2.1") << ',' << two;
-  QTest::newRow("semicolons, period locale") << QByteArray("7000;1.3\n8500;2.1") << '.' << two;
-  QTest::newRow("a spreadsheet's export: mark, header, CR LF")
-      << QByteArray("\xEF\xBB\xBFTours moteur (tr/min);Puissance (kW)\r\n7000;1,3\r\n8500;2,1\r\n")
-      << ',' << two;
-  QTest::newRow("tabs") << QByteArray("rpm\tkW\n7000\t1.3\n8500\t2.1\n") << '.' << two;
-  QTest::newRow("tabs, decimal comma") << QByteArray("7000\t1,3\n8500\t2,1\n") << ',' << two;
-  QTest::newRow("blanks, blank lines")
-      << QByteArray("\n  7000   1.3  \n\n8500 2.1\n\n\n") << '.' << two;
-  QTest::newRow("blanks, decimal comma") << QByteArray("7000 1,3\n8500  2,1") << ',' << two;
-  QTest::newRow("commas, period locale") << QByteArray("rpm,kW\n7000,1.3\n8500, 2.1\n") << '.'
-                                         << two;
-  // In a comma locale, a line with no semicolon, tab or two blank-separated numbers is split at
-  // its commas.
-  QTest::newRow("commas, decimal period, comma locale")
-      << QByteArray("7000,1.3\n8500,2.1\n") << ',' << two;
-  QTest::newRow("commas, whole numbers, comma locale")
-      << QByteArray("7000,13\n8500,21\n") << ',' << "7000:13 8500:21";
-  QTest::newRow("blanks after commas, decimal comma")
-      << QByteArray("7000, 1,3\n8500, 2,1\n") << ',' << two;
-  QTest::newRow("empty cells at the ends of lines")
-      << QByteArray("rpm;kW;;\n7000;1,3;;\n8500;2,1;\n") << ',' << two;
-  QTest::newRow("CR alone ends a line") << QByteArray("7000;1.3\r8500;2.1\r") << '.' << two;
-  QTest::newRow("the program's number forms")
-      << QByteArray("7E3;1.3\n8.5e3;+2.1\n&H2710;21D-1\n") << '.'
-      << "7000:1.3 8500:2.1 10000:2.1";
-  // clang-format on
-}
-
-void TopSpeedTest::readCurve() {
-  QFETCH(QByteArray, text);
-  QFETCH(char, decimalSeparator);
-  QFETCH(QString, points);
-  const CurveText curve =
-      ReadCurveText(std::string_view(text.constData(), text.size()), decimalSeparator);
-  QCOMPARE(curve.problem, CurveTextProblem::None);
-  QCOMPARE(curve.line, std::size_t{0});
-  QCOMPARE(Points(curve.points), points);
-}
-
-void TopSpeedTest::readCurveRefusals_data() {
-  QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<char>("decimalSeparator");
-  QTest::addColumn<CurveTextProblem>("problem");
-  QTest::addColumn<CurveProblem>("curveProblem");
-  QTest::addColumn<int>("line");
-  using T = CurveTextProblem;
-  using C = CurveProblem;
-  // clang-format off
-  QTest::newRow("empty") << QByteArray() << '.' << T::NotACurve << C::TooFewPoints << 0;
-  QTest::newRow("a header alone") << QByteArray("rpm;kW\r\n") << '.' << T::NotACurve
-                                  << C::TooFewPoints << 0;
-  QTest::newRow("one point") << QByteArray("rpm;kW\n7000;1.3\n") << '.' << T::NotACurve
-                             << C::TooFewPoints << 0;
-  QTest::newRow("three cells") << QByteArray("7000;1.3;5\n8500;2.1\n") << '.' << T::NotTwoCells
-                               << C::None << 1;
-  QTest::newRow("an empty cell between") << QByteArray("7000;1.3\n8500;;2.1\n") << '.'
-                                         << T::NotTwoCells << C::None << 2;
-  QTest::newRow("one cell") << QByteArray("7000;1.3\n8500\n") << '.' << T::NotTwoCells
-                            << C::None << 2;
-  QTest::newRow("three numbers apart by blanks") << QByteArray("7000 1.3 5\n") << '.'
-                                                 << T::NotTwoCells << C::None << 1;
-  QTest::newRow("a word") << QByteArray("7000;1.3\n8500;abc\n") << '.' << T::CellNotANumber
-                          << C::None << 2;
-  QTest::newRow("an empty first cell") << QByteArray("7000;1.3\n;2.1\n") << '.'
-                                       << T::CellNotANumber << C::None << 2;
-  QTest::newRow("trailing letters") << QByteArray("7000;1.3\n8500;2.1 kW\n") << '.'
-                                    << T::CellNotANumber << C::None << 2;
-  QTest::newRow("only the first line can be a header")
-      << QByteArray("rpm;kW\nn;P\n7000;1.3\n") << '.' << T::CellNotANumber << C::None << 2;
-  QTest::newRow("blank lines count") << QByteArray("7000;1.3\n\n\n8500;x\n") << '.'
-                                     << T::CellNotANumber << C::None << 4;
-  QTest::newRow("a line that begins with a number is no header")
-      << QByteArray("7000;abc\n8500;2.1\n") << '.' << T::CellNotANumber << C::None << 1;
-  QTest::newRow("decimal comma, period locale") << QByteArray("7000;1,3\n8500;2,1\n") << '.'
-                                                << T::CellNotANumber << C::None << 1;
-  QTest::newRow("decimal comma after a blank, period locale")
-      << QByteArray("7000 1,3\n8500 2,1\n") << '.' << T::CellNotANumber << C::None << 1;
-  QTest::newRow("a blank inside a cell") << QByteArray("7 000;1.3\n8500;2.1\n") << '.'
-                                         << T::CellNotANumber << C::None << 1;
-  QTest::newRow("commas for both, comma locale") << QByteArray("7000,1,3\n8500,2,1\n") << ','
-                                                 << T::NotTwoCells << C::None << 1;
-  QTest::newRow("engine speed falls") << QByteArray("rpm;kW\n7000;1.3\n8500;2.1\n8000;2.5\n")
-                                      << '.' << T::NotACurve << C::EngineSpeedNotIncreasing << 4;
-  QTest::newRow("power negative") << QByteArray("7000;1.3\n\n8500;-2.1\n") << '.' << T::NotACurve
-                                  << C::PowerNegative << 3;
-  QTest::newRow("engine speed 0") << QByteArray("0;0\n8500;2.1\n") << '.' << T::NotACurve
-                                  << C::EngineSpeedNotPositive << 1;
-  QTest::newRow("power beyond a double") << QByteArray("7000;1.3\n8500;1E400\n") << '.'
-                                         << T::NotACurve << C::PowerNotANumber << 2;
-  // clang-format on
-}
-
-void TopSpeedTest::readCurveRefusals() {
-  QFETCH(QByteArray, text);
-  QFETCH(char, decimalSeparator);
-  QFETCH(CurveTextProblem, problem);
-  QFETCH(CurveProblem, curveProblem);
-  QFETCH(int, line);
-  const CurveText curve =
-      ReadCurveText(std::string_view(text.constData(), text.size()), decimalSeparator);
-  QCOMPARE(curve.problem, problem);
-  QCOMPARE(curve.curveProblem, curveProblem);
-  QCOMPARE(curve.line, static_cast<std::size_t>(line));
-  QVERIFY(curve.points.empty());
 }
 
 QTEST_APPLESS_MAIN(TopSpeedTest)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
@@ -275,6 +276,15 @@ void BikePanel::importCurveClick() {
   if (read.problem != core::CurveTextProblem::None) {
     report(Text(analysis::kCurveNotImported).arg(file, CurveTextProblemText(read)));
     return;
+  }
+  // The unit a header names is the one the powers are in.
+  if (read.unit) {
+    const auto named = std::find_if(
+        analysis::kPowerUnits.begin(), analysis::kPowerUnits.end(),
+        [&read](const analysis::NamedPowerUnit& unit) { return unit.unit == *read.unit; });
+    const QSignalBlocker quiet(m_powerUnit);
+    m_powerUnit->setCurrentIndex(static_cast<int>(named - analysis::kPowerUnits.begin()));
+    m_kept.setText(core::kPowerUnitKey, m_powerUnit->currentText());
   }
   m_curve->setPoints(read.points);
   answerNow();

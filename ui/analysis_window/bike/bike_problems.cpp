@@ -19,6 +19,9 @@ QString CurveProblemText(const core::CurveCheck& check) {
       break;
     case core::CurveProblem::TooFewPoints:
       return Text(analysis::kTooFewPoints);
+    case core::CurveProblem::TooManyPoints:
+      return Text(analysis::kTooManyPoints)
+          .arg(QString::number(check.pointCount), QString::number(core::kMaxCurvePoints));
     case core::CurveProblem::EngineSpeedNotANumber:
       return Point(analysis::kEngineSpeedNotANumber, check.point);
     case core::CurveProblem::EngineSpeedNotPositive:
@@ -50,11 +53,26 @@ QString CurveTextProblemText(const core::CurveText& read) {
     case core::CurveTextProblem::CellNotANumber:
       why = Text(analysis::kCellNotANumber);
       break;
+    case core::CurveTextProblem::MissingColumns:
+      why = Text(analysis::kMissingColumns);
+      break;
+    case core::CurveTextProblem::MoreCellsThanHeader:
+      why = Text(analysis::kMoreCellsThanHeader);
+      break;
+    case core::CurveTextProblem::BadQuotes:
+      why = Text(analysis::kBadQuotes);
+      break;
+    case core::CurveTextProblem::PowerUnitNotRead:
+      why = Text(analysis::kPowerUnitNotRead);
+      break;
     case core::CurveTextProblem::NotACurve:
       switch (read.curveProblem) {
         case core::CurveProblem::None:
         case core::CurveProblem::TooFewPoints:
           return Text(analysis::kFileTooFewPoints);
+        case core::CurveProblem::TooManyPoints:
+          return Text(analysis::kFileTooManyPoints)
+              .arg(QString::number(read.pointCount), QString::number(core::kMaxCurvePoints));
         case core::CurveProblem::EngineSpeedNotANumber:
           why = Text(analysis::kLineEngineSpeedNotANumber);
           break;

@@ -43,6 +43,7 @@ inline constexpr std::string_view kAirDensity          = "air : %1 kg/m³";
 
 // Why the curve is refused. Points are numbered from 1, as the table shows them.
 inline constexpr std::string_view kTooFewPoints        = "La courbe de puissance doit compter au moins 2 points.";
+inline constexpr std::string_view kTooManyPoints       = "La courbe de puissance compte %1 points, et Vorlix en lit au plus %2.";
 inline constexpr std::string_view kEngineSpeedNotANumber = "Les tours moteur du point %1 ne sont pas un nombre.";
 inline constexpr std::string_view kPointEngineSpeedNotPositive = "Les tours moteur du point %1 doivent être supérieurs à zéro.";
 inline constexpr std::string_view kEngineSpeedNotIncreasing = "Les tours moteur du point %1 doivent dépasser ceux du point %2.";
@@ -58,6 +59,11 @@ inline constexpr std::string_view kAtLine              = "ligne %1, %2";
 inline constexpr std::string_view kNotTwoCells         = "il faut deux colonnes, les tours moteur puis la puissance";
 inline constexpr std::string_view kCellNotANumber      = "une case n'est pas un nombre";
 inline constexpr std::string_view kFileTooFewPoints    = "le fichier compte moins de 2 points";
+inline constexpr std::string_view kFileTooManyPoints   = "le fichier compte %1 points, et Vorlix en lit au plus %2";
+inline constexpr std::string_view kMissingColumns      = "la ligne s'arrête avant la colonne des tours moteur ou celle de la puissance que nomme l'en-tête";
+inline constexpr std::string_view kMoreCellsThanHeader = "la ligne a plus de colonnes que l'en-tête : un espace ou une virgule y coupe peut-être un nombre";
+inline constexpr std::string_view kBadQuotes           = "des guillemets ouverts ne sont pas fermés sur la ligne, ou du texte suit ceux qui ferment une case";
+inline constexpr std::string_view kPowerUnitNotRead    = "l'en-tête donne la puissance dans une unité que Vorlix ne lit pas, ou dans deux : il lit kW, W, ch, CV, PS, hp et bhp";
 inline constexpr std::string_view kLineEngineSpeedNotANumber = "les tours moteur ne sont pas un nombre";
 inline constexpr std::string_view kLineEngineSpeedNotPositive = "les tours moteur doivent être supérieurs à zéro";
 inline constexpr std::string_view kLineEngineSpeedNotIncreasing = "les tours moteur doivent dépasser ceux du point d'avant";
