@@ -224,8 +224,9 @@ void AccessibilityTest::tabMessagesAreNotifications() {
   QWidget* analysis = w.open();
   w.showEveryTab();
   for (const char* name :
-       {"CalibrationResult", "SearchMessage", "SetupMessage", "ChainMessage", "ChartReadout",
-        "topSpeedMessage", "topSpeedReport", "topSpeedDragResult"}) {
+       {"CalibrationResult", "CalibrationReport", "SearchMessage", "SearchReport", "SetupMessage",
+        "ChainMessage", "ChartReadout", "topSpeedMessage", "topSpeedReport", "topSpeedPairsReport",
+        "topSpeedDragResult", "topSpeedDragReport"}) {
     auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
     QVERIFY2(message != nullptr, name);
     // A reader speaks a notification when it shows, and reads it as its text.

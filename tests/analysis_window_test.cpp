@@ -531,7 +531,11 @@ void AnalysisWindowTest::calibrationReproducesTheMeasuredSpeed() {
   const QString correction = configuration == 1 ? "Text2" : "Text23";
   QVERIFY2(w.shown(correction).size() > percent.size(), qPrintable(w.shown(correction)));
   QCOMPARE(ReadableShown(w.shown(correction), vorlix::core::kPercentDecimals), Localised(percent));
-  QVERIFY(w.in<QLabel>("CalibrationResult")->text().startsWith(result + '\n'));
+  QCOMPARE(w.in<QLabel>("CalibrationResult")->text(), result);
+  QCOMPARE(w.in<QLabel>("CalibrationReport")->text(),
+           QStringLiteral("Pourcentage de correction du pneumatique %1 remplacé. Cliquez sur "
+                          "« Calculez » pour mettre le tableau à jour.")
+               .arg(configuration));
   w.type("Text20", engineSpeed);
   w.click("Command1");
   const QString speed = configuration == 1 ? "Text21" : "Text41";

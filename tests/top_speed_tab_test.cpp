@@ -154,6 +154,8 @@ class TopSpeedDriver : public vorlix::test::AnalysisWindowDriver {
   QString text(const QString& label) { return in<QLabel>(label)->text(); }
   QString message() { return text("topSpeedMessage"); }
   QString report() { return text("topSpeedReport"); }
+  QString pairsReport() { return text("topSpeedPairsReport"); }
+  QString dragReport() { return text("topSpeedDragReport"); }
 
   QLineSeries* line(const QString& name) { return find<QLineSeries>(name); }
   QScatterSeries* mark(const QString& name) { return find<QScatterSeries>(name); }
@@ -547,13 +549,22 @@ void TopSpeedTabTest::pairsRankedAndApplied() {
   QTest::mouseDClick(pairs->viewport(), Qt::LeftButton, {}, first.center());
   QCOMPARE(w.shown("Combo9"), pinion);
   QCOMPARE(w.shown("Combo10"), crown);
-  QCOMPARE(w.report(), QStringLiteral("Pignon %1 et couronne %2 reportés dans la transmission 2. "
-                                      "Cliquez sur « Calculez » pour mettre le tableau à jour.")
-                           .arg(pinion, crown));
-  // After "Calculez" configuration 2's top speed is the pair's.
+  QCOMPARE(w.pairsReport(),
+           QStringLiteral("Pignon %1 et couronne %2 reportés dans la transmission 2. "
+                          "Cliquez sur « Calculez » pour mettre le tableau à jour.")
+               .arg(pinion, crown));
+  // The row of configuration 2 shows the pair applied at once, and what an unrelated change
+  // brings is the same answer.
   const QString speed = pairs->item(0, 3)->text();
+  QTRY_COMPARE(w.results(1)[0], speed);
+  const QStringList applied = w.results(1);
   w.click("Command1");
-  QCOMPARE(w.results(1)[0], speed);
+  QCOMPARE(w.results(1), applied);
+  w.clickIn("topSpeedConfiguration1");
+  QCOMPARE(w.results(1), applied);
+  // What "Appliquer" said stays beside it until the rider changes what the pairs answer from.
+  QVERIFY(w.pairsReport().isEmpty());
+  w.clickIn("topSpeedConfiguration2");
 
   const QRect fourth = pairs->visualRect(pairs->model()->index(3, 0));
   QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {}, fourth.center());
@@ -780,7 +791,7 @@ void TopSpeedTabTest::dragCalibration() {
   w.clickIn("topSpeedDragApply");
   QVERIFY(std::fabs(ReadNumber(w.in<QLineEdit>("topSpeedDragArea")->text()) - dragArea) < 1e-12);
   QCOMPARE(w.results(0)[0], Localised("70.00"));
-  QCOMPARE(w.report(),
+  QCOMPARE(w.dragReport(),
            "SCx de " + vorlix::test::Readable(dragArea, 4) +
                " m² reporté dans « SCx » : la vitesse de pointe est calculée avec lui.");
   // Measured on configuration 2, 110/50-6.5 at -4 % with 6 × 68, which reaches the limiter at

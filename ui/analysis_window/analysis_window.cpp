@@ -135,6 +135,20 @@ void AnalysisWindow::refresh() {
   }
 }
 
+void AnalysisWindow::inputsChange() {
+  if (m_refreshQueued) {
+    return;
+  }
+  m_refreshQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_refreshQueued = false;
+        refresh();
+      },
+      Qt::QueuedConnection);
+}
+
 void AnalysisWindow::offerImport(const QString& path) {
   m_tabWidget->setCurrentIndex(kSetupsIndex);
   makeTab(kSetupsIndex);

@@ -47,6 +47,10 @@ class AnalysisWindow : public QWidget {
 
   // Answers every tab made so far again from the main window's current inputs.
   void refresh();
+  // The main window's inputs changed, typed there or written by a tab: every tab made answers
+  // again once the change is whole (a pair applied is a pinion and a crown), so that what a tab
+  // shows always follows the inputs, whoever changed them.
+  void inputsChange();
   // Shows "Réglages" and offers to import the setups of a .vorlix file.
   void offerImport(const QString& path);
 
@@ -61,6 +65,7 @@ class AnalysisWindow : public QWidget {
   // their reading order.
   QTabWidget* m_tabWidget;
   std::array<AnalysisTab*, kTabCount> m_made{};
+  bool m_refreshQueued = false;
 };
 
 }  // namespace vorlix::ui

@@ -128,6 +128,17 @@ void MainWindow::connectHandlers() {
   connect(slider2, &Slider::mouseDown, m_converter, &SpeedConverter::slider2MouseDown);
   connect(slider2, &Slider::mouseUp, m_converter, &SpeedConverter::slider2MouseUp);
   connect(text(43), &QLineEdit::textChanged, m_converter, &SpeedConverter::text43Change);
+  for (ConfigurationFields* configuration : {&m_configuration1, &m_configuration2}) {
+    for (const core::SetupField& field : core::kSetupFields) {
+      if (QComboBox* choice = configuration->choice(field.field)) {
+        connect(choice, &QComboBox::editTextChanged, this, &MainWindow::configurationInputChange);
+      } else {
+        connect(configuration->box(field.field), &QLineEdit::textChanged, this,
+                &MainWindow::configurationInputChange);
+      }
+    }
+  }
+  connect(text(20), &QLineEdit::textChanged, this, &MainWindow::configurationInputChange);
   new SpeedTableActions(m_form, m_reader, tableWindow(), m_sheet->actions());
 }
 
@@ -210,6 +221,12 @@ void MainWindow::analyseClick() {
   m_analysis->show();
   m_analysis->raise();
   m_analysis->activateWindow();
+}
+
+void MainWindow::configurationInputChange() {
+  if (m_analysis != nullptr) {
+    m_analysis->inputsChange();
+  }
 }
 
 void MainWindow::offerSetupImport(const QString& path) {

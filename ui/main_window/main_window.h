@@ -37,6 +37,9 @@ class MainWindow : public QWidget {
   void image1Click();
   // "Analyse", a button of our own.
   void analyseClick();
+  // Any input of a configuration, or the table's own engine speed, changed, typed or written by
+  // the analysis window: the analysis answers again.
+  void configurationInputChange();
   // A .vorlix file the program was started with: the analysis window offers to import it into
   // the saved setups. Form1's own fields keep what they hold.
   void offerSetupImport(const QString& path);

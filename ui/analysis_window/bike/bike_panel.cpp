@@ -200,6 +200,8 @@ void BikePanel::report(const QString& message) {
 
 void BikePanel::answerNow() {
   m_answerQueued = false;
+  // What an action reported is past once the bike changes.
+  m_report->setMessage(QString());
   showAirDensity(inputs());
   emit changed();
 }

@@ -31,7 +31,8 @@ CalibrationTab::CalibrationTab(const ConfigurationReader& inputs, const Configur
       m_computed(WrappedLabel(QStringLiteral("CalibrationComputed"), QString(), this)),
       m_hint(WrappedLabel(QStringLiteral("CalibrationHint"), QString(), this)),
       m_result(Message(QStringLiteral("CalibrationResult"), this)),
-      m_apply(ApplyButton(QStringLiteral("CalibrationApply"), this)) {
+      m_apply(ApplyButton(QStringLiteral("CalibrationApply"), this)),
+      m_report(Message(QStringLiteral("CalibrationReport"), this)) {
   m_engineSpeed->setAccessibleName(QString::fromUtf8(analysis::kCalibrationEngineSpeedName));
   m_apply->setAccessibleName(QString::fromUtf8(analysis::kCalibrationApplyName));
   auto* fields = new QFormLayout;
@@ -46,11 +47,12 @@ CalibrationTab::CalibrationTab(const ConfigurationReader& inputs, const Configur
   layout->addWidget(m_hint);
   layout->addWidget(m_result);
   layout->addWidget(m_apply, 0, Qt::AlignLeft);
+  layout->addWidget(m_report);
   layout->addStretch();
 
-  connect(m_choice, &ConfigurationChoice::changed, this, &CalibrationTab::refresh);
-  connect(m_engineSpeed, &QLineEdit::textChanged, this, &CalibrationTab::refresh);
-  connect(m_measuredSpeed, &QLineEdit::textChanged, this, &CalibrationTab::refresh);
+  connect(m_choice, &ConfigurationChoice::changed, this, &CalibrationTab::fieldChange);
+  connect(m_engineSpeed, &QLineEdit::textChanged, this, &CalibrationTab::fieldChange);
+  connect(m_measuredSpeed, &QLineEdit::textChanged, this, &CalibrationTab::fieldChange);
   connect(m_apply, &QPushButton::clicked, this, &CalibrationTab::applyClick);
 }
 
@@ -93,8 +95,12 @@ void CalibrationTab::applyClick() {
   m_writer.writeNumber(configuration, core::ConfigurationField::CorrectionPercent,
                        calibration.correctionPercent);
   refresh();
-  m_result->setMessage(m_result->text() + QLatin1Char('\n') +
-                       QString::fromUtf8(analysis::kCalibrationApplied).arg(configuration));
+  m_report->setMessage(QString::fromUtf8(analysis::kCalibrationApplied).arg(configuration));
+}
+
+void CalibrationTab::fieldChange() {
+  m_report->setMessage(QString());
+  refresh();
 }
 
 core::Calibration CalibrationTab::calibrate(int configuration) const {

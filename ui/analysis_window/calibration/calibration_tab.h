@@ -28,6 +28,8 @@ class CalibrationTab : public AnalysisTab {
   // Handler of "Appliquer": writes the percentage into Text2 or Text23, unless the inputs
   // have a problem, in which case it changes nothing.
   void applyClick();
+  // Handler of the tab's own fields: what "Appliquer" reported is past.
+  void fieldChange();
 
  private:
   core::Calibration calibrate(int configuration) const;
@@ -41,6 +43,7 @@ class CalibrationTab : public AnalysisTab {
   QLabel* m_hint;  // what to type, in place of the message while a speed is still empty
   MessageLabel* m_result;
   QPushButton* m_apply;
+  MessageLabel* m_report;  // what "Appliquer" did, beside it
 };
 
 }  // namespace vorlix::ui

@@ -46,7 +46,8 @@ GearSearchTab::GearSearchTab(const ConfigurationReader& inputs, const Configurat
                                  .apply = QStringLiteral("SearchApply"),
                                  .read = analysis::kSearchResultsName,
                                  .readApply = analysis::kSearchApplyName},
-                                kColumns, writer, *m_choice, this)) {
+                                kColumns, writer, *m_choice, this)),
+      m_report(Message(QStringLiteral("SearchReport"), this)) {
   m_engineSpeed->setAccessibleName(Text(analysis::kSearchEngineSpeedName));
   layOut();
   connectHandlers();
@@ -64,13 +65,19 @@ void GearSearchTab::layOut() {
   layout->addWidget(m_message);
   layout->addWidget(m_results->table(), 1);
   layout->addWidget(m_results->applyButton(), 0, Qt::AlignLeft);
+  layout->addWidget(m_report);
 }
 
 void GearSearchTab::connectHandlers() {
-  connect(m_choice, &ConfigurationChoice::changed, this, &GearSearchTab::refresh);
-  connect(m_targetSpeed, &QLineEdit::textChanged, this, &GearSearchTab::refresh);
-  connect(m_engineSpeed, &QLineEdit::textChanged, this, &GearSearchTab::refresh);
-  connect(m_results, &RankedPairs::applied, m_message, &MessageLabel::setMessage);
+  connect(m_choice, &ConfigurationChoice::changed, this, &GearSearchTab::fieldChange);
+  connect(m_targetSpeed, &QLineEdit::textChanged, this, &GearSearchTab::fieldChange);
+  connect(m_engineSpeed, &QLineEdit::textChanged, this, &GearSearchTab::fieldChange);
+  connect(m_results, &RankedPairs::applied, m_report, &MessageLabel::setMessage);
+}
+
+void GearSearchTab::fieldChange() {
+  m_report->setMessage(QString());
+  refresh();
 }
 
 void GearSearchTab::refresh() {

@@ -25,6 +25,8 @@ class GearSearchTab : public AnalysisTab {
 
   // Ranks the pairs again from the tab's fields and the main window's current inputs.
   void refresh() override;
+  // Handler of the tab's own fields: what "Appliquer" reported is past.
+  void fieldChange();
 
  private:
   void layOut();
@@ -37,6 +39,7 @@ class GearSearchTab : public AnalysisTab {
   QLabel* m_hint;  // what to type, in place of the message while a speed is still empty
   MessageLabel* m_message;
   RankedPairs* m_results;
+  MessageLabel* m_report;  // what "Appliquer" did, beside it
 };
 
 }  // namespace vorlix::ui

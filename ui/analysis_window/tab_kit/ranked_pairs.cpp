@@ -70,7 +70,8 @@ void RankedPairs::apply(int row) {
   if (row < 0 || row >= static_cast<int>(m_pairs.size())) {
     return;
   }
-  const core::GearSpec& gear = m_pairs[static_cast<std::size_t>(row)];
+  // A copy: writing the pinion may have the tab rank the pairs again.
+  const core::GearSpec gear = m_pairs[static_cast<std::size_t>(row)];
   const int configuration = m_choice.chosen();
   const QString pinion =
       m_writer.writeNumber(configuration, core::ConfigurationField::Pinion, gear.Pinion);

@@ -158,6 +158,8 @@ void TopSpeedTab::buildChartAndPairs(QWidget* page) {
                             kPairHeaders, m_writer, *m_pairsChoice, page);
   CompactRows(m_pairs->table());
   m_pairs->table()->setMinimumHeight(kPairsMinimumHeight);
+  // What "Appliquer" did, beside it.
+  m_pairsReport = Message(QStringLiteral("topSpeedPairsReport"), page);
 }
 
 void TopSpeedTab::buildDragCalibration(QWidget* page) {
@@ -176,6 +178,7 @@ void TopSpeedTab::buildDragCalibration(QWidget* page) {
   m_dragResult = Message(QStringLiteral("topSpeedDragResult"), inside);
   m_dragApply = ApplyButton(QStringLiteral("topSpeedDragApply"), inside);
   m_dragApply->setAccessibleName(Text(analysis::kDragApplyName));
+  m_dragReport = Message(QStringLiteral("topSpeedDragReport"), inside);
 
   auto* dragFields = new QFormLayout;
   dragFields->addRow(Text(analysis::kConfigurationLabel), m_dragChoice);
@@ -187,6 +190,7 @@ void TopSpeedTab::buildDragCalibration(QWidget* page) {
   layout->addLayout(dragFields);
   layout->addWidget(m_dragResult);
   layout->addWidget(m_dragApply, 0, Qt::AlignLeft);
+  layout->addWidget(m_dragReport);
 }
 
 // From the top: the bike, then the answer for both configurations, then the chart beside the
@@ -199,6 +203,7 @@ void TopSpeedTab::layOut(QWidget* page) {
   pairsColumn->addLayout(pairsChoiceRow);
   pairsColumn->addWidget(m_pairs->table(), 1);
   pairsColumn->addWidget(m_pairs->applyButton(), 0, Qt::AlignLeft);
+  pairsColumn->addWidget(m_pairsReport);
   auto* chartAndPairs = new QHBoxLayout;
   chartAndPairs->addWidget(m_chartView, 1);
   chartAndPairs->addLayout(pairsColumn, 1);
@@ -223,9 +228,9 @@ void TopSpeedTab::restore() {
 }
 
 void TopSpeedTab::connectHandlers() {
-  connect(&m_bike, &BikePanel::changed, this, &TopSpeedTab::refresh);
-  connect(m_pairsChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::refresh);
-  connect(m_pairs, &RankedPairs::applied, &m_bike, &BikePanel::report);
+  connect(&m_bike, &BikePanel::changed, this, &TopSpeedTab::bikeChange);
+  connect(m_pairsChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::pairsChoiceChange);
+  connect(m_pairs, &RankedPairs::applied, m_pairsReport, &MessageLabel::setMessage);
   connect(m_dragChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::measuredSpeedChange);
   connect(m_measuredSpeed, &QLineEdit::textChanged, this, &TopSpeedTab::measuredSpeedChange);
   connect(m_dragApply, &QPushButton::clicked, this, &TopSpeedTab::dragApplyClick);
@@ -246,9 +251,20 @@ core::TopSpeedQuestion TopSpeedTab::question() const {
           .measured = measured};
 }
 
+// The main window's inputs changed, maybe by "Appliquer" here: what it reported stays.
 void TopSpeedTab::refresh() {
-  // What an action reported is past once anything changes.
-  m_bike.report(QString());
+  answer();
+}
+
+// What an action reported is past once the rider changes what it answered from.
+void TopSpeedTab::bikeChange() {
+  m_pairsReport->setMessage(QString());
+  m_dragReport->setMessage(QString());
+  answer();
+}
+
+void TopSpeedTab::pairsChoiceChange() {
+  m_pairsReport->setMessage(QString());
   answer();
 }
 
@@ -342,6 +358,7 @@ QString TopSpeedTab::textAlternative(const core::TopSpeedAnswer& answer) const {
 }
 
 void TopSpeedTab::measuredSpeedChange() {
+  m_dragReport->setMessage(QString());
   if (m_measuredSpeed->text().trimmed().isEmpty()) {
     m_kept.remove(kMeasuredSpeedKey);
   } else if (const double measured = m_inputs.read(m_measuredSpeed); IsSpeed(measured)) {
@@ -358,7 +375,7 @@ void TopSpeedTab::dragApplyClick() {
   }
   const double dragArea = *m_calibratedDragArea;
   m_bike.write(BikePanel::kDragArea, dragArea);
-  m_bike.report(
+  m_dragReport->setMessage(
       Text(analysis::kDragAreaApplied).arg(m_inputs.io().readable(dragArea, kDragAreaDecimals)));
 }
 

@@ -51,6 +51,8 @@ class TopSpeedTab : public AnalysisTab {
   void showChart(const core::TopSpeedAnswer& answer, core::PowerUnit unit);
 
   // Handlers, named after what they do.
+  void bikeChange();
+  void pairsChoiceChange();
   void measuredSpeedChange();
   void dragApplyClick();
 
@@ -85,12 +87,14 @@ class TopSpeedTab : public AnalysisTab {
   QChartView* m_chartView;
   ConfigurationChoice* m_pairsChoice;
   RankedPairs* m_pairs;
+  MessageLabel* m_pairsReport;  // what "Appliquer" did
   QLabel* m_pairsHelp;
   QGroupBox* m_calibration;
   ConfigurationChoice* m_dragChoice;
   QLineEdit* m_measuredSpeed;
   MessageLabel* m_dragResult;
   QPushButton* m_dragApply;
+  MessageLabel* m_dragReport;                  // what "Appliquer" did
   std::optional<double> m_calibratedDragArea;  // the SCx shown, which "Appliquer" writes
 };
 
