@@ -402,6 +402,11 @@ void SpeedTableTest::confirmedUnderTheTable() {
   });
   auto* message = w.find<QLabel>("TableMessage");
   QCOMPARE(message->text(), QString());
+  // While it says nothing, a reader's object navigation finds nothing there: no empty object,
+  // focusable or not.
+  QVERIFY(!message->isVisible());
+  QVERIFY(QAccessible::queryAccessibleInterface(message)->state().invisible);
+  QVERIFY(!QAccessible::queryAccessibleInterface(message)->state().focusable);
   auto* field = w.text("Text5");
   ContextMenuEntries(field, field->rect().center(), entry);
   QCOMPARE(message->text(), said);
@@ -430,6 +435,7 @@ void SpeedTableTest::confirmationGoesAfterAFewSeconds() {
   QCOMPARE(message->text(), "Tableau copié");
   QVERIFY(QTest::qWaitFor([&] { return message->text().isEmpty(); }, 10000));
   QVERIFY2(shown.elapsed() >= 3000, qPrintable(QString::number(shown.elapsed())));
+  QVERIFY(!message->isVisible());
 }
 
 QTEST_MAIN(SpeedTableTest)

@@ -75,6 +75,8 @@ QString ConfigurationFields::text(ConfigurationField field) const {
 void ConfigurationFields::setText(ConfigurationField field, const QString& text) {
   if (IsChoice(field)) {
     choice(field)->setEditText(text);
+    // A field the program writes shows its text from the start.
+    choice(field)->lineEdit()->setCursorPosition(0);
   } else {
     WriteText(box(field), text);
   }

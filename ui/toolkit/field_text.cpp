@@ -49,6 +49,22 @@ double FieldText::read(const QString& text) const {
       m_decimalSeparator);
 }
 
+std::optional<double> FieldText::number(const QString& text) const {
+  const QByteArray utf8 = text.toUtf8();
+  const core::LeadingNumber number = core::ParseLeadingNumber(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      m_decimalSeparator);
+  // What is read is ASCII: as many characters as bytes.
+  if (text.left(static_cast<qsizetype>(number.length)).trimmed().isEmpty()) {
+    return std::nullopt;
+  }
+  return number.value;
+}
+
+std::optional<double> FieldText::number(const QLineEdit* field) const {
+  return number(field->text());
+}
+
 QString FieldText::readingNote(const QString& text) const {
   const QByteArray utf8 = text.toUtf8();
   const core::LeadingNumber number = core::ParseLeadingNumber(

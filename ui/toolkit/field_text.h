@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/quantity.h"
 #include "core/readable_number.h"
@@ -17,6 +18,11 @@ class FieldText {
   explicit FieldText(char decimalSeparator) : m_decimalSeparator(decimalSeparator) {}
 
   double read(const QString& text) const;
+  // The number a text reads as, as the fields read it, or none where the text holds none (empty,
+  // blank, or beginning with no number, which read() counts as 0): what an analysis refuses as
+  // "not a number" rather than computing with 0.
+  std::optional<double> number(const QString& text) const;
+  std::optional<double> number(const QLineEdit* field) const;
   double read(const QLineEdit* field) const;
   // A combo box is read through its edit text, picked or typed.
   double read(const QComboBox* combo) const;

@@ -15,6 +15,10 @@ MessageLabel::MessageLabel(QWidget* parent) : QLabel(parent), m_clearing(new QTi
   setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_clearing->setSingleShot(true);
   connect(m_clearing, &QTimer::timeout, this, [this] { setMessage(QString()); });
+  QSizePolicy policy = sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  setSizePolicy(policy);
+  showText(QString());
 }
 
 void MessageLabel::setMessage(const QString& message) {
@@ -22,8 +26,25 @@ void MessageLabel::setMessage(const QString& message) {
   if (message == text()) {
     return;
   }
-  setText(message);
-  announce();
+  const bool wasHidden = isHidden();
+  showText(message);
+  // Shown, the notification is spoken where it is on screen; one already shown is said anew.
+  if (!wasHidden) {
+    announce();
+  }
+}
+
+void MessageLabel::showText(const QString& text) {
+  setText(text);
+  // A message can be selected with the mouse and copied; while there is none, there is nothing
+  // to focus.
+  setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::ClickFocus);
+  setVisible(!text.isEmpty());
+}
+
+void MessageLabel::setQuietly(const QString& text) {
+  m_clearing->stop();
+  showText(text);
 }
 
 void MessageLabel::showFor(const QString& message, std::chrono::milliseconds duration) {

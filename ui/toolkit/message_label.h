@@ -8,19 +8,25 @@ class QTimer;
 namespace vorlix::ui {
 
 // A line where a window reports what it did or why it cannot answer ("Pignon 7 et couronne 63
-// reportés…"). A screen reader does not speak a label that changes away from the focus, so each
-// new message is announced: the label is a notification to assistive tools, and a notification
-// that is shown is what a reader speaks (Orca speaks a notification when it becomes showing; it
-// says nothing of a changed name or description, which Qt 6.4 sends without the new text).
+// reportés…"). While it has nothing to say it is hidden, so that a screen reader's object
+// navigation finds no empty, nameless object there; it keeps its room in a layout all the same,
+// so that a message coming or going moves nothing. A screen reader does not speak a label that
+// changes away from the focus, so each new message is announced: the label is a notification to
+// assistive tools, and a notification that is shown is what a reader speaks (Orca speaks a
+// notification when it becomes showing; it says nothing of a changed name or description, which
+// Qt 6.4 sends without the new text).
 class MessageLabel : public QLabel {
   Q_OBJECT
 
  public:
   explicit MessageLabel(QWidget* parent);
 
-  // Shows a message; an empty one clears the line. A message other than the one shown is
-  // announced when the label is on screen: one on a hidden tab is read there, not spoken.
+  // Shows a message; an empty one clears the line and hides it. A message other than the one shown
+  // is announced when the label is on screen: one on a hidden tab is read there, not spoken.
   void setMessage(const QString& message);
+  // Shows a text without announcing it: a readout that follows the pointer, which a reader is
+  // told of only when asked (announce()).
+  void setQuietly(const QString& text);
   // Shows a message that clears itself after `duration`, and announces it, the same one again
   // too: a confirmation of what the user did, each time they do it.
   void showFor(const QString& message, std::chrono::milliseconds duration);
@@ -29,6 +35,8 @@ class MessageLabel : public QLabel {
   void announce();
 
  private:
+  void showText(const QString& text);
+
   QTimer* m_clearing;  // clears a message shown for a while
 };
 

@@ -162,13 +162,13 @@ void ChartTab::showReadout(const QPoint& viewPosition) {
 }
 
 void ChartTab::showReadoutAt(double engineSpeed) {
-  m_readout->setText(ReadoutText(m_inputs.io(), engineSpeed, drawnSpeed(0, engineSpeed),
-                                 drawnSpeed(1, engineSpeed)));
+  m_readout->setQuietly(ReadoutText(m_inputs.io(), engineSpeed, drawnSpeed(0, engineSpeed),
+                                    drawnSpeed(1, engineSpeed)));
   m_chart->showReading(engineSpeed);
 }
 
 void ChartTab::showReadoutHint() {
-  m_readout->setText(QString::fromUtf8(analysis::kReadoutHint));
+  m_readout->setQuietly(QString::fromUtf8(analysis::kReadoutHint));
   m_chart->hideReading();
 }
 
