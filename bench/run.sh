@@ -16,6 +16,8 @@ figures=(
   "setup_store_bench|ImportAtTheLimit|ImportAtTheLimitFloor|60|import to 10 000 setups / file I/O"
   "setup_store_bench|SaveAtTheLimit|SaveAtTheLimitFloor|60|save of 10 000 setups / file I/O"
   "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.1|top speed keystroke / chart refresh"
+  "ride_log_bench|ReadGenericLog|GenericLogFloor|8|ride log, 45 000 rows / split, from_chars"
+  "ride_log_bench|ReadRaceChronoLog|RaceChronoLogFloor|3.5|RaceChrono log, 45 000 rows / same"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON

@@ -30,9 +30,13 @@ std::optional<LogLines::Line> LogLines::next() {
     return std::nullopt;
   }
   ++m_number;
-  const std::size_t end = m_rest.find_first_of("\r\n");
+  // Not find_first_of, which looks each byte up in the set by a call of its own.
+  std::size_t end = 0;
+  while (end < m_rest.size() && m_rest[end] != '\n' && m_rest[end] != '\r') {
+    ++end;
+  }
   const std::string_view line = m_rest.substr(0, end);
-  if (end == std::string_view::npos) {
+  if (end == m_rest.size()) {
     m_rest = {};
   } else {
     const bool crLf = m_rest[end] == '\r' && end + 1 < m_rest.size() && m_rest[end + 1] == '\n';
@@ -51,7 +55,12 @@ std::optional<LogLines::Line> LogLines::nextFilled() {
 }
 
 bool IsBlankLine(std::string_view line) {
-  return line.find_first_not_of(" \t,;\"") == std::string_view::npos;
+  for (const char c : line) {
+    if (c != ' ' && c != '\t' && c != ',' && c != ';' && c != '"') {
+      return false;
+    }
+  }
+  return true;
 }
 
 char CellSeparator(std::string_view namesRow) {
@@ -136,8 +145,13 @@ std::string CellText(std::string_view cell) {
 }
 
 std::optional<double> CellNumber(std::string_view cell) {
-  if (cell.empty() || cell.find_first_of(" \t\n") != std::string_view::npos) {
+  if (cell.empty()) {
     return std::nullopt;
+  }
+  for (const char c : cell) {
+    if (c == ' ' || c == '\t' || c == '\n') {
+      return std::nullopt;
+    }
   }
   const LeadingNumber number = ParseLeadingNumber(cell, ',');
   if (number.length != cell.size() || !std::isfinite(number.value)) {
