@@ -83,6 +83,7 @@ enum class RideLogProblem {
   NoTimeColumn,    // no header names a time
   NoSpeedColumn,   // the header names a time but no speed
   TimeGoesBack,    // a sample's time is before the previous one's
+  TooManyCells,    // a comma-separated row has a cell past the names: decimal commas
   CellNotANumber,  // a cell that must be a number (or a time) is not one
   TooShort,        // less than kMinRideLogSeconds between the first and last speed
   BadXml,          // a GPX file whose XML cannot be read to its end

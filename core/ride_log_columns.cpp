@@ -242,6 +242,7 @@ NamesRow ReadNamesRow(std::string_view line, char separator) {
     }
     ++index;
   }
+  row.cells = index;
   return row;
 }
 

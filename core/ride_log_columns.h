@@ -51,6 +51,7 @@ struct NamesRow {
   std::optional<RideLogColumn> lap;
   std::string speedName;  // the speed column's name folded, without its unit
   std::string lapName;    // the lap column's, folded
+  std::size_t cells = 0;  // named or not
 
   bool hasTime() const { return time || lapTime; }
 };

@@ -23,6 +23,7 @@ constexpr double kHalfDay = 12 * 3600;
 struct Table {
   RideLog columns;  // the layout and the columns, their units as the file gives them
   char separator = ',';
+  std::size_t names = 0;  // the cells of the names row
 };
 
 struct Header {
@@ -72,6 +73,7 @@ Table TableOf(const Header& header, RideLogLayout layout) {
   const NamesRow& names = header.names;
   Table table;
   table.separator = header.separator;
+  table.names = names.cells;
   table.columns.layout = layout;
   table.columns.time = names.time ? *names.time : *names.lapTime;
   table.columns.speed = *names.speed;
@@ -88,6 +90,9 @@ struct RowCells {
   std::string_view speed;
   std::string_view engineSpeed;
   std::string_view lap;
+  // A cell that is not empty past the names of a comma-separated table: a decimal comma there
+  // has cut a number in two, and the cells after it stand under the wrong names.
+  bool pastTheNames = false;
 };
 
 RowCells CellsOf(std::string_view line, const Table& table) {
@@ -101,7 +106,11 @@ RowCells CellsOf(std::string_view line, const Table& table) {
   }
   RowCells row;
   LogCells cells(line, table.separator);
-  for (std::size_t index = 0; index <= last; ++index) {
+  if (table.separator == ',') {
+    last = std::max(last, std::max<std::size_t>(table.names, 1) - 1);
+  }
+  std::size_t index = 0;
+  for (; index <= last; ++index) {
     const std::optional<std::string_view> cell = cells.next();
     if (!cell) {
       break;
@@ -117,6 +126,14 @@ RowCells CellsOf(std::string_view line, const Table& table) {
     }
     if (columns.lap && index == columns.lap->index) {
       row.lap = *cell;
+    }
+  }
+  if (table.separator == ',' && index > last) {
+    while (const std::optional<std::string_view> cell = cells.next()) {
+      if (!cell->empty()) {
+        row.pastTheNames = true;
+        break;
+      }
     }
   }
   return row;
@@ -291,6 +308,9 @@ RideLogRead ReadRows(LogLines& lines, Table table, std::optional<SpeedUnit> ride
   RideLogAssembler assembler;
   while (const std::optional<LogLines::Line> line = lines.nextFilled()) {
     const RowCells row = CellsOf(line->text, table);
+    if (row.pastTheNames) {
+      return Refused(RefusedAt(RideLogProblem::TooManyCells, line->number));
+    }
     if (row.time.empty()) {
       continue;
     }

@@ -34,7 +34,9 @@ inline constexpr std::size_t kHeaderSearchLines = 100;
 // An empty cell is a missing sample: a row without a time, or with neither speed nor engine
 // speed, adds nothing. A log is refused, at the line at fault, where it has no header naming a
 // time and a speed, where a cell that must be a number (or a time) is none, where a time goes
-// back before the previous sample's; and where its speeds span less than kMinRideLogSeconds.
+// back before the previous sample's, where a row of a comma-separated table has a cell past its
+// names (a decimal comma would otherwise shift every cell after it under the wrong name, and be
+// read without a word); and where its speeds span less than kMinRideLogSeconds.
 // Reading costs the length of the text.
 RideLogRead ReadRideLogText(std::string_view text, std::optional<SpeedUnit> riderSpeedUnit);
 

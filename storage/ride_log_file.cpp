@@ -47,6 +47,8 @@ QString Reason(const core::RideLogRefusal& refusal, bool gpx) {
       }
       return Text(time ? texts::kRideLogNotATime : texts::kRideLogNotANumber)
           .arg(Cell(refusal.cell), column);
+    case RideLogProblem::TooManyCells:
+      return Text(texts::kRideLogTooManyCells);
     case RideLogProblem::TooShort:
       return Text(texts::kRideLogTooShort);
     case RideLogProblem::BadXml:

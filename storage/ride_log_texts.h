@@ -16,6 +16,7 @@ inline constexpr std::string_view kRideLogNoSpeedColumn  = "aucune colonne ne do
 inline constexpr std::string_view kRideLogTimeGoesBack   = "le temps « %1 » de la colonne « %2 » est avant celui de la ligne %3";
 inline constexpr std::string_view kRideLogNotATime       = "« %1 » dans la colonne « %2 » n'est pas un temps";
 inline constexpr std::string_view kRideLogNotANumber     = "« %1 » dans la colonne « %2 » n'est pas un nombre";
+inline constexpr std::string_view kRideLogTooManyCells   = "la ligne compte plus de cellules que l'en-tête ne nomme de colonnes : entre des cellules séparées par des virgules, un nombre s'écrit avec un point décimal (« 0,5 » y fait deux cellules)";
 inline constexpr std::string_view kRideLogTooShort       = "les vitesses du relevé couvrent moins de 2 secondes";
 // The same of a GPX file, whose points are no columns
 inline constexpr std::string_view kGpxNoTime             = "aucun point du tracé (<trkpt>) n'a d'heure (<time>)";

@@ -194,6 +194,8 @@ void RideLogFileTest::refusals_data() {
       << "ligne 1 : aucune colonne ne donne la vitesse (« Vitesse », « Speed », « GPS Speed »…)";
   QTest::newRow("CSV, no time column") << QByteArray("Vitesse;Tours\n36;7000\n") << P::NoTimeColumn
       << "ligne 1 : aucune colonne ne donne le temps (« Temps », « Time »…)";
+  QTest::newRow("CSV, decimal commas between commas") << QByteArray("Time,Speed\n0,36\n0,5,37,5\n")
+      << P::TooManyCells << "ligne 3 : la ligne compte plus de cellules que l'en-tête ne nomme de colonnes : entre des cellules séparées par des virgules, un nombre s'écrit avec un point décimal (« 0,5 » y fait deux cellules)";
   QTest::newRow("CSV, blank") << QByteArray("\n\n") << P::Empty
       << "le fichier ne contient que des lignes vides";
   QTest::newRow("CSV, less than 2 s") << QByteArray("Time,Speed\n0,36\n1,40\n") << P::TooShort

@@ -297,8 +297,8 @@ void RideLogTest::emptyCellsAreMissingSamples() {
   QVERIFY(SameSample(log.samples[3], "2.5 " + Speed(12.5) + " 8000"));
   QCOMPARE(log.duration, 2.5);
 
-  // Engine speeds all empty: the log has none to give.
-  const RideLogRead noEngine = Read("Time,Speed (m/s),RPM\n0,10,\n1,11,\n2,12,\n");
+  // Engine speeds all empty: the log has none to give. Empty cells past the names are no fault.
+  const RideLogRead noEngine = Read("Time,Speed (m/s),RPM\n0,10,,,\n1,11,, \n2,12,\n");
   QVERIFY(noEngine.log.has_value());
   QVERIFY(noEngine.log->engineSpeed.has_value());
   QVERIFY(!noEngine.log->hasEngineSpeed());
@@ -366,6 +366,8 @@ void RideLogTest::refusals_data() {
                                           << P::CellNotANumber << 3 << C::Speed << "Speed" << "abc";
   QTest::newRow("a speed with its unit") << QByteArray("Time;Speed\r0;36 km/h\r1;40\r2;45\r")
                                          << P::CellNotANumber << 2 << C::Speed << "Speed" << "36 km/h";
+  QTest::newRow("decimal commas in a comma file") << QByteArray("Time,Speed,RPM\n0,36,7000\n0,5,37,8,7200\n")
+                                                 << P::TooManyCells << 3 << C::Time << "" << "";
   QTest::newRow("two decimal marks") << QByteArray("Time;Speed\n0;36\n1;1.234,5\n2;45\n")
                                      << P::CellNotANumber << 3 << C::Speed << "Speed" << "1.234,5";
   QTest::newRow("a speed beyond a double") << QByteArray("Time,Speed\n0,36\n1,1E400\n2,45\n")
