@@ -2,7 +2,7 @@
 # Installs what is missing, then runs the whole test suite, stopping at the first failure:
 #   1. in the normal build (build/),
 #   2. again in a build checked by AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-#   3. the number-text fuzzer for a bounded time (build-fuzz/, clang with libFuzzer).
+#   3. the number-text and ride log fuzzers for a bounded time (build-fuzz/, clang with libFuzzer).
 # Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
