@@ -19,6 +19,8 @@ figures=(
   "curve_text_bench|ReadCurveBlankLines|ScanBlankLines|30|curve file, 1 MiB blank / line ends"
   "curve_text_bench|ReadCurveAtTheBound|FromCharsAtTheBound|25|curve of 1000 points / from_chars"
   "curve_text_bench|ReadCurveMebibyteOfPoints|ScanMebibyteOfPoints|15|1 MiB of points / line ends"
+  "ride_log_bench|ReadGenericLog|GenericLogFloor|8|ride log, 45 000 rows / split, from_chars"
+  "ride_log_bench|ReadRaceChronoLog|RaceChronoLogFloor|3.5|RaceChrono log, 45 000 rows / same"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON
