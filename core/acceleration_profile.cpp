@@ -1,0 +1,370 @@
+#include "core/acceleration_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/sign_change.h"
+
+namespace vorlix::core {
+namespace {
+
+// Each interval kept has both integrals' error estimates below this share of their values, so
+// that a run's time and distance, sums of a few dozen of them, are off by 10⁻⁸ of themselves at
+// most: 10⁻⁶ s over a minute and a half. The estimate overstates the rule's error by far on
+// these smooth integrands: with 10⁻¹³ instead, no time of the default bike's 126 pairs over
+// 18 m to 10 km moves by more than 10⁻¹¹ s.
+constexpr double kRelativeTolerance = 1e-9;
+// A Newton step this small, against the width of its interval, ends the search for a distance.
+constexpr double kNewtonStep = 1e-13;
+constexpr int kMaxNewtonSteps = 60;
+// A Newton step shorter than this share of its interval has its integral taken on its own, by a
+// rule of lower degree that is as exact over so short a part.
+constexpr double kShortStep = 0.05;
+
+// The road's force at a speed, N: F_r(u) = A + B·(u + w)·|u + w|.
+double RoadForce(const RoadLoad& road, double speed) {
+  const double air = speed + road.headwind();
+  return road.rollingAndClimbing() + road.dragFactor() * air * std::fabs(air);
+}
+
+// A first guess at the point of [lo, hi] where the distance from lo is `wanted`, of `total` over
+// the whole interval, from the distance's slopes at both ends: the cubic through both ends with
+// those slopes, read the other way round. Where the run starts from rest, its distance grows as
+// the square of the speed at first.
+double InverseGuess(double slopeLo, double slopeHi, double lo, double hi, double total,
+                    double wanted) {
+  const double s = std::clamp(wanted / total, 0.0, 1.0);
+  const double width = hi - lo;
+  double guess = lo + width * s;
+  if (!(slopeLo > 0)) {
+    guess = lo + width * std::sqrt(s);
+  } else if (slopeHi > 0 && std::isfinite(slopeLo) && std::isfinite(slopeHi)) {
+    const double s2 = s * s;
+    const double s3 = s2 * s;
+    guess = (2 * s3 - 3 * s2 + 1) * lo + (s3 - 2 * s2 + s) * total / slopeLo +
+            (3 * s2 - 2 * s3) * hi + (s3 - s2) * total / slopeHi;
+  }
+  return guess > lo && guess < hi ? guess : lo + width * s;
+}
+
+}  // namespace
+
+double DriveSurplus(const RoadLoad& road, const DrivePiece& piece, double speed) {
+  const double engine = piece.intercept == 0 ? 0.0 : piece.intercept / speed;
+  return engine + piece.slope - RoadForce(road, speed);
+}
+
+MonotonicParts SplitMonotonic(const RoadLoad& road, double slope, double from, double to) {
+  MonotonicParts parts;
+  parts.ends[parts.count++] = from;
+  // Kept in order as they come: a handful of speeds.
+  const auto addInside = [&](double speed) {
+    if (!(speed > from && speed < to)) {
+      return;
+    }
+    std::size_t at = parts.count++;
+    for (; at > 0 && parts.ends[at - 1] > speed; --at) {
+      parts.ends[at] = parts.ends[at - 1];
+    }
+    parts.ends[at] = speed;
+  };
+  // The line minus P_r turns where P_r rises as steeply as the line, and P_r's formula changes
+  // at the tailwind's speed.
+  addInside(-road.headwind());
+  for (const double speed : road.speedsOfSlope(slope)) {
+    addInside(speed);
+  }
+  parts.ends[parts.count++] = to;
+  return parts;
+}
+
+std::optional<double> FirstSpeedNotDriven(const RoadLoad& road, const DrivePiece& piece) {
+  const auto surplus = [&](double speed) { return DriveSurplus(road, piece, speed); };
+  if (!(surplus(piece.from) > 0)) {
+    return piece.from;
+  }
+  const MonotonicParts parts = SplitMonotonic(road, piece.slope, piece.from, piece.to);
+  for (std::size_t j = 0; j + 1 < parts.count; ++j) {
+    if (!(surplus(parts.ends[j + 1]) > 0)) {
+      return FindSignChange(surplus, parts.ends[j], parts.ends[j + 1]);
+    }
+  }
+  return std::nullopt;
+}
+
+AccelerationProfile::AccelerationProfile(const RoadLoad& road, std::vector<DrivePiece> pieces,
+                                         bool approached, double cap)
+    : m_road(road), m_pieces(std::move(pieces)), m_approached(approached), m_cap(cap) {
+  m_cells.reserve(2 * m_pieces.size() + 2);
+  m_intervals.reserve(4 * m_pieces.size() + 8);
+  for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+    addCells(m_pieces[i]);
+  }
+  if (m_approached && !m_cells.empty()) {
+    m_cells.back().kind = CellKind::Approaching;
+  }
+  if (!m_cells.empty()) {
+    m_cells.front().start = {0.0, 0.0, m_cells.front().piece.from};
+  }
+}
+
+void AccelerationProfile::addCells(const DrivePiece& piece) {
+  // The speeds where the cell changes: the tailwind's speed, and where the cap starts or stops
+  // binding, i.e. where the surplus crosses mass × cap. Between two of them the surplus minus
+  // mass × cap is monotonic on either side of the tailwind's speed: a handful of crossings.
+  std::array<double, 16> ends{};
+  std::size_t count = 0;
+  ends[count++] = piece.from;
+  const double tailwind = -m_road.headwind();
+  const bool splitAtTailwind = tailwind > piece.from && tailwind < piece.to;
+  const std::array<double, 3> stretches{piece.from, splitAtTailwind ? tailwind : piece.to,
+                                        piece.to};
+  const double pull = piece.mass * m_cap;
+  const auto overCap = [&](double speed) { return DriveSurplus(m_road, piece, speed) - pull; };
+  for (std::size_t s = 0; s + 1 < stretches.size(); ++s) {
+    const double from = stretches[s];
+    const double to = stretches[s + 1];
+    if (!(to > from)) {
+      continue;
+    }
+    if (std::isfinite(pull)) {
+      const MonotonicParts parts = SplitMonotonic(m_road, piece.slope - pull, from, to);
+      for (std::size_t j = 0; j + 1 < parts.count; ++j) {
+        const double lo = parts.ends[j];
+        const double hi = parts.ends[j + 1];
+        if ((overCap(lo) > 0) != (overCap(hi) > 0)) {
+          const double crossing = FindSignChange(overCap, lo, hi);
+          if (crossing > ends[count - 1] && crossing < piece.to) {
+            ends[count++] = crossing;
+          }
+        }
+      }
+    }
+    if (to < piece.to && to > ends[count - 1]) {
+      ends[count++] = to;
+    }
+  }
+  ends[count++] = piece.to;
+  for (std::size_t j = 0; j + 1 < count; ++j) {
+    Cell cell;
+    cell.piece = piece;
+    cell.piece.from = ends[j];
+    cell.piece.to = ends[j + 1];
+    const double middle = (ends[j] + ends[j + 1]) / 2;
+    cell.kind = std::isfinite(pull) && overCap(middle) > 0 ? CellKind::Capped : CellKind::Free;
+    cell.side = middle + m_road.headwind() < 0 ? -1.0 : 1.0;
+    // Two cells of one kind and one side side by side are one.
+    if (!m_cells.empty() && m_cells.back().kind == cell.kind && m_cells.back().side == cell.side &&
+        m_cells.back().piece.to == cell.piece.from &&
+        m_cells.back().piece.intercept == piece.intercept &&
+        m_cells.back().piece.slope == piece.slope && m_cells.back().piece.mass == piece.mass) {
+      m_cells.back().piece.to = cell.piece.to;
+      continue;
+    }
+    m_cells.push_back(cell);
+  }
+}
+
+Integrals AccelerationProfile::integrand(const Cell& cell, double at) const {
+  const DrivePiece& piece = cell.piece;
+  if (cell.kind == CellKind::Approaching) {
+    // u = v∞ − e^(−q), du = (v∞ − u)·dq, and F − F_r = (u − v∞)·D(u), D being
+    // −α/(u·v∞) − σ·B·(u + v∞ + 2w) with σ the sign of u + w: dt = −m/D(u)·dq.
+    const double end = piece.to;
+    const double speed = end - std::exp(-at);
+    const double engine = piece.intercept == 0 ? 0.0 : -piece.intercept / (speed * end);
+    const double divided =
+        engine - cell.side * m_road.dragFactor() * (speed + end + 2 * m_road.headwind());
+    const double time = -piece.mass / divided;
+    return {time, speed * time};
+  }
+  const double time = piece.mass / DriveSurplus(m_road, piece, at);
+  return {time, at * time};
+}
+
+double AccelerationProfile::variableAt(const Cell& cell, double speed) const {
+  return cell.kind == CellKind::Approaching ? -std::log(cell.piece.to - speed) : speed;
+}
+
+double AccelerationProfile::speedAt(const Cell& cell, double variable) const {
+  return cell.kind == CellKind::Approaching ? cell.piece.to - std::exp(-variable) : variable;
+}
+
+void AccelerationProfile::integrate(std::size_t index) {
+  Cell& cell = m_cells[index];
+  if (index > 0) {
+    cell.start = m_cells[index - 1].end;
+  }
+  cell.firstInterval = m_intervals.size();
+  const double from = cell.piece.from;
+  const double to = cell.piece.to;
+  Integrals total;
+  switch (cell.kind) {
+    case CellKind::Capped:
+      total = {(to - from) / m_cap, (to - from) * (to + from) / (2 * m_cap)};
+      break;
+    case CellKind::Free:
+      total = IntegrateAdaptively([&](double u) { return integrand(cell, u); }, from, to,
+                                  kRelativeTolerance, m_intervals);
+      break;
+    case CellKind::Approaching: {
+      // Up to the last double below v∞: beyond it the bike's speed is v∞ to a double's
+      // precision.
+      const double last = to - std::nextafter(to, 0.0);
+      const double qFrom = variableAt(cell, from);
+      const double qTo = -std::log(last);
+      if (qTo > qFrom) {
+        total = IntegrateAdaptively([&](double q) { return integrand(cell, q); }, qFrom, qTo,
+                                    kRelativeTolerance, m_intervals);
+      }
+      break;
+    }
+  }
+  cell.endInterval = m_intervals.size();
+  cell.end = {cell.start.time + total.first, cell.start.distance + total.second, to};
+  cell.integrated = true;
+}
+
+std::size_t AccelerationProfile::cellAtSpeed(double speed) {
+  std::size_t index = 0;
+  for (;; ++index) {
+    if (index >= m_integrated) {
+      integrate(index);
+      m_integrated = index + 1;
+    }
+    if (index + 1 == m_cells.size() || speed < m_cells[index].piece.to) {
+      return index;
+    }
+  }
+}
+
+std::size_t AccelerationProfile::cellAtDistance(double distance) {
+  std::size_t index = 0;
+  for (;; ++index) {
+    if (index >= m_integrated) {
+      integrate(index);
+      m_integrated = index + 1;
+    }
+    if (index + 1 == m_cells.size() || distance < m_cells[index].end.distance) {
+      return index;
+    }
+  }
+}
+
+Integrals AccelerationProfile::partial(const Cell& cell, double variable) const {
+  if (cell.kind == CellKind::Capped) {
+    const double from = cell.piece.from;
+    return {(variable - from) / m_cap, (variable - from) * (variable + from) / (2 * m_cap)};
+  }
+  Integrals sum;
+  for (std::size_t i = cell.firstInterval; i < cell.endInterval; ++i) {
+    const QuadratureInterval& interval = m_intervals[i];
+    if (variable >= interval.to) {
+      sum += interval.value;
+      continue;
+    }
+    if (variable > interval.from) {
+      sum +=
+          GaussKronrod([&](double z) { return integrand(cell, z); }, interval.from, variable).value;
+    }
+    break;
+  }
+  return sum;
+}
+
+std::optional<RunPoint> AccelerationProfile::atSpeed(double speed) {
+  if (m_cells.empty() || !(speed >= startSpeed())) {
+    return std::nullopt;
+  }
+  if (m_approached ? !(speed < endSpeed()) : !(speed <= endSpeed())) {
+    return std::nullopt;
+  }
+  const Cell& cell = m_cells[cellAtSpeed(speed)];
+  if (speed >= cell.piece.to) {
+    return cell.end;
+  }
+  const Integrals part = partial(cell, variableAt(cell, speed));
+  return RunPoint{cell.start.time + part.first, cell.start.distance + part.second, speed};
+}
+
+RunPoint AccelerationProfile::atDistance(double distance) {
+  if (m_cells.empty()) {
+    return {};
+  }
+  const Cell& cell = m_cells[cellAtDistance(distance)];
+  if (!(distance < cell.end.distance)) {
+    // Past the last cell the bike holds its speed.
+    return {cell.end.time + (distance - cell.end.distance) / cell.end.speed, distance,
+            cell.end.speed};
+  }
+  const double wanted = distance - cell.start.distance;
+  if (cell.kind == CellKind::Capped) {
+    const double from = cell.piece.from;
+    const double speed =
+        std::clamp(std::sqrt(from * from + 2 * m_cap * wanted), from, cell.piece.to);
+    return {cell.start.time + (speed - from) / m_cap, distance, speed};
+  }
+  // The interval that holds the distance, then Newton's method on the variable within it,
+  // kept inside the bracket that the distances at its ends give.
+  Integrals before;
+  std::size_t i = cell.firstInterval;
+  for (; i + 1 < cell.endInterval; ++i) {
+    if (before.second + m_intervals[i].value.second > wanted) {
+      break;
+    }
+    before += m_intervals[i].value;
+  }
+  if (i >= cell.endInterval) {
+    return cell.end;
+  }
+  const QuadratureInterval& interval = m_intervals[i];
+  const double rest = wanted - before.second;
+  const auto integrandHere = [&](double z) { return integrand(cell, z); };
+  const double from = interval.from;
+  double lo = from;
+  double hi = interval.to;
+  const double width = hi - lo;
+  double z = InverseGuess(integrandHere(lo).second, integrandHere(hi).second, lo, hi,
+                          interval.value.second, rest);
+  Integrals part = GaussKronrod(integrandHere, from, z).value;
+  double time = before.first;
+  for (int step = 0; step < kMaxNewtonSteps; ++step) {
+    const double gap = part.second - rest;
+    const Integrals slope = integrandHere(z);
+    const double move = gap / slope.second;
+    if (gap < 0) {
+      lo = z;
+    } else {
+      hi = z;
+    }
+    const bool done = std::fabs(move) <= kNewtonStep * width;
+    double next = z - move;
+    if (done) {
+      // To first order: exact to a rounding for a step that small.
+      time = before.first + part.first - move * slope.first;
+      z = next;
+      break;
+    }
+    if (next > lo && next < hi && std::fabs(move) < kShortStep * width) {
+      // A short step: its own integral, added.
+      const Integrals added = Gauss5(integrandHere, z, next);
+      part.first += added.first;
+      part.second += added.second;
+    } else {
+      if (!(next > lo && next < hi)) {
+        next = lo + (hi - lo) / 2;
+      }
+      part = GaussKronrod(integrandHere, from, next).value;
+    }
+    z = next;
+    time = before.first + part.first;
+    if (!(hi - lo > kNewtonStep * width)) {
+      break;
+    }
+  }
+  return {cell.start.time + time, distance, speedAt(cell, z)};
+}
+
+}  // namespace vorlix::core
