@@ -22,6 +22,9 @@ constexpr int kMaxNewtonSteps = 60;
 // A Newton step shorter than this share of its interval has its integral taken on its own, by a
 // rule of lower degree that is as exact over so short a part.
 constexpr double kShortStep = 0.05;
+// The first stretch of q = −ln(v∞ − u) integrated towards v∞: the gap between the bike's speed
+// and v∞ shrinks by e⁸ over it.
+constexpr double kFirstStretch = 8.0;
 
 // The road's force at a speed, N: F_r(u) = A + B·(u + w)·|u + w|.
 double RoadForce(const RoadLoad& road, double speed) {
@@ -85,6 +88,14 @@ std::optional<double> FirstSpeedNotDriven(const RoadLoad& road, const DrivePiece
   if (!(surplus(piece.from) > 0)) {
     return piece.from;
   }
+  // Where the road's power bends upward over the whole piece, as it does everywhere without a
+  // tailwind, the line minus it is concave: positive at both ends, it is positive between.
+  if (road.isConvexOver(piece.from, piece.to)) {
+    if (surplus(piece.to) > 0) {
+      return std::nullopt;
+    }
+    return FindSignChange(surplus, piece.from, piece.to);
+  }
   const MonotonicParts parts = SplitMonotonic(road, piece.slope, piece.from, piece.to);
   for (std::size_t j = 0; j + 1 < parts.count; ++j) {
     if (!(surplus(parts.ends[j + 1]) > 0)) {
@@ -111,17 +122,24 @@ AccelerationProfile::AccelerationProfile(const RoadLoad& road, std::vector<Drive
 }
 
 void AccelerationProfile::addCells(const DrivePiece& piece) {
+  const double tailwind = -m_road.headwind();
+  const bool splitAtTailwind = tailwind > piece.from && tailwind < piece.to;
+  const double pull = piece.mass * m_cap;
+  if (!splitAtTailwind && !std::isfinite(pull)) {
+    Cell cell;
+    cell.piece = piece;
+    cell.side = piece.from + m_road.headwind() < 0 ? -1.0 : 1.0;
+    m_cells.push_back(cell);
+    return;
+  }
   // The speeds where the cell changes: the tailwind's speed, and where the cap starts or stops
   // binding, i.e. where the surplus crosses mass × cap. Between two of them the surplus minus
   // mass × cap is monotonic on either side of the tailwind's speed: a handful of crossings.
   std::array<double, 16> ends{};
   std::size_t count = 0;
   ends[count++] = piece.from;
-  const double tailwind = -m_road.headwind();
-  const bool splitAtTailwind = tailwind > piece.from && tailwind < piece.to;
   const std::array<double, 3> stretches{piece.from, splitAtTailwind ? tailwind : piece.to,
                                         piece.to};
-  const double pull = piece.mass * m_cap;
   const auto overCap = [&](double speed) { return DriveSurplus(m_road, piece, speed) - pull; };
   for (std::size_t s = 0; s + 1 < stretches.size(); ++s) {
     const double from = stretches[s];
@@ -198,6 +216,8 @@ void AccelerationProfile::integrate(std::size_t index) {
     cell.start = m_cells[index - 1].end;
   }
   cell.firstInterval = m_intervals.size();
+  cell.endInterval = cell.firstInterval;
+  cell.end = cell.start;
   const double from = cell.piece.from;
   const double to = cell.piece.to;
   Integrals total;
@@ -209,45 +229,70 @@ void AccelerationProfile::integrate(std::size_t index) {
       total = IntegrateAdaptively([&](double u) { return integrand(cell, u); }, from, to,
                                   kRelativeTolerance, m_intervals);
       break;
-    case CellKind::Approaching: {
-      // Up to the last double below v∞: beyond it the bike's speed is v∞ to a double's
-      // precision.
-      const double last = to - std::nextafter(to, 0.0);
-      const double qFrom = variableAt(cell, from);
-      const double qTo = -std::log(last);
-      if (qTo > qFrom) {
-        total = IntegrateAdaptively([&](double q) { return integrand(cell, q); }, qFrom, qTo,
-                                    kRelativeTolerance, m_intervals);
-      }
-      break;
-    }
+    case CellKind::Approaching:
+      cell.reached = variableAt(cell, from);
+      extendApproach(cell);
+      return;
   }
   cell.endInterval = m_intervals.size();
+  cell.reached = to;
   cell.end = {cell.start.time + total.first, cell.start.distance + total.second, to};
-  cell.integrated = true;
+  cell.complete = true;
+}
+
+void AccelerationProfile::extendApproach(Cell& cell) {
+  // Up to the last double below v∞: beyond it the bike's speed is v∞ to a double's precision.
+  const double end = cell.piece.to;
+  const double last = -std::log(end - std::nextafter(end, 0.0));
+  const double from = cell.reached;
+  // The stretches double: a few cover the forty or so units of q from the cell's start to v∞.
+  const double covered = from - variableAt(cell, cell.piece.from);
+  const double to = std::min(last, from + std::max(kFirstStretch, covered));
+  if (to > from) {
+    const Integrals added = IntegrateAdaptively([&](double q) { return integrand(cell, q); }, from,
+                                                to, kRelativeTolerance, m_intervals);
+    cell.endInterval = m_intervals.size();
+    cell.end.time += added.first;
+    cell.end.distance += added.second;
+  }
+  cell.reached = to;
+  cell.complete = !(to < last);
+  cell.end.speed = cell.complete ? end : speedAt(cell, to);
 }
 
 std::size_t AccelerationProfile::cellAtSpeed(double speed) {
-  std::size_t index = 0;
-  for (;; ++index) {
+  for (std::size_t index = 0;; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;
     }
-    if (index + 1 == m_cells.size() || speed < m_cells[index].piece.to) {
+    Cell& cell = m_cells[index];
+    if (index + 1 == m_cells.size()) {
+      while (!cell.complete && speed >= cell.end.speed) {
+        extendApproach(cell);
+      }
+      return index;
+    }
+    if (speed < cell.piece.to) {
       return index;
     }
   }
 }
 
 std::size_t AccelerationProfile::cellAtDistance(double distance) {
-  std::size_t index = 0;
-  for (;; ++index) {
+  for (std::size_t index = 0;; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;
     }
-    if (index + 1 == m_cells.size() || distance < m_cells[index].end.distance) {
+    Cell& cell = m_cells[index];
+    if (index + 1 == m_cells.size()) {
+      while (!cell.complete && !(distance < cell.end.distance)) {
+        extendApproach(cell);
+      }
+      return index;
+    }
+    if (distance < cell.end.distance) {
       return index;
     }
   }

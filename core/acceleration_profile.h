@@ -83,17 +83,22 @@ class AccelerationProfile {
   };
   struct Cell {
     CellKind kind = CellKind::Free;
-    DrivePiece piece;   // its speeds, mass and force
-    double side = 1.0;  // the sign of u + w over the cell
-    RunPoint start;     // where the cell begins
-    bool integrated = false;
+    DrivePiece piece;               // its speeds, mass and force
+    double side = 1.0;              // the sign of u + w over the cell
+    RunPoint start;                 // where the cell begins
     std::size_t firstInterval = 0;  // its intervals in m_intervals, in order
     std::size_t endInterval = 0;
-    RunPoint end;  // where it ends, once integrated
+    // How far it is integrated: the value of its variable and the point there. Up to its end
+    // but for the cell that approaches v∞, which is integrated in ever longer stretches of q
+    // as questions need them.
+    double reached = 0.0;
+    RunPoint end;
+    bool complete = false;
   };
 
   void addCells(const DrivePiece& piece);
   void integrate(std::size_t cell);
+  void extendApproach(Cell& cell);
   // Integrates the cells in order until the one that holds the speed or the distance.
   std::size_t cellAtSpeed(double speed);
   std::size_t cellAtDistance(double distance);
