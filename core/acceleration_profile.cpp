@@ -198,7 +198,13 @@ Integrals AccelerationProfile::integrand(const Cell& cell, double at) const {
     const double time = -piece.mass / divided;
     return {time, speed * time};
   }
-  const double time = piece.mass / DriveSurplus(m_road, piece, at);
+  // dt = m·du / (α/u + β − F_r(u)): with the clutch locked, m·u·du / (α + (β − F_r(u))·u), one
+  // division; slipping, α is 0 and the bike may be at rest.
+  const double air = at + m_road.headwind();
+  const double rest =
+      piece.slope - m_road.rollingAndClimbing() - m_road.dragFactor() * air * std::fabs(air);
+  const double time =
+      piece.intercept == 0 ? piece.mass / rest : piece.mass * at / (piece.intercept + rest * at);
   return {time, at * time};
 }
 

@@ -24,12 +24,14 @@ using namespace vorlix::core;
 // fourth-order Runge–Kutta method with a fixed step of 10⁻⁴ s on dv/dt = a(v), dx/dt = v. Over
 // the smooth parts its error per step is of the order of the step to the fifth power; a step
 // over which the acceleration jumps (at the lock-up, where the cap starts or stops binding, at
-// the limiter) is taken again in a thousand steps. Halving the step moves none of the times
-// below by more than 10⁻⁹ s, nor any speed by more than 10⁻⁸ km/h. A time or a speed between
+// the limiter), or whose stages look past such a jump, is taken again in a thousand steps.
+// Halving the step moves none of the times below by more than 10⁻⁹ s, nor any speed by more
+// than 10⁻⁸ km/h; over 500 random bikes, roads, clutches and starts the program and this
+// integration agreed to 2·10⁻⁷ s and 10⁻⁷ km/h. A time or a speed between
 // two steps comes from the cubic through both with their slopes, in the finer steps. The speed
 // reached is found by a scan of F − F_r from the start in steps of 10⁻⁴ m/s, halved down at the
 // first that is no longer positive, as top_speed_test finds its top speeds. Where a figure is
-// the issue's (the worked example) or a closed form's, it says so.
+// the worked example's, as the README gives it, or a closed form's, it says so.
 
 namespace {
 
@@ -71,7 +73,7 @@ double Circumference(const TyreSpec& tyre) {
   return c - tyre.CorrectionPercent * c / 100;
 }
 
-// The model of the issue, from its formulas.
+// The model, from its formulas.
 class Reference {
  public:
   explicit Reference(const Ride& ride) : m_ride(ride) {
@@ -200,7 +202,10 @@ std::vector<State> Integrate(const Reference& reference, double startSpeed, doub
   while ((trace.back().x < untilDistance || trace.back().v < untilSpeed) && trace.back().t < 3000) {
     const State& from = trace.back();
     State next = Step(reference, from, step);
-    if (reference.regime(next.v) != reference.regime(from.v)) {
+    // The method's stages look ahead by up to a step's worth of speed: a jump there counts too.
+    const int regime = reference.regime(from.v);
+    if (reference.regime(next.v) != regime ||
+        reference.regime(from.v + 2 * step * from.a) != regime) {
       next = Refine(reference, from, step).back();
     }
     trace.push_back(next);
@@ -338,7 +343,7 @@ class AccelerationTest : public QObject {
   void anyInputs();
 };
 
-// The issue's figures, to the 0.001 it gives them to.
+// The worked example's figures, to the 0.001 they are given to.
 void AccelerationTest::workedExample() {
   const Ride ride = Example();
   const Acceleration run = ModelOf(ride).accelerate(GearingOf(ride), ride.question);
@@ -997,7 +1002,7 @@ void AccelerationTest::ranking() {
   }
 }
 
-// The issue's figures for the example bike from rest over 201 m, on the worked example's tyre
+// The figures given for the example bike from rest over 201 m, on the worked example's tyre
 // (90/65-6.5 with no correction): the quickest pairs, 5/58, 5/59, 6/70 and 6/71, take 17.43 s,
 // held to 58–60 km/h by the limiter, and 8/64 takes 20.6 s. (On Form1's 110/50-6.5 at −4 % the
 // quickest are 5/59, 5/60, 6/71 and 6/72, and 8/64 takes 20.76 s.)
