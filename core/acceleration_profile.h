@@ -102,7 +102,10 @@ class AccelerationProfile {
   // Integrates the cells in order until the one that holds the speed or the distance.
   std::size_t cellAtSpeed(double speed);
   std::size_t cellAtDistance(double distance);
-  Integrals integrand(const Cell& cell, double at) const;
+  // Calls `use` with the cell's integrand: a function of its variable giving dt and dx per
+  // unit of it.
+  template <typename Use>
+  auto withIntegrand(const Cell& cell, Use use) const;
   // The cell's variable (the speed, or q) at a speed inside it, and back.
   double variableAt(const Cell& cell, double speed) const;
   double speedAt(const Cell& cell, double variable) const;
