@@ -52,7 +52,8 @@ struct RunPoint {
 // over the speed, exactly but for the quadrature's rounding: each piece with its own formula,
 // split where the cap on the acceleration starts or stops binding (there dt = du / a_max, in
 // closed form) and where a tailwind's speed bends the drag's formula. Free of the cap, the
-// integrals are taken by an adaptive Gauss–Kronrod quadrature to 10⁻¹¹ of each interval's value.
+// integrals are taken by an adaptive 15-point Gauss–Kronrod quadrature, whose times agree with
+// a far tighter one's to 10⁻¹² s; a speed at a distance comes from Newton's method on them.
 // Towards a speed v∞ only approached, 1/(F − F_r) grows without bound; there the speed is
 // written u = v∞ − e^(−q), and F − F_r = (u − v∞)·D(u) with D the exact divided difference,
 // whose integrands in q are smooth: a time to within a rounding of v∞ is finite, and past it the
