@@ -98,6 +98,7 @@ class SpeedTableTest : public QObject {
   void copyShortcutPutsTheTableOnTheClipboard();
   void tableEntriesInTheMenus();
   void copyAsAlignedText();
+  void copyAsTextSaysWhatWasCalculated();
   void saveAsCsv();
   void savedAfterCalculating();
   void saveFailureIsShown();
@@ -190,8 +191,8 @@ void SpeedTableTest::copyAsAlignedText() {
   QCOMPARE(lines.last(), QString());  // every line ends with a line break
 
   // First what each configuration is, in the short form of a setup's name with the locale's
-  // separator, then a blank line.
-  QCOMPARE(lines[0], "Configuration 1 : " + Localised("90/50-6.5, -2.5 %, 6×68"));
+  // separator, then a blank line. The tyre 1 typed since "Calculez" is not yet the table's.
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 6×68"));
   QCOMPARE(lines[1], "Configuration 2 : " + Localised("110/50-6.5, -4 %, 6×58"));
   QVERIFY2(lines[0].endsWith("6×68") && lines[1].endsWith("6×58"),
            qPrintable(lines.mid(0, 2).join('\n')));
@@ -228,6 +229,40 @@ void SpeedTableTest::copyAsAlignedText() {
   // clang-format on
   // The window's own texts are unchanged.
   QCOMPARE(w.shown("Text5"), Localised("4.75847060124714"));
+}
+
+// The heading says which configurations the numbers under it are of: those "Calculez" read last,
+// whatever was typed since, so that a forum post never puts one pair over another's speeds;
+// before any "Calculez", the fields as they are.
+void SpeedTableTest::copyAsTextSaysWhatWasCalculated() {
+  Form1Driver w;
+  const auto copied = [&] {
+    auto* field = w.text("Text5");
+    ContextMenuEntries(field, field->rect().center(), "Copier en texte");
+    return QGuiApplication::clipboard()->text().split('\n');
+  };
+  // The speed 1 of a line of the table, "10 000  59,92  …" read by its cells.
+  const auto speed1 = [](const QString& line) { return line.simplified().section(' ', -3, -3); };
+  w.type("Combo4", "8");
+  w.type("Combo5", "72");
+  QCOMPARE(copied()[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 8×72"));
+
+  w.click("Command1");
+  w.type("Combo5", "58");
+  w.type("Combo6", "90");
+  QStringList lines = copied();
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 8×72"));
+  QCOMPARE(lines[1], "Configuration 2 : " + Localised("110/50-6.5, -4 %, 6×68"));
+  // At 10 000 rev/min: 10 000 × 0,898822224680016 m × 60 / 1000 / (72/8) = 59,92 km/h.
+  QVERIFY2(lines[13].trimmed().startsWith("10 000"), qPrintable(lines[13]));
+  QCOMPARE(speed1(lines[13]), Localised("59.92"));
+
+  w.click("Command1");
+  lines = copied();
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 8×58"));
+  QCOMPARE(lines[1], "Configuration 2 : " + Localised("90/50-6.5, -4 %, 6×68"));
+  // 10 000 × 0,898822224680016 × 60 / 1000 / (58/8) = 74,39 km/h.
+  QCOMPARE(speed1(lines[13]), Localised("74.39"));
 }
 
 void SpeedTableTest::saveAsCsv() {

@@ -11,7 +11,6 @@
 #include "core/number_text.h"
 #include "core/readable_number.h"
 #include "core/setup.h"
-#include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/toolkit/field_text.h"
@@ -158,17 +157,17 @@ QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparat
   return lines;
 }
 
-QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs) {
+QString SpeedTableAlignedText(const Form& form, const ConfigurationTexts& calculated,
+                              char decimalSeparator) {
   QString text;
-  for (int configuration : {1, 2}) {
-    const std::string shortForm =
-        core::ShortForm(inputs.texts(configuration), inputs.io().decimalSeparator());
+  for (std::size_t k = 0; k < calculated.size(); ++k) {
+    const std::string shortForm = core::ShortForm(calculated[k], decimalSeparator);
     text += QString::fromUtf8(kConfigurationLine)
-                .arg(QString::fromUtf8(configuration::kConfiguration).arg(configuration),
+                .arg(QString::fromUtf8(configuration::kConfiguration).arg(k + 1),
                      QString::fromStdString(shortForm)) +
             '\n';
   }
-  return text + '\n' + Aligned(SpeedTableReadableLines(form, inputs.io().decimalSeparator()));
+  return text + '\n' + Aligned(SpeedTableReadableLines(form, decimalSeparator));
 }
 
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
