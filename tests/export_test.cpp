@@ -20,6 +20,7 @@
 using vorlix::storage::SetupStore;
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::ContextMenuEntries;
+using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
 using vorlix::test::Localised;
 using vorlix::test::Readable;
@@ -60,19 +61,36 @@ QRegularExpression CellsInARow(const QStringList& cells) {
 // Texts typed into the main window's fields, in this order: field name, text.
 using Typing = QList<std::pair<QString, QString>>;
 
-// What the sheet does not show as it should, each as "field: text": both configurations'
-// inputs as typed and results as the fields show them, and each column of the table on a line of
-// its own, its engine speed, both speeds and the difference one after the other in readable
-// form, the full texts of the fields nowhere.
+// Whether the rider types a configuration's field, as against a result.
+bool IsInput(vorlix::core::ConfigurationField field) {
+  using enum vorlix::core::ConfigurationField;
+  return field != Circumference && field != CorrectedCircumference && field != Ratio;
+}
+
+// What the sheet does not show as it should, each as "field: text": each row of both
+// configurations on a line of its own, its caption, then configuration 1's and 2's inputs as the
+// numbers they read as, in the locale's form ("6.50" typed is written 6,5 in French) so that they
+// read as numbers wherever the sheet's text is pasted, and their results as the fields show them;
+// and each column of the table on a line of its own, its engine speed, both speeds and the
+// difference one after the other in readable form, the full texts of the fields nowhere.
 QStringList MissingFromSheet(const QString& sheet, Form1Driver& w) {
   QStringList missing;
   for (const vorlix::ui::form1::ConfigurationFieldRow& row :
        vorlix::ui::form1::kConfigurationFields) {
+    QString caption = w.find<QLabel>(QString::fromUtf8(row.caption))->text();
+    if (!row.unit.empty()) {
+      caption += " (" + w.find<QLabel>(QString::fromUtf8(row.unit))->text() + ")";
+    }
+    QStringList cells = {caption};
     for (std::string_view control : row.controls) {
-      const QString name = QString::fromUtf8(control);
-      if (!sheet.contains(w.shown(name).trimmed())) {
-        missing << name + ": " + w.shown(name);
-      }
+      const QString shown = w.shown(QString::fromUtf8(control));
+      cells << (IsInput(row.field) ? QLocale::c()
+                                         .toString(ReadNumber(shown), 'g', 15)
+                                         .replace('.', ExpectedSeparator())
+                                   : shown.trimmed());
+    }
+    if (!sheet.contains(CellsInARow(cells))) {
+      missing << cells.join(" | ");
     }
   }
   for (const vorlix::ui::form1::SpeedColumn& column : vorlix::ui::form1::kSpeedColumns) {
@@ -264,10 +282,12 @@ void ExportTest::sheetSavedAsPdf_data() {
   // 10 000 rev/min × 0,898822224680016 m × 60 / 1000 / (68/6) = 47,58 km/h.
   QTest::newRow("defaults") << Typing{} << "sheet.pdf" << "sheet.pdf"
       << QStringList{"10 000", Localised("47.58"), Localised("47.58"), Localised("0.00")};
-  // Inputs as typed, "6.50" and " 58", and a custom engine speed with decimals, read whole.
+  // Inputs as the numbers they read as, "6.50" as 6.5, " 58" as 58 and "120 mm" as 120, and a
+  // custom engine speed with decimals, read whole.
   QTest::newRow("two different bikes")
-      << Typing{{"Combo1", "90"}, {"Combo3", "6.50"}, {"Combo4", "7"}, {"Combo8", "8"},
-                {"Combo9", "5"}, {"Combo10", " 58"}, {"Text2", "-2.5"}, {"Text20", "15500.5"}}
+      << Typing{{"Combo1", "90"}, {"Combo3", "6.50"}, {"Combo4", "7"}, {"Combo6", "120 mm"},
+                {"Combo8", "8"}, {"Combo9", "5"}, {"Combo10", " 58"}, {"Text2", "-2.5"},
+                {"Text20", "15500.5"}}
       << "sheet" << "sheet.pdf" << QStringList{};
   // What the fields show for a division by zero, and a name that is not a PDF's.
   QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << "sheet.txt" << "sheet.txt.pdf"

@@ -267,10 +267,15 @@ void SpeedTableTest::copyAsTextSaysWhatWasCalculated() {
 
 void SpeedTableTest::saveAsCsv() {
   TableDriver w;
-  // Typed texts read as the values they start with: one a spreadsheet would run as a formula,
-  // one with both separators and quotes.
-  w.type("Text2", "-4+0");
-  w.type("Combo9", "6;b,\"c\"");
+  // A configuration's inputs are written as the numbers they read as, in the locale's form: a
+  // rim typed with a period and a trailing zero, a text a spreadsheet would run as a formula, one
+  // with both separators and quotes. The table's own engine speed is a cell of the table,
+  // written as typed, where a formula stays text and the separators stay in one cell.
+  w.type("Combo3", "6.50");
+  w.type("Text2", "-4.5+0");
+  w.type("Combo9", "7;b,\"c\"");
+  const QString typedEngineSpeed = "=1;2,\"3\"";
+  w.type("Text20", typedEngineSpeed);
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QStringList proposed;
@@ -293,11 +298,13 @@ void SpeedTableTest::saveAsCsv() {
   // Semicolons where the comma is the decimal separator, commas where the period is; numbers
   // as they are, unquoted.
   const QChar separator = ExpectedSeparator() == ',' ? ';' : ',';
-  QVERIFY2(text.contains(separator + Localised("4.75847060124714") + separator), qPrintable(text));
+  QVERIFY2(text.contains(separator + w.shown("Text5") + separator), qPrintable(text));
   const QList<QStringList> rows = ReadCsv(text, separator);
   QCOMPARE(rows.size(), 15);
 
-  QCOMPARE(rows[0], kHeaderCells.split('\t'));
+  QStringList header = kHeaderCells.split('\t');
+  header.last() = "'" + typedEngineSpeed;
+  QCOMPARE(rows[0], header);
   const QList<std::pair<QString, QStringList>> tableRows = {{"Vitesse 1 Km/h", kSpeed1},
                                                             {"Vitesse 2 Km/h", kSpeed2},
                                                             {"Différence vitesses", kDifference}};
@@ -312,17 +319,18 @@ void SpeedTableTest::saveAsCsv() {
   QCOMPARE(rows[4], QStringList{QString()});
   QCOMPARE(rows[5], QStringList({"", "Configuration 1", "Configuration 2"}));
   // clang-format off
+  // The results as the fields show them: the tyre's 0,8642521391154 m enlarged by 4,5 % for
+  // configuration 1 and by 4 % for 2; 68/6 and 58/7.
   const QList<QStringList> configurations = {
       {"Largeur", "110", "110"},
       {"Rapport L/ hauteur", "50", "50"},
-      {"Taille", "6.5", "6.5"},
+      {"Taille", Localised("6.5"), Localised("6.5")},
       {"Bande de Roulement théorique mètres", Localised("0.8642521391154"), Localised("0.8642521391154")},
-      // The formula stays text in the sheet.
-      {"Pourcentage de correction %", "'-4+0", "-4"},
-      {"Bande de Roulement corrigée mètres", Localised("0.898822224680016"), Localised("0.898822224680016")},
-      {"Pignon", "6", "6;b,\"c\""},
+      {"Pourcentage de correction %", Localised("-4.5"), "-4"},
+      {"Bande de Roulement corrigée mètres", Localised("0.903143485375593"), Localised("0.898822224680016")},
+      {"Pignon", "6", "7"},
       {"Couronne", "68", "58"},
-      {"Couple de transmission", Localised("11.3333333333333"), Localised("9.66666666666667")},
+      {"Couple de transmission", Localised("11.3333333333333"), Localised("8.28571428571429")},
   };
   // clang-format on
   QCOMPARE(rows.mid(6), configurations);

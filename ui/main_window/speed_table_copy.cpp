@@ -101,6 +101,12 @@ QString Aligned(const QList<QStringList>& lines) {
   return text;
 }
 
+// Whether the rider types the field, as against a result "Calculez" writes.
+bool IsInput(core::ConfigurationField field) {
+  return std::any_of(core::kSetupFields.begin(), core::kSetupFields.end(),
+                     [field](const core::SetupField& input) { return input.field == field; });
+}
+
 void AppendCsvLine(QByteArray& csv, const QStringList& cells, char decimalSeparator) {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(cells.size()));
@@ -170,6 +176,16 @@ QString SpeedTableAlignedText(const Form& form, const ConfigurationTexts& calcul
   return text + '\n' + Aligned(SpeedTableReadableLines(form, decimalSeparator));
 }
 
+QString ConfigurationCell(const Form& form, const form1::ConfigurationFieldRow& row,
+                          int configuration, char decimalSeparator) {
+  const std::string_view control = row.controls[configuration == 2 ? 1 : 0];
+  if (!IsInput(row.field)) {
+    return CellText(form, control);
+  }
+  const FieldText io(decimalSeparator);
+  return io.format(io.read(form.shown(control)));
+}
+
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
   // The byte order mark tells a spreadsheet that the file is UTF-8.
   QByteArray csv = "\xEF\xBB\xBF";
@@ -180,10 +196,11 @@ QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
   const QString heading = QString::fromUtf8(configuration::kConfiguration);
   AppendCsvLine(csv, {QString(), heading.arg(1), heading.arg(2)}, decimalSeparator);
   for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
-    AppendCsvLine(csv,
-                  {LabelCell(form, row.caption, row.unit), CellText(form, row.controls[0]),
-                   CellText(form, row.controls[1])},
-                  decimalSeparator);
+    AppendCsvLine(
+        csv,
+        {LabelCell(form, row.caption, row.unit), ConfigurationCell(form, row, 1, decimalSeparator),
+         ConfigurationCell(form, row, 2, decimalSeparator)},
+        decimalSeparator);
   }
   return csv;
 }

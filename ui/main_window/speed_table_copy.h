@@ -12,6 +12,10 @@ namespace vorlix::ui {
 
 class Form;
 
+namespace form1 {
+struct ConfigurationFieldRow;
+}  // namespace form1
+
 // The six texts of both configurations, configuration 1's first.
 using ConfigurationTexts = std::array<core::SetupTexts, 2>;
 
@@ -40,8 +44,15 @@ QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparat
 QString SpeedTableAlignedText(const Form& form, const ConfigurationTexts& calculated,
                               char decimalSeparator);
 
-// The table's rows, then both configurations' inputs and results, as a CSV file in UTF-8 that a
-// spreadsheet of the locale opens as a table.
+// A field of a configuration, 1 or 2, as the printed sheet and the CSV file write it: an input
+// as the number it reads as, read as "Calculez" reads it and written in the locale's form ("6.5"
+// typed in French is written 6,5, "-4+0" is written -4), so that a spreadsheet of the locale
+// reads it as a number; a result as its field shows it.
+QString ConfigurationCell(const Form& form, const form1::ConfigurationFieldRow& row,
+                          int configuration, char decimalSeparator);
+
+// The table's rows, then both configurations' inputs and results (ConfigurationCell), as a CSV
+// file in UTF-8 that a spreadsheet of the locale opens as a table.
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator);
 
 }  // namespace vorlix::ui
