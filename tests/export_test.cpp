@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
@@ -149,6 +151,38 @@ QList<Word> SheetWords(const QString& path) {
   return words;
 }
 
+// Once the sheet's preview is open, presses its printer button and gives the print dialog that
+// opens to `answer`, which closes it; the preview is then closed unless it printed.
+void PrintFromThePreview(QWidget* over, const std::function<void(QPrintDialog*)>& answer) {
+  // Should a dialog not close, the test must not hang.
+  QTimer::singleShot(5000, over, [] {
+    while (QWidget* dialog = QApplication::activeModalWidget()) {
+      dialog->close();
+    }
+  });
+  QTimer::singleShot(0, over, [answer] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) {
+      return;
+    }
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (auto* button : preview->findChildren<QToolButton*>()) {
+      if (button->defaultAction() != nullptr && button->defaultAction()->text() == print) {
+        QTimer::singleShot(0, preview, [answer] {
+          if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            answer(dialog);
+          }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+      }
+    }
+    if (preview->isVisible()) {
+      preview->reject();
+    }
+  });
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Typing)
@@ -170,6 +204,7 @@ class ExportTest : public QObject {
   void sheetNamesTheSetups();
   void printPreviewOfOnePage_data();
   void printPreviewOfOnePage();
+  void printToFileStartsInTheLastPdfFolder();
 
  private:
   QTemporaryDir m_folder;
@@ -563,6 +598,48 @@ void ExportTest::printPreviewOfOnePage() {
   QCOMPARE(over, window);
   QCOMPARE(layout.orientation(), QPageLayout::Landscape);
   QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+}
+
+// The print dialog's "Print to File" proposes the sheet in the folder the last PDF was saved in,
+// as "Enregistrer en PDF…" does; a sheet printed to a file is a PDF saved there, and the next save
+// starts beside it.
+void ExportTest::printToFileStartsInTheLastPdfFolder() {
+  AnalysisWindowDriver w;
+  QTemporaryDir saved;
+  QTemporaryDir printed;
+  QVERIFY(saved.isValid() && printed.isValid());
+  QString proposed;
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString& path) {
+    proposed = path;
+    return saved.filePath("premier.pdf");
+  });
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer en PDF…");
+  QVERIFY(QFile::exists(saved.filePath("premier.pdf")));
+
+  // Ctrl+P in the window that has the keyboard, then the preview's printer button.
+  const auto print = [&](const std::function<void(QPrintDialog*)>& answer) {
+    w.widget().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget()));
+    PrintFromThePreview(&w.widget(), answer);
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+  };
+  QString offered;
+  print([&](QPrintDialog* dialog) {
+    offered = dialog->findChild<QLineEdit*>("filename")->text();
+    dialog->reject();
+  });
+  QCOMPARE(offered, saved.filePath("Feuille des vitesses.pdf"));
+
+  const QString path = printed.filePath("sortie.pdf");
+  print([&](QPrintDialog* dialog) {
+    Form1Driver::retype(dialog->findChild<QLineEdit*>("filename"), path);
+    dialog->accept();
+  });
+  QVERIFY(QFile::exists(path));
+  QVERIFY(Poppler("pdftotext", {path, "-"}).contains("Configuration 2"));
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer en PDF…");
+  QCOMPARE(proposed, printed.filePath("Feuille des vitesses.pdf"));
 }
 
 QTEST_MAIN(ExportTest)
