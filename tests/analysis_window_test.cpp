@@ -561,13 +561,16 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
                                      << "";
   QTest::newRow("measured speed in words") << Typing{} << "10000"
                                            << "abc"
-                                           << "La vitesse mesurée doit être supérieure à zéro.";
+                                           << "La vitesse mesurée n'est pas un nombre.";
   QTest::newRow("measured speed negative") << Typing{} << "10000"
                                            << "-40"
                                            << "La vitesse mesurée doit être supérieure à zéro.";
   QTest::newRow("engine speed 0") << Typing{} << "0"
                                   << "40"
                                   << "Les tours moteur doivent être supérieurs à zéro.";
+  QTest::newRow("engine speed in words") << Typing{} << "tr/min"
+                                         << "40"
+                                         << "Les tours moteur ne sont pas un nombre.";
   QTest::newRow("no tyre") << Typing{{"Combo1", "0"}, {"Combo2", "0"}, {"Combo3", "0"}} << "10000"
                            << "40"
                            << "La bande de roulement théorique du pneumatique 1 est nulle ou "
@@ -612,6 +615,7 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet_data() {
   QTest::addColumn<QString>("message");  // the line of what the tab answers or refuses
   QTest::addColumn<QString>("speedHint");
   QTest::addColumn<QString>("speedRefused");
+  QTest::addColumn<QString>("speedNotANumber");
   QTest::addColumn<QString>("engineSpeedHint");
   // clang-format off
   QTest::newRow("Étalonnage") << 1 << "CalibrationMeasuredSpeed" << "CalibrationEngineSpeed"
@@ -619,19 +623,22 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet_data() {
       << "Tapez la vitesse mesurée à ces tours moteur : le pourcentage de correction qui la "
          "donne s'affichera ici."
       << "La vitesse mesurée doit être supérieure à zéro."
+      << "La vitesse mesurée n'est pas un nombre."
       << "Tapez les tours moteur auxquels la vitesse a été mesurée.";
   QTest::newRow("Recherche de rapport") << 2 << "SearchTargetSpeed" << "SearchEngineSpeed"
       << "SearchHint" << "SearchMessage"
       << "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche "
          "au plus éloigné."
       << "La vitesse visée doit être supérieure à zéro."
+      << "La vitesse visée n'est pas un nombre."
       << "Tapez les tours moteur auxquels la vitesse visée doit être atteinte.";
   // clang-format on
 }
 
 // A tab opened with its speed still empty says what to type; it refuses what was typed and does
-// not read as a speed above zero, and says what to type again once the field is emptied. The
-// engine speed, typed already, is treated alike when the rider empties it.
+// not read as a speed above zero, in its own words when it holds no number at all, and says what
+// to type again once the field is emptied. The engine speed, typed already, is treated alike when
+// the rider empties it.
 void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   QFETCH(int, tab);
   QFETCH(QString, speed);
@@ -640,6 +647,7 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   QFETCH(QString, message);
   QFETCH(QString, speedHint);
   QFETCH(QString, speedRefused);
+  QFETCH(QString, speedNotANumber);
   QFETCH(QString, engineSpeedHint);
   AnalysisDriver w;
   w.open();
@@ -657,9 +665,12 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   // "Calculez" brings the tab up to date, and the field is still to be typed.
   w.click("Command1");
   QCOMPARE(shown(), speedHint);
-  for (const char* refused : {"abc", "0", "-40", "-"}) {
-    w.typeIn(speed, Localised(refused));
-    QCOMPARE(shown(), speedRefused);
+  const QList<std::pair<QString, QString>> refusals = {
+      {"abc", speedNotANumber}, {"-", speedNotANumber}, {"km/h 40", speedNotANumber},
+      {"0", speedRefused},      {"-40", speedRefused},  {"0abc", speedRefused}};
+  for (const auto& [refused, said] : refusals) {
+    w.typeIn(speed, refused);
+    QCOMPARE(shown(), said);
     w.typeIn(speed, QString());
     QCOMPARE(shown(), speedHint);
   }
@@ -673,6 +684,8 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   QCOMPARE(shown(), engineSpeedHint);
   w.typeIn(engineSpeed, "0");
   QCOMPARE(shown(), "Les tours moteur doivent être supérieurs à zéro.");
+  w.typeIn(engineSpeed, "abc");
+  QCOMPARE(shown(), "Les tours moteur ne sont pas un nombre.");
 }
 
 void AnalysisWindowTest::searchRanksAndApplies() {
