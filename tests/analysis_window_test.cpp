@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -184,6 +185,7 @@ class AnalysisWindowTest : public QObject {
   void chainPitchFromTheList();
   void chainRefusals_data();
   void chainRefusals();
+  void chainSaysWhatToType();
   void chainKeptBetweenRuns();
   void chainStoredValuesThatDoNotRead_data();
   void chainStoredValuesThatDoNotRead();
@@ -913,11 +915,13 @@ void AnalysisWindowTest::chainRefusals_data() {
       "chevauchent : l'entraxe doit dépasser la somme de leurs rayons.";
   const QString range = "Ces valeurs dépassent les limites du calcul.";
   // clang-format off
-  QTest::newRow("no centre distance")        << Typing{} << ""   << ""       << ""       << centre;
   QTest::newRow("centre distance negative")  << Typing{} << ""   << "-330"   << ""       << centre;
-  QTest::newRow("centre distance in words")  << Typing{} << ""   << "abc"    << ""       << centre;
+  QTest::newRow("centre distance 0abc")      << Typing{} << ""   << "0abc"   << ""       << centre;
+  // What holds no number is said to be none.
+  QTest::newRow("centre distance in words")  << Typing{} << ""   << "abc"    << ""       << "L'entraxe n'est pas un nombre.";
   QTest::newRow("pitch 0")                   << Typing{} << "0"  << "330"    << ""       << pitch;
-  QTest::newRow("pitch as a chain's name")   << Typing{} << "T8" << "330"    << ""       << pitch;
+  QTest::newRow("pitch as a chain's name")   << Typing{} << "T8" << "330"    << ""       << "Le pas de la chaîne n'est pas un nombre.";
+  QTest::newRow("links in words")            << Typing{} << ""   << "330"    << "maillons" << "Les maillons de la chaîne ne sont pas un nombre.";
   QTest::newRow("links 0")                   << Typing{} << ""   << "330"    << "0"      << links;
   QTest::newRow("links not whole")           << Typing{} << ""   << "330"    << "121.5"  << links;
   QTest::newRow("links negative")            << Typing{} << ""   << "330"    << "-122"   << links;
@@ -955,16 +959,55 @@ void AnalysisWindowTest::chainRefusals() {
   // A chain tab that answered first, so that emptying its results shows.
   w.openChain(QString(), "330", QString());
   w.openChain(Localised(pitch), Localised(centreDistance), Localised(links));
-  if (centreDistance.isEmpty()) {
-    w.typeIn("ChainCentreDistance", QString());
-  }
   QCOMPARE(w.in<QLabel>("ChainMessage")->text(), message);
+  QVERIFY(!w.in<QLabel>("ChainHint")->isVisible());
   QCOMPARE(w.chainResults(), QStringList(8, QString()));
   QStringList after;
   for (const QString& name : mainFields) {
     after << w.shown(name);
   }
   QCOMPARE(after, before);
+}
+
+// The tab opens, on a first run, with the centre distance still to be measured: it says what to
+// type, in a line a reader reads where it stands but does not announce, and refuses nothing until
+// something is typed; emptied again, a field brings what to type back. The pitch alike.
+void AnalysisWindowTest::chainSaysWhatToType() {
+  AnalysisDriver w;
+  w.openChain(QString(), QString(), QString());
+  auto* hint = w.in<QLabel>("ChainHint");
+  auto* message = w.in<QLabel>("ChainMessage");
+  // What the rider sees: the one line or the other, never both.
+  const auto shown = [&] {
+    if (!hint->isVisible()) {
+      return message->text();
+    }
+    return message->text().isEmpty() ? hint->text() : QStringLiteral("both lines");
+  };
+  const QString centreHint =
+      "Tapez l'entraxe mesuré sur la moto, configuration 1 montée : la chaîne de chaque "
+      "configuration s'affichera ici.";
+  QCOMPARE(shown(), centreHint);
+  QVERIFY(QAccessible::queryAccessibleInterface(hint)->role() != QAccessible::Notification);
+  QCOMPARE(w.chainResults(), QStringList(8, QString()));
+  // Blanks are nothing typed, nor is a chain left empty.
+  w.typeIn("ChainCentreDistance", "   ");
+  QCOMPARE(shown(), centreHint);
+  w.typeIn("ChainCentreDistance", "abc");
+  QCOMPARE(shown(), "L'entraxe n'est pas un nombre.");
+  w.typeIn("ChainCentreDistance", QString());
+  QCOMPARE(shown(), centreHint);
+  w.typeIn("ChainCentreDistance", "330");
+  QCOMPARE(shown(), QString());
+  QCOMPARE(w.chainResults().first(), Localised("121.86"));
+
+  w.typeInCombo("ChainPitch", QString());
+  QCOMPARE(shown(),
+           "Choisissez la chaîne de la moto dans la liste, ou tapez son pas en mm : la "
+           "chaîne de chaque configuration s'affichera ici.");
+  QCOMPARE(w.chainResults(), QStringList(8, QString()));
+  w.typeInCombo("ChainPitch", "-8");
+  QCOMPARE(shown(), "Le pas de la chaîne doit être un nombre supérieur à zéro.");
 }
 
 void AnalysisWindowTest::chainKeptBetweenRuns() {
