@@ -34,6 +34,10 @@ QLabel& ReservedLabel::measure(const QString& text) const {
   return label;
 }
 
+bool ReservedLabel::hasHeightForWidth() const {
+  return wordWrap() || QLabel::hasHeightForWidth();
+}
+
 int ReservedLabel::heightForWidth(int width) const {
   const int own = QLabel::heightForWidth(width);
   if (m_reserved.isEmpty() || !wordWrap()) {

@@ -21,6 +21,9 @@ class ReservedLabel : public QLabel {
   // come.
   void reserveRoomFor(const QStringList& texts);
 
+  // A label that wraps is as tall as its width lets it be, whether it was given a text yet or
+  // not: QLabel says so only once it has been.
+  bool hasHeightForWidth() const override;
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -16,11 +16,14 @@ class ScrollPage : public QScrollArea {
   // `page` is laid out inside, as wide as the view and as tall as it needs.
   ScrollPage(QWidget* page, QWidget* parent);
 
-  // Scrolls as little as needed to show `widget`, once the page has placed it anew.
+  // Scrolls as little as needed to show `widget`, where the page places it once laid out anew.
   void bringIntoView(QWidget* widget);
 
  private:
   void focusChange(QWidget* old, QWidget* now);
 };
+
+// Asks the page `widget` stands on, where it stands on one, to bring it into view.
+void BringIntoView(QWidget* widget);
 
 }  // namespace vorlix::ui
