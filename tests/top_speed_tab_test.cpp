@@ -1275,7 +1275,11 @@ void TopSpeedTabTest::nothingMovesWhenATextComes() {
 
 void TopSpeedTabTest::smallWindows_data() {
   QTest::addColumn<QSize>("window");
+  // Beside Form1 on a screen of 1366 × 768 the window opens 654 px wide, and 860 px where there
+  // is room.
+  QTest::newRow("beside the main window") << QSize(654, 600);
   QTest::newRow("the window's first size") << QSize(812, 600);
+  QTest::newRow("its own") << QSize(860, 600);
   QTest::newRow("a laptop's screen") << QSize(1366, 768);
 }
 

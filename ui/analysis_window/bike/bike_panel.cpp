@@ -58,7 +58,7 @@ static_assert(kFieldControls.size() == core::kBikeInputFields.size());
 // shows a few points before it scrolls.
 constexpr int kFieldWidth = 100;
 constexpr int kVisiblePoints = 6;
-constexpr int kColumnSpacing = 12;
+constexpr int kColumnSpacing = 6;
 constexpr int kAirDensityDecimals = 4;  // kg/m³: 1,2041 at 0 m and 20 °C
 // What a paste reads at most, as an import does.
 constexpr qsizetype kMaxPastedBytes = 1024 * 1024;
@@ -189,12 +189,14 @@ void BikePanel::layOut() {
   unitRow->addWidget(unitLabel);
   unitRow->addWidget(m_powerUnit);
   unitRow->addStretch();
-  unitRow->addWidget(m_importCurve);
+  // The import on a line of its own: the column stays as narrow as its two buttons, and the
+  // panel fits the window's first width on a screen of 1366 × 768.
   auto* curveColumn = new QVBoxLayout;
   curveColumn->addWidget(curveLabel);
   curveColumn->addWidget(m_curve);
   curveColumn->addLayout(pointButtons);
   curveColumn->addLayout(unitRow);
+  curveColumn->addWidget(m_importCurve, 0, Qt::AlignLeft);
   curveColumn->addStretch();
 
   auto* fields = new QFormLayout;

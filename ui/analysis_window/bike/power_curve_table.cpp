@@ -13,7 +13,9 @@ PowerCurveTable::PowerCurveTable(const FieldText& io, QWidget* parent)
     : QTableWidget(0, kColumns, parent), m_io(io) {
   setHorizontalHeaderLabels({QString::fromUtf8(analysis::kEngineSpeedLabel),
                              QString::fromUtf8(analysis::kCurvePowerColumn)});
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The engine speeds as wide as their header, the powers across the rest.
+  horizontalHeader()->setSectionResizeMode(kEngineSpeed, QHeaderView::ResizeToContents);
+  horizontalHeader()->setSectionResizeMode(kPower, QHeaderView::Stretch);
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every change of a cell, a point added or taken out, is a new curve.
   connect(model(), &QAbstractItemModel::dataChanged, this, &PowerCurveTable::modelChange);
@@ -120,6 +122,12 @@ int PowerCurveTable::insertPoints(std::span<const core::PowerPoint> points) {
 void PowerCurveTable::setPowerUnitName(const QString& unit) {
   setHorizontalHeaderItem(
       kPower, new QTableWidgetItem(QString::fromUtf8(analysis::kCurvePowerColumn).arg(unit)));
+  // The table is never so narrow as to cut the headers, while its points fit in it.
+  int width = 2 * frameWidth() + verticalHeader()->sizeHint().width();
+  for (int column = 0; column < kColumns; ++column) {
+    width += horizontalHeader()->sectionSizeHint(column);
+  }
+  setMinimumWidth(width);
 }
 
 }  // namespace vorlix::ui
