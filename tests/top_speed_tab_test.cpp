@@ -1290,6 +1290,8 @@ void TopSpeedTabTest::smallWindows() {
   QFETCH(QSize, window);
   TopSpeedDriver w(kWorkedExample);
   w.resize(window);
+  // As the tables are once the rider types: each answer fills them again.
+  w.typeIn("topSpeedMeasuredSpeed", "70");
   QCOMPARE(w.page()->horizontalScrollBar()->isVisible(), false);
   QStringList legend;
   for (QGraphicsItem* item : w.in<QChartView>("topSpeedChart")->scene()->items()) {

@@ -5,8 +5,9 @@
 namespace vorlix::ui {
 namespace {
 
-// Room left around a control brought into view, px: its neighbours show a little.
-constexpr int kMargin = 12;
+// Room left around a control brought into view, px, as Qt's scroll areas leave: the line under a
+// field, where what it gives is said, shows with it.
+constexpr int kMargin = 50;
 
 }  // namespace
 
