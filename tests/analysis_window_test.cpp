@@ -199,9 +199,12 @@ class AnalysisWindowTest : public QObject {
   void chartTextAlternative_data();
   void chartTextAlternative();
   void escapeClosesTheWindow();
+  void chartMenuSavesAndCopies_data();
+  void chartMenuSavesAndCopies();
 
  private:
   vorlix::test::SettingsSandbox m_settings;
+  QTemporaryDir m_pictures;
 };
 
 // The chain tab keeps the rider's bike in the user's settings: the tests keep theirs in a folder
@@ -1322,6 +1325,57 @@ void AnalysisWindowTest::escapeClosesTheWindow() {
   // Kept, and shown again as it was left.
   QCOMPARE(w.open(), analysis);
   QCOMPARE(w.in<QLineEdit>("SearchTargetSpeed")->text(), "7");
+}
+
+void AnalysisWindowTest::chartMenuSavesAndCopies_data() {
+  QTest::addColumn<QString>("tab");
+  QTest::addColumn<QString>("chart");
+  QTest::addColumn<QString>("file");  // where its picture is saved
+  QTest::addColumn<QString>("proposed");
+  QTest::newRow("Graphique") << "Graphique"
+                             << "Chart"
+                             << "ChartImageFile"
+                             << "Graphique.png";
+  QTest::newRow("Vitesse de pointe") << "Vitesse de pointe"
+                                     << "topSpeedChart"
+                                     << "PowerChartImageFile"
+                                     << "Puissance selon la vitesse.png";
+}
+
+// Each chart's context menu saves its picture or copies it to the clipboard, the same picture:
+// the chart as the screen shows it, at the screen's pixel ratio.
+void AnalysisWindowTest::chartMenuSavesAndCopies() {
+  QFETCH(QString, tab);
+  QFETCH(QString, chart);
+  QFETCH(QString, file);
+  QFETCH(QString, proposed);
+  QVERIFY(m_pictures.isValid());
+  AnalysisDriver w;
+  QWidget* analysis = w.open();
+  analysis->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(analysis));
+  w.showTab(tab);
+  auto* view = w.in<QChartView>(chart);
+  // Tab brings the chart into view, where it stands down a page that scrolls.
+  view->setFocus(Qt::TabFocusReason);
+  const QPoint centre = view->viewport()->rect().center();
+  const QString path = m_pictures.filePath(chart + ".png");
+  QString asked;
+  w.saveFile(file)->setQuestion([&](const QString& offered) {
+    asked = offered;
+    return path;
+  });
+  QCOMPARE(ContextMenuEntries(view->viewport(), centre, "Enregistrer l'image…"),
+           (QStringList{"Enregistrer l'image…", "Copier l'image"}));
+  QCOMPARE(QFileInfo(asked).fileName(), proposed);
+  QImage saved;
+  QVERIFY(saved.load(path, "PNG"));
+  QApplication::clipboard()->clear();
+  ContextMenuEntries(view->viewport(), centre, "Copier l'image");
+  const QImage copied = QApplication::clipboard()->image();
+  QCOMPARE(copied.size(), view->size() * view->devicePixelRatioF());
+  QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+           saved.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(AnalysisWindowTest)

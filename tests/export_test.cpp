@@ -261,7 +261,7 @@ void ExportTest::chartPicture() {
   });
   const QStringList entries = ContextMenuEntries(
       view->viewport(), view->viewport()->rect().center(), "Enregistrer l'image…");
-  QCOMPARE(entries, QStringList{"Enregistrer l'image…"});
+  QCOMPARE(entries, (QStringList{"Enregistrer l'image…", "Copier l'image"}));
   QCOMPARE(QFileInfo(proposed).fileName(), "Graphique.png");
 
   const QString path = m_folder.filePath(saved);
