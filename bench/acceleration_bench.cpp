@@ -95,7 +95,7 @@ void TopSpeedKeystrokeFloor(benchmark::State& state) {
 BENCHMARK(TopSpeedKeystrokeFloor)->Unit(benchmark::kMicrosecond);
 
 void AccelerationOneConfiguration(benchmark::State& state) {
-  const AccelerationModel model(ExampleBikeInputs(), ClutchInputs{});
+  const AccelerationModel model(ExampleBikeInputs());
   const AccelerationQuestion question;
   for (auto _ : state) {
     const Acceleration run = model.accelerate(Gearing(kConfiguration), question);
@@ -106,7 +106,7 @@ void AccelerationOneConfiguration(benchmark::State& state) {
 BENCHMARK(AccelerationOneConfiguration)->Unit(benchmark::kMicrosecond);
 
 void AccelerationRankPairs(benchmark::State& state) {
-  const AccelerationModel model(ExampleBikeInputs(), ClutchInputs{});
+  const AccelerationModel model(ExampleBikeInputs());
   const AccelerationQuestion question;
   for (auto _ : state) {
     const std::vector<PairAcceleration> pairs =
@@ -118,7 +118,7 @@ void AccelerationRankPairs(benchmark::State& state) {
 BENCHMARK(AccelerationRankPairs)->Unit(benchmark::kMicrosecond);
 
 void AccelerationSpeedReached(benchmark::State& state) {
-  const AccelerationModel model(ExampleBikeInputs(), ClutchInputs{});
+  const AccelerationModel model(ExampleBikeInputs());
   for (auto _ : state) {
     const SpeedReached reached = model.speedReached(Gearing(kConfiguration));
     benchmark::DoNotOptimize(reached.speed);

@@ -122,12 +122,13 @@ struct AccelerationModel::Launch {
   bool neverLocks = false;
 };
 
-AccelerationModel::AccelerationModel(const BikeInputs& bike, const ClutchInputs& clutch)
+AccelerationModel::AccelerationModel(const BikeInputs& bike)
     : m_bike(bike),
-      m_clutchProblem(CheckClutch(clutch, m_bike)),
       m_mass(bike.mass),
       m_efficiency(bike.efficiencyPercent / kPercentDivisor),
-      m_clutch(clutch) {}
+      m_stallSpeed(bike.stallSpeed),
+      m_engineInertia(bike.engineInertia * kInertiaUnit),
+      m_wheelInertia(bike.wheelInertia * kInertiaUnit) {}
 
 AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
                                                      Quantity ratio, double startSpeed) const {
@@ -151,16 +152,14 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
   // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
   const double perEngineSpeed = circumference / (kMinutesPerHour * gear);
   const double topEngineSpeed = m_bike.topEngineSpeed();
-  const double stallSpeed = m_clutch.stallSpeed;
+  const double stallSpeed = m_stallSpeed;
   const double topSpeed = perEngineSpeed * topEngineSpeed;
   const double lockSpeed = perEngineSpeed * stallSpeed;
   // 1/r, and k = R/r.
   const double perWheelRadius = 2 * std::numbers::pi / circumference;
   const double engineTurns = gear * perWheelRadius;
-  launch.slippingMass =
-      m_mass + m_clutch.wheelInertia * kInertiaUnit * perWheelRadius * perWheelRadius;
-  launch.lockedMass =
-      launch.slippingMass + m_clutch.engineInertia * kInertiaUnit * engineTurns * engineTurns;
+  launch.slippingMass = m_mass + m_wheelInertia * perWheelRadius * perWheelRadius;
+  launch.lockedMass = launch.slippingMass + m_engineInertia * engineTurns * engineTurns;
   const double stallWheelPower = m_bike.wheelPower(stallSpeed).value_or(0.0);
   const double slipForce = stallWheelPower / lockSpeed;
   // Every force computed below is bounded by these terms: none overflows, none is nan.

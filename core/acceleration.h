@@ -159,11 +159,11 @@ struct TimeOverDistance {
 // needs: the top speed's model (curve at the wheel, road and top engine speed) and the clutch.
 class AccelerationModel {
  public:
-  AccelerationModel(const BikeInputs& bike, const ClutchInputs& clutch);
+  // The bike's inputs hold the clutch's stall speed and the inertias, checked with the rest.
+  explicit AccelerationModel(const BikeInputs& bike);
 
   const TopSpeedModel& bike() const { return m_bike; }
-  ClutchProblem clutchProblem() const { return m_clutchProblem; }
-  bool isUsable() const { return m_bike.isUsable() && m_clutchProblem == ClutchProblem::None; }
+  bool isUsable() const { return m_bike.isUsable(); }
 
   // The speed reached from a start speed (km/h, 0 for a standing start), with no run: what the
   // top speed of a bike with this clutch is from rest.
@@ -184,10 +184,11 @@ class AccelerationModel {
   Launch prepare(Quantity correctedCircumference, Quantity ratio, double startSpeed) const;
 
   TopSpeedModel m_bike;
-  ClutchProblem m_clutchProblem = ClutchProblem::None;
-  double m_mass = 0.0;        // kg
-  double m_efficiency = 0.0;  // a share, not %
-  ClutchInputs m_clutch;
+  double m_mass = 0.0;           // kg
+  double m_efficiency = 0.0;     // a share, not %
+  double m_stallSpeed = 0.0;     // rev/min
+  double m_engineInertia = 0.0;  // kg·m²
+  double m_wheelInertia = 0.0;   // kg·m²
 };
 
 }  // namespace vorlix::core

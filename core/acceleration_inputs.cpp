@@ -5,31 +5,6 @@
 namespace vorlix::core {
 
 // Each rule is written so that nan fails it.
-ClutchProblem CheckClutch(const ClutchInputs& clutch, const TopSpeedModel& bike) {
-  if (!bike.isUsable()) {
-    return ClutchProblem::None;
-  }
-  if (!std::isfinite(clutch.stallSpeed)) {
-    return ClutchProblem::StallSpeedNotANumber;
-  }
-  if (!(clutch.stallSpeed >= bike.wheelCurve().front().engineSpeed)) {
-    return ClutchProblem::StallSpeedBelowCurve;
-  }
-  if (!(clutch.stallSpeed < bike.topEngineSpeed())) {
-    return ClutchProblem::StallSpeedNotBelowTop;
-  }
-  if (!(clutch.engineInertia >= 0)) {
-    return ClutchProblem::EngineInertiaNegative;
-  }
-  if (!(clutch.wheelInertia >= 0)) {
-    return ClutchProblem::WheelInertiaNegative;
-  }
-  if (!std::isfinite(clutch.engineInertia) || !std::isfinite(clutch.wheelInertia)) {
-    return ClutchProblem::OutOfRange;
-  }
-  return ClutchProblem::None;
-}
-
 QuestionProblem CheckQuestion(const AccelerationQuestion& question) {
   if (!(question.startSpeed >= 0)) {
     return QuestionProblem::StartSpeedNegative;

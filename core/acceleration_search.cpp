@@ -104,7 +104,7 @@ std::vector<PairAcceleration> RankPairsByTime(const AccelerationModel& model,
 }
 
 AccelerationTabAnswer AnswerAccelerationTab(const AccelerationTabQuestion& question) {
-  AccelerationTabAnswer answer(question.bike, question.clutch);
+  AccelerationTabAnswer answer(question.bike);
   for (std::size_t i = 0; i < question.configurations.size(); ++i) {
     answer.gearings[i] = Gearing(question.configurations[i]);
   }

@@ -34,8 +34,7 @@ std::vector<PairAcceleration> RankPairsByTime(const AccelerationModel& model,
 // What the tab answers from: the bike's inputs, the clutch's, its own, and what it reads of the
 // main window.
 struct AccelerationTabQuestion {
-  BikeInputs bike;
-  ClutchInputs clutch;
+  BikeInputs bike;  // its clutch and inertias included
   AccelerationQuestion question;
   std::array<Configuration, 2> configurations;  // configuration 1 first
   int ranked = 1;               // the configuration, 1 or 2, whose tyre the pairs are ranked on
@@ -46,10 +45,10 @@ struct AccelerationTabQuestion {
 // Everything "Accélération" shows, computed again on each keystroke: the model, both
 // configurations' runs with their charts' curves, and every pair of the lists ranked on the
 // tyre of the configuration chosen. Where the bike's, the clutch's or the tab's own inputs are
-// refused (model.bike(), model.clutchProblem() and questionProblem say why), the runs say
+// refused (model.bike() and questionProblem say why), the runs say
 // InputsRefused and there are no pairs.
 struct AccelerationTabAnswer {
-  AccelerationTabAnswer(const BikeInputs& bike, const ClutchInputs& clutch) : model(bike, clutch) {}
+  explicit AccelerationTabAnswer(const BikeInputs& bike) : model(bike) {}
 
   AccelerationModel model;
   QuestionProblem questionProblem = QuestionProblem::None;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/readable_number.h"
 
@@ -36,6 +37,25 @@ double LowestEngineSpeed(const BikeInputs& inputs) {
              : inputs.curve.front().engineSpeed;
 }
 
+// Where the clutch may hold the engine: from the curve's first engine speed to the highest the
+// engine runs at, the limiter or the curve's last point below it. A curve of fewer than two
+// points, or a limiter refused, bounds nothing: their own refusals say what is wrong, not the
+// stall speed's.
+double LowestStallSpeed(const BikeInputs& inputs) {
+  return inputs.curve.size() < 2 ? 0.0 : LowestEngineSpeed(inputs);
+}
+
+double TopEngineSpeed(const BikeInputs& inputs) {
+  double top = std::numeric_limits<double>::infinity();
+  if (inputs.curve.size() >= 2 && std::isfinite(inputs.curve.back().engineSpeed)) {
+    top = inputs.curve.back().engineSpeed;
+  }
+  if (inputs.revLimit > LowestEngineSpeed(inputs) && std::isfinite(inputs.revLimit)) {
+    top = std::min(top, inputs.revLimit);
+  }
+  return top;
+}
+
 }  // namespace
 
 BikeInputs ExampleBikeInputs() {
@@ -51,6 +71,9 @@ BikeInputs ExampleBikeInputs() {
   inputs.temperature = 20;
   inputs.slopePercent = 0;
   inputs.headwind = 0;
+  inputs.stallSpeed = 9000;
+  inputs.engineInertia = 15;
+  inputs.wheelInertia = 250;
   return inputs;
 }
 
@@ -120,6 +143,27 @@ InputProblem Headwind(const BikeInputs& inputs) {
   return Finite(inputs.headwind);
 }
 
+// The clutch holds the engine at its stall speed: an engine speed the curve gives a power at,
+// from its first point, and below the top one, past which the clutch would never lock.
+InputProblem StallSpeed(const BikeInputs& inputs) {
+  if (!(inputs.stallSpeed >= LowestStallSpeed(inputs))) {
+    return InputProblem::StallSpeedBelowCurve;
+  }
+  if (!(inputs.stallSpeed < TopEngineSpeed(inputs))) {
+    return InputProblem::StallSpeedNotBelowTop;
+  }
+  return Finite(inputs.stallSpeed);
+}
+
+InputProblem EngineInertia(const BikeInputs& inputs) {
+  return Either(inputs.engineInertia >= 0, InputProblem::EngineInertiaNegative,
+                inputs.engineInertia);
+}
+
+InputProblem WheelInertia(const BikeInputs& inputs) {
+  return Either(inputs.wheelInertia >= 0, InputProblem::WheelInertiaNegative, inputs.wheelInertia);
+}
+
 }  // namespace bike_rules
 
 bool IsExampleCurve(std::span<const PowerPoint> curve, PowerUnit unit) {
@@ -167,6 +211,10 @@ std::string InputRefusalText(InputProblem problem, const BikeInputs& inputs,
   std::string number;
   if (problem == InputProblem::RevLimitNotAboveFirstPoint) {
     number = FormatReadable(LowestEngineSpeed(inputs), kEngineSpeedDecimals, decimalSeparator);
+  } else if (problem == InputProblem::StallSpeedBelowCurve) {
+    number = FormatReadable(LowestStallSpeed(inputs), kEngineSpeedDecimals, decimalSeparator);
+  } else if (problem == InputProblem::StallSpeedNotBelowTop) {
+    number = FormatReadable(TopEngineSpeed(inputs), kEngineSpeedDecimals, decimalSeparator);
   } else if (problem == InputProblem::TemperatureNotAboveAbsoluteZero) {
     number = FormatReadable(kAbsoluteZeroCelsius, kAbsoluteZeroDecimals, decimalSeparator);
   }

@@ -26,14 +26,24 @@ struct BikeInputs {
   double temperature = 0.0;        // °C
   double slopePercent = 0.0;       // uphill positive
   double headwind = 0.0;           // km/h, a tailwind negative
+  // The centrifugal clutch's stall speed: the engine speed at which its torque equals the
+  // engine's at full throttle, rev/min, read on a tachometer with the brake on and the throttle
+  // open. While the clutch slips the engine is held there.
+  double stallSpeed = 0.0;
+  // Moments of inertia as typed, kg·cm² (10⁻⁴ kg·m²): the engine side's (crank, rotor, clutch
+  // shoes, bell, pinion) and both wheels' with their tyres, crown and disc.
+  double engineInertia = 0.0;
+  double wheelInertia = 0.0;
 };
 
 // The bike the analyses start with: an example curve, to be replaced with the engine's own, a
-// rider sitting up on a pocket bike, still air at sea level and 20 °C.
+// rider sitting up on a pocket bike, still air at sea level and 20 °C, and a clutch and rotating
+// parts as a pocket bike's are estimated to be.
 BikeInputs ExampleBikeInputs();
 
 // Why the bike's inputs other than the curve are refused, checked in the order the window shows
-// them: rev limiter, efficiency, mass, SCx, rolling coefficient, altitude, temperature.
+// them: rev limiter, efficiency, mass, SCx, rolling coefficient, altitude, temperature, slope,
+// headwind, the clutch's stall speed and the inertias.
 enum class InputProblem {
   None,
   // The field's text holds no number (nan): it is said in the field's own words.
@@ -45,6 +55,10 @@ enum class InputProblem {
   RollingNegative,                  //
   AltitudeTooHigh,                  // the pressure would not be positive there
   TemperatureNotAboveAbsoluteZero,  // at or below −273.15 °C
+  StallSpeedBelowCurve,             // below the curve's first engine speed
+  StallSpeedNotBelowTop,            // at or above the limiter or the curve's last point
+  EngineInertiaNegative,            //
+  WheelInertiaNegative,             //
   // A value that passes its own rule but is not a finite number (a typed "1E400"), or a power
   // of the curve, the air density or the road's power that it gives beyond the range of a double.
   OutOfRange,
@@ -83,13 +97,16 @@ InputProblem Altitude(const BikeInputs& inputs);
 InputProblem Temperature(const BikeInputs& inputs);
 InputProblem Slope(const BikeInputs& inputs);
 InputProblem Headwind(const BikeInputs& inputs);
+InputProblem StallSpeed(const BikeInputs& inputs);
+InputProblem EngineInertia(const BikeInputs& inputs);
+InputProblem WheelInertia(const BikeInputs& inputs);
 
 }  // namespace bike_rules
 
 // The numbers of the bike, in the order the window shows them and checks them. The keys are those
 // the first versions kept them under, so that a rider's bike is found again.
 // clang-format off
-inline constexpr std::array<BikeInputField, 9> kBikeInputFields{{
+inline constexpr std::array<BikeInputField, 12> kBikeInputFields{{
     {"topSpeed/revLimit",    &BikeInputs::revLimit,          bike_rules::RevLimit,    "Le régime maxi n'est pas un nombre."},
     {"topSpeed/efficiency",  &BikeInputs::efficiencyPercent, bike_rules::Efficiency,  "Le rendement de la transmission n'est pas un nombre."},
     {"topSpeed/mass",        &BikeInputs::mass,              bike_rules::Mass,        "La masse n'est pas un nombre."},
@@ -99,6 +116,9 @@ inline constexpr std::array<BikeInputField, 9> kBikeInputFields{{
     {"topSpeed/temperature", &BikeInputs::temperature,       bike_rules::Temperature, "La température n'est pas un nombre."},
     {"topSpeed/slope",       &BikeInputs::slopePercent,      bike_rules::Slope,       "La pente n'est pas un nombre."},
     {"topSpeed/headwind",    &BikeInputs::headwind,          bike_rules::Headwind,    "Le vent de face n'est pas un nombre."},
+    {"bike/stallSpeed",      &BikeInputs::stallSpeed,        bike_rules::StallSpeed,  "Le régime de patinage de l'embrayage n'est pas un nombre."},
+    {"bike/engineInertia",   &BikeInputs::engineInertia,     bike_rules::EngineInertia, "L'inertie côté moteur n'est pas un nombre."},
+    {"bike/wheelInertia",    &BikeInputs::wheelInertia,      bike_rules::WheelInertia, "L'inertie des roues n'est pas un nombre."},
 }};
 // clang-format on
 
@@ -110,13 +130,13 @@ inline constexpr std::string_view kCurveKey = "topSpeed/curve";
 inline constexpr std::string_view kPowerUnitKey = "topSpeed/powerUnit";
 
 // What the rider is told of each refusal; "%1" is the number the refusal names, written to be
-// read at a glance: the curve's first engine speed, the absolute zero.
+// read at a glance: the curve's first engine speed, the absolute zero, the top engine speed.
 struct InputRefusal {
   InputProblem problem;
   std::string_view message;
 };
 // clang-format off
-inline constexpr std::array<InputRefusal, 8> kInputRefusals{{
+inline constexpr std::array<InputRefusal, 12> kInputRefusals{{
     {InputProblem::RevLimitNotAboveFirstPoint,      "Le régime maxi doit dépasser les tours moteur du premier point de la courbe, %1 tr/min."},
     {InputProblem::EfficiencyOutOfRange,            "Le rendement de la transmission doit être supérieur à 0 % et d'au plus 100 %."},
     {InputProblem::MassNotPositive,                 "La masse doit être supérieure à zéro."},
@@ -124,6 +144,10 @@ inline constexpr std::array<InputRefusal, 8> kInputRefusals{{
     {InputProblem::RollingNegative,                 "Le coefficient de roulement ne peut pas être négatif."},
     {InputProblem::AltitudeTooHigh,                 "À cette altitude, il n'y aurait plus d'air : l'altitude doit rester sous 44 330 m."},
     {InputProblem::TemperatureNotAboveAbsoluteZero, "La température doit dépasser %1 °C, le zéro absolu."},
+    {InputProblem::StallSpeedBelowCurve,            "Le régime de patinage de l'embrayage doit être d'au moins %1 tr/min, le premier point de la courbe."},
+    {InputProblem::StallSpeedNotBelowTop,           "Le régime de patinage de l'embrayage doit rester sous %1 tr/min, le régime maxi ou le dernier point de la courbe."},
+    {InputProblem::EngineInertiaNegative,           "L'inertie côté moteur ne peut pas être négative."},
+    {InputProblem::WheelInertiaNegative,            "L'inertie des roues ne peut pas être négative."},
     {InputProblem::OutOfRange,                      "Ces valeurs dépassent les limites du calcul."},
 }};
 // clang-format on

@@ -50,8 +50,7 @@ const std::vector<PowerPoint> kDip{{7000, 1.3},  {8500, 2.1},  {9500, 1.2},
 
 // Everything a run depends on.
 struct Ride {
-  BikeInputs bike = ExampleBikeInputs();
-  ClutchInputs clutch;
+  BikeInputs bike = ExampleBikeInputs();  // its clutch and inertias included
   AccelerationQuestion question;
   TyreSpec tyre = kTyre;
   GearSpec gear{7, 58};
@@ -82,8 +81,8 @@ class Reference {
     m_ratio = ride.gear.Crown / ride.gear.Pinion;
     const double radius = m_k / (2 * std::numbers::pi);
     m_perRadius = m_ratio / radius;
-    m_slipMass = b.mass + ride.clutch.wheelInertia * 1e-4 / (radius * radius);
-    m_lockMass = m_slipMass + ride.clutch.engineInertia * 1e-4 * m_perRadius * m_perRadius;
+    m_slipMass = b.mass + ride.bike.wheelInertia * 1e-4 / (radius * radius);
+    m_lockMass = m_slipMass + ride.bike.engineInertia * 1e-4 * m_perRadius * m_perRadius;
     const double pressure = 101325 * std::pow(1 - 2.25577e-5 * b.altitude, 5.25588);
     m_density = pressure / (287.058 * (b.temperature + 273.15));
     const double angle = std::atan(b.slopePercent / 100);
@@ -97,7 +96,7 @@ class Reference {
   double lockedMass() const { return m_lockMass; }
   double engineSpeed(double v) const { return 60 * m_ratio * v / m_k; }
   double speedAt(double n) const { return n * m_k / (60 * m_ratio); }
-  double lockSpeed() const { return speedAt(m_ride.clutch.stallSpeed); }
+  double lockSpeed() const { return speedAt(m_ride.bike.stallSpeed); }
   double topSpeed() const { return speedAt(m_topEngineSpeed); }
   // The crankshaft's power, W.
   double power(double n) const {
@@ -112,7 +111,7 @@ class Reference {
   }
   double torque(double n) const { return power(n) / (2 * std::numbers::pi * n / 60); }
   double force(double v) const {
-    const double n = std::max(engineSpeed(v), m_ride.clutch.stallSpeed);
+    const double n = std::max(engineSpeed(v), m_ride.bike.stallSpeed);
     return m_ride.bike.efficiencyPercent / 100 * torque(n) * m_perRadius;
   }
   double roadForce(double v) const {
@@ -126,7 +125,7 @@ class Reference {
     return std::min((force(v) - roadForce(v)) / mass(v), m_cap);
   }
   double mass(double v) const {
-    return engineSpeed(v) < m_ride.clutch.stallSpeed ? m_slipMass : m_lockMass;
+    return engineSpeed(v) < m_ride.bike.stallSpeed ? m_slipMass : m_lockMass;
   }
   // Which formula the acceleration follows at a speed: it jumps from one to the next.
   int regime(double v) const {
@@ -134,7 +133,7 @@ class Reference {
       return 0;
     }
     const bool capped = (force(v) - roadForce(v)) / mass(v) >= m_cap;
-    return (engineSpeed(v) < m_ride.clutch.stallSpeed ? 1 : 2) + (capped ? 2 : 0);
+    return (engineSpeed(v) < m_ride.bike.stallSpeed ? 1 : 2) + (capped ? 2 : 0);
   }
   // The first speed above v0 where F <= F_r, else the top speed, m/s.
   double speedReached(double v0) const {
@@ -286,7 +285,7 @@ double Heat(const Reference& reference, const Mark& lock, double stallSpeed) {
 }
 
 AccelerationModel ModelOf(const Ride& ride) {
-  return AccelerationModel(ride.bike, ride.clutch);
+  return AccelerationModel(ride.bike);
 }
 
 Gearing GearingOf(const Ride& ride) {
@@ -309,8 +308,7 @@ QString Figure(double value) {
 Q_DECLARE_METATYPE(Ride)
 Q_DECLARE_METATYPE(AccelerationLimit)
 Q_DECLARE_METATYPE(LockUpKind)
-Q_DECLARE_METATYPE(ClutchInputs)
-Q_DECLARE_METATYPE(ClutchProblem)
+Q_DECLARE_METATYPE(InputProblem)
 Q_DECLARE_METATYPE(AccelerationQuestion)
 Q_DECLARE_METATYPE(QuestionProblem)
 Q_DECLARE_METATYPE(RunProblem)
@@ -373,19 +371,19 @@ void AccelerationTest::closedForm_data() {
   QTest::newRow("worked example") << Example() << true;
   QTest::newRow("stiffer clutch, heavier rider, 7/64")
       << Example([](Ride& r) {
-           r.clutch.stallSpeed = 10500;
+           r.bike.stallSpeed = 10500;
            r.bike.mass = 120;
            r.gear = {7, 64};
          })
       << true;
   QTest::newRow("no inertia") << Example([](Ride& r) {
-    r.clutch.engineInertia = 0;
-    r.clutch.wheelInertia = 0;
+    r.bike.engineInertia = 0;
+    r.bike.wheelInertia = 0;
   }) << true;
   // At 12 000 rev/min the clutch would lock at 77.0 km/h, but its 124.7 N are all the road takes
   // at 68.9 km/h.
   QTest::newRow("a clutch that never locks")
-      << Example([](Ride& r) { r.clutch.stallSpeed = 12000; }) << false;
+      << Example([](Ride& r) { r.bike.stallSpeed = 12000; }) << false;
   // clang-format on
 }
 
@@ -398,7 +396,7 @@ void AccelerationTest::closedForm() {
   QFETCH(bool, locks);
   const Reference reference(ride);
   const double slipForce =
-      ride.bike.efficiencyPercent / 100 * reference.torque(ride.clutch.stallSpeed) *
+      ride.bike.efficiencyPercent / 100 * reference.torque(ride.bike.stallSpeed) *
       (2 * std::numbers::pi * ride.gear.Crown / ride.gear.Pinion / Circumference(ride.tyre));
   const double pressure = 101325.0;
   const double c = 0.5 * pressure / (287.058 * 293.15) * ride.bike.dragArea;
@@ -421,7 +419,7 @@ void AccelerationTest::closedForm() {
   } else {
     QCOMPARE(run.lockUp.kind, LockUpKind::Never);
     QCOMPARE(run.reached.limit, AccelerationLimit::SlippingClutch);
-    QCOMPARE(run.reached.engineSpeed, ride.clutch.stallSpeed);
+    QCOMPARE(run.reached.engineSpeed, ride.bike.stallSpeed);
     COMPARE_NEAR(run.reached.speed, std::sqrt(a / c) * 3.6, 1e-9);
     COMPARE_NEAR(run.lockUp.speed, run.reached.speed, 1e-12);
   }
@@ -458,7 +456,7 @@ void AccelerationTest::run_data() {
          })
       << L::Power << K::FromTheStart;
   QTest::newRow("a clutch that never locks")
-      << Example([](Ride& r) { r.clutch.stallSpeed = 12000; }) << L::SlippingClutch << K::Never;
+      << Example([](Ride& r) { r.bike.stallSpeed = 12000; }) << L::SlippingClutch << K::Never;
   // The slipping force gives 1.20 m/s² at rest: capped up to 8.6 m/s.
   QTest::newRow("a cap that binds at first")
       << Example([](Ride& r) { r.question.maxAcceleration = 0.1; }) << L::Power << K::AtSpeed;
@@ -503,7 +501,7 @@ void AccelerationTest::run_data() {
   QTest::newRow("tailwind 30 km/h, never locks")
       << Example([](Ride& r) {
            r.bike.headwind = -30;
-           r.clutch.stallSpeed = 12500;
+           r.bike.stallSpeed = 12500;
            r.bike.dragArea = 0.9;
          })
       << L::SlippingClutch << K::Never;
@@ -511,7 +509,7 @@ void AccelerationTest::run_data() {
   QTest::newRow("a dip below the stall speed")
       << Example([](Ride& r) {
            r.bike.curve = kDip;
-           r.clutch.stallSpeed = 11000;
+           r.bike.stallSpeed = 11000;
          })
       << L::Power << K::AtSpeed;
   QTest::newRow("target never reached")
@@ -529,8 +527,8 @@ void AccelerationTest::run_data() {
   QTest::newRow("light bike, heavy wheels, 1500 m, 35 °C, in ch")
       << Example([](Ride& r) {
            r.bike.mass = 60;
-           r.clutch.wheelInertia = 900;
-           r.clutch.engineInertia = 40;
+           r.bike.wheelInertia = 900;
+           r.bike.engineInertia = 40;
            r.bike.altitude = 1500;
            r.bike.temperature = 35;
          })
@@ -584,7 +582,7 @@ void AccelerationTest::run() {
     COMPARE_NEAR(run.lockUp.speed, reference.lockSpeed() * 3.6, 1e-9);
     COMPARE_NEAR(run.lockUp.time, lock->t, kTolerance);
     COMPARE_NEAR(run.lockUp.distance, lock->x, kTolerance);
-    COMPARE_NEAR(run.lockUp.heat, Heat(reference, *lock, ride.clutch.stallSpeed), kTolerance);
+    COMPARE_NEAR(run.lockUp.heat, Heat(reference, *lock, ride.bike.stallSpeed), kTolerance);
   } else {
     QCOMPARE(run.lockUp.heat, 0.0);
   }
@@ -634,7 +632,7 @@ void AccelerationTest::curve_data() {
            r.question.targetSpeed = 70;
          });
   QTest::newRow("a clutch that never locks")
-      << Example([](Ride& r) { r.clutch.stallSpeed = 12000; });
+      << Example([](Ride& r) { r.bike.stallSpeed = 12000; });
   // clang-format on
 }
 
@@ -681,13 +679,13 @@ void AccelerationTest::speedReached_data() {
   // clang-format off
   QTest::newRow("worked example") << Example() << P::None << L::Power;
   QTest::newRow("never locks: the slipping speed") << Example([](Ride& r) {
-    r.clutch.stallSpeed = 12000;
+    r.bike.stallSpeed = 12000;
   }) << P::None << L::SlippingClutch;
   // Without the clutch the top speed stops at the hole's first crossing, 57.98 km/h.
   QTest::newRow("a dip below the stall speed no longer stops the bike")
       << Example([](Ride& r) {
            r.bike.curve = kDip;
-           r.clutch.stallSpeed = 11000;
+           r.bike.stallSpeed = 11000;
          })
       << P::None << L::Power;
   // With the stall speed below the hole, the bike stops at it once locked.
@@ -718,56 +716,52 @@ void AccelerationTest::speedReached() {
   const double speed = reference.speedReached(0);
   COMPARE_NEAR(reached.speed, speed * 3.6, 1e-9);
   const double engineSpeed = limit == AccelerationLimit::SlippingClutch
-                                 ? ride.clutch.stallSpeed
+                                 ? ride.bike.stallSpeed
                                  : reference.engineSpeed(speed);
   COMPARE_NEAR(reached.engineSpeed, engineSpeed, 1e-6);
 }
 
 void AccelerationTest::clutchRefusals_data() {
-  QTest::addColumn<ClutchInputs>("clutch");
-  QTest::addColumn<ClutchProblem>("problem");
-  using P = ClutchProblem;
+  QTest::addColumn<double>("stallSpeed");
+  QTest::addColumn<double>("engineInertia");
+  QTest::addColumn<double>("wheelInertia");
+  QTest::addColumn<InputProblem>("problem");
+  using P = InputProblem;
   // The example's curve starts at 7000 rev/min and its limiter is 13 000.
   // clang-format off
-  QTest::newRow("the defaults") << ClutchInputs{} << P::None;
-  QTest::newRow("stall speed not a number") << ClutchInputs{kNan, 15, 250}
-                                            << P::StallSpeedNotANumber;
-  QTest::newRow("stall speed infinite") << ClutchInputs{kInf, 15, 250} << P::StallSpeedNotANumber;
-  QTest::newRow("stall speed below the curve") << ClutchInputs{6999, 15, 250}
-                                               << P::StallSpeedBelowCurve;
-  QTest::newRow("stall speed at the curve's first point") << ClutchInputs{7000, 15, 250}
-                                                          << P::None;
-  QTest::newRow("stall speed just below the limiter") << ClutchInputs{12999, 15, 250} << P::None;
-  QTest::newRow("stall speed at the limiter") << ClutchInputs{13000, 15, 250}
-                                              << P::StallSpeedNotBelowTop;
-  QTest::newRow("engine inertia negative") << ClutchInputs{9000, -1, 250}
-                                           << P::EngineInertiaNegative;
-  QTest::newRow("engine inertia not a number") << ClutchInputs{9000, kNan, 250}
-                                               << P::EngineInertiaNegative;
-  QTest::newRow("wheel inertia negative") << ClutchInputs{9000, 15, -0.5}
-                                          << P::WheelInertiaNegative;
-  QTest::newRow("inertias 0") << ClutchInputs{9000, 0, 0} << P::None;
-  QTest::newRow("engine inertia infinite") << ClutchInputs{9000, kInf, 250} << P::OutOfRange;
-  QTest::newRow("the first field at fault") << ClutchInputs{5000, -1, -1}
-                                            << P::StallSpeedBelowCurve;
+  QTest::newRow("the defaults")                           << 9000.0 << 15.0 << 250.0 << P::None;
+  QTest::newRow("stall speed not a number")               << kNan   << 15.0 << 250.0 << P::NotANumber;
+  QTest::newRow("stall speed infinite")                   << kInf   << 15.0 << 250.0 << P::StallSpeedNotBelowTop;
+  QTest::newRow("stall speed below the curve")            << 6999.0 << 15.0 << 250.0 << P::StallSpeedBelowCurve;
+  QTest::newRow("stall speed at the curve's first point") << 7000.0 << 15.0 << 250.0 << P::None;
+  QTest::newRow("stall speed just below the limiter")     << 12999.0 << 15.0 << 250.0 << P::None;
+  QTest::newRow("stall speed at the limiter")             << 13000.0 << 15.0 << 250.0 << P::StallSpeedNotBelowTop;
+  QTest::newRow("engine inertia negative")                << 9000.0 << -1.0 << 250.0 << P::EngineInertiaNegative;
+  QTest::newRow("engine inertia not a number")            << 9000.0 << kNan << 250.0 << P::NotANumber;
+  QTest::newRow("wheel inertia negative")                 << 9000.0 << 15.0 << -0.5  << P::WheelInertiaNegative;
+  QTest::newRow("inertias 0")                             << 9000.0 << 0.0  << 0.0   << P::None;
+  QTest::newRow("engine inertia infinite")                << 9000.0 << kInf << 250.0 << P::OutOfRange;
+  QTest::newRow("the first field at fault")               << 5000.0 << -1.0 << -1.0  << P::StallSpeedBelowCurve;
   // clang-format on
 }
 
+// The clutch's and the inertias' rules are the bike's: the model goes by the first refusal.
 void AccelerationTest::clutchRefusals() {
-  QFETCH(ClutchInputs, clutch);
-  QFETCH(ClutchProblem, problem);
-  const AccelerationModel model(ExampleBikeInputs(), clutch);
-  QCOMPARE(model.clutchProblem(), problem);
-  QCOMPARE(model.isUsable(), problem == ClutchProblem::None);
+  QFETCH(double, stallSpeed);
+  QFETCH(double, engineInertia);
+  QFETCH(double, wheelInertia);
+  QFETCH(InputProblem, problem);
+  BikeInputs bike = ExampleBikeInputs();
+  bike.stallSpeed = stallSpeed;
+  bike.engineInertia = engineInertia;
+  bike.wheelInertia = wheelInertia;
+  const AccelerationModel model(bike);
+  QCOMPARE(model.bike().inputProblem(), problem);
+  QCOMPARE(model.isUsable(), problem == InputProblem::None);
   const Ride ride = Example();
   const Acceleration run = model.accelerate(GearingOf(ride), ride.question);
   QCOMPARE(run.reached.problem,
-           problem == ClutchProblem::None ? RunProblem::None : RunProblem::InputsRefused);
-  // The bike's own refusals come first, and say why themselves.
-  BikeInputs refused = ExampleBikeInputs();
-  refused.mass = 0;
-  QCOMPARE(AccelerationModel(refused, clutch).clutchProblem(), ClutchProblem::None);
-  QVERIFY(!AccelerationModel(refused, clutch).isUsable());
+           problem == InputProblem::None ? RunProblem::None : RunProblem::InputsRefused);
 }
 
 void AccelerationTest::questionRefusals_data() {
@@ -838,7 +832,7 @@ void AccelerationTest::runRefusals_data() {
   // A tyre of 0.06 mm: J_w/r² beyond a double.
   QTest::newRow("wheels beyond a double")
       << Example([](Ride& r) {
-           r.clutch.wheelInertia = 1e308;
+           r.bike.wheelInertia = 1e308;
            r.tyre = {0.001, 1, 0, 0};
          })
       << P::OutOfRange << U::None << 0.0;
@@ -1067,9 +1061,9 @@ void AccelerationTest::tabAnswer() {
   QCOMPARE(refused.runs[0].reached.problem, RunProblem::InputsRefused);
   QVERIFY(refused.pairs.empty());
   question.question.distance = 100;
-  question.clutch.stallSpeed = 20000;
+  question.bike.stallSpeed = 20000;
   const AccelerationTabAnswer refusedClutch = AnswerAccelerationTab(question);
-  QCOMPARE(refusedClutch.model.clutchProblem(), ClutchProblem::StallSpeedNotBelowTop);
+  QCOMPARE(refusedClutch.model.bike().inputProblem(), InputProblem::StallSpeedNotBelowTop);
   QCOMPARE(refusedClutch.runs[1].reached.problem, RunProblem::InputsRefused);
   QVERIFY(refusedClutch.pairs.empty());
 }
@@ -1102,9 +1096,9 @@ void AccelerationTest::anyInputs() {
     ride.bike.slopePercent = uniform(-30, 30);
     ride.bike.headwind = uniform(-80, 80);
     const double top = std::min(ride.bike.revLimit, curve.back().engineSpeed);
-    ride.clutch.stallSpeed = uniform(curve.front().engineSpeed, top);
-    ride.clutch.engineInertia = logUniform(1e-3, 1e4);
-    ride.clutch.wheelInertia = logUniform(1e-3, 1e5);
+    ride.bike.stallSpeed = uniform(curve.front().engineSpeed, top);
+    ride.bike.engineInertia = logUniform(1e-3, 1e4);
+    ride.bike.wheelInertia = logUniform(1e-3, 1e5);
     ride.question.startSpeed = i % 3 == 0 ? 0 : uniform(0, 120);
     ride.question.targetSpeed = ride.question.startSpeed + logUniform(0.01, 200);
     ride.question.distance = logUniform(0.01, 10000);

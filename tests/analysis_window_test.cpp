@@ -1115,7 +1115,8 @@ void AnalysisWindowTest::tabFollowsEachTabsReadingOrder_data() {
                      "topSpeedPowerUnit", "topSpeedImportCurve", "topSpeedRevLimit",
                      "topSpeedEfficiency", "topSpeedMass", "topSpeedDragArea", "topSpeedRolling",
                      "topSpeedAltitude", "topSpeedTemperature", "topSpeedSlope",
-                     "topSpeedHeadwind", "topSpeedResults", "topSpeedChart",
+                     "topSpeedHeadwind", "clutchStallSpeed", "engineInertia", "wheelInertia",
+                     "topSpeedResults", "topSpeedChart",
                      "topSpeedConfiguration1", "topSpeedPairs", "topSpeedPairsApply",
                      "topSpeedDragConfiguration1", "topSpeedMeasuredSpeed", "topSpeedDragApply",
                      tabs};

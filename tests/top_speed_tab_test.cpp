@@ -314,13 +314,14 @@ void TopSpeedTabTest::workedExample() {
                                         "10000;" + Localised("2.8"), "11000;" + Localised("3.1"),
                                         "12000;" + Localised("2.9"), "13000;" + Localised("2.2")}));
   QStringList fields;
-  for (const char* name : {"topSpeedRevLimit", "topSpeedEfficiency", "topSpeedMass",
-                           "topSpeedDragArea", "topSpeedRolling", "topSpeedAltitude",
-                           "topSpeedTemperature", "topSpeedSlope", "topSpeedHeadwind"}) {
+  for (const char* name :
+       {"topSpeedRevLimit", "topSpeedEfficiency", "topSpeedMass", "topSpeedDragArea",
+        "topSpeedRolling", "topSpeedAltitude", "topSpeedTemperature", "topSpeedSlope",
+        "topSpeedHeadwind", "clutchStallSpeed", "engineInertia", "wheelInertia"}) {
     fields << w.in<QLineEdit>(name)->text();
   }
   QCOMPARE(fields, (QStringList{"13000", "92", "98", Localised("0.5"), Localised("0.015"), "0",
-                                "20", "0", "0"}));
+                                "20", "0", "0", "9000", "15", "250"}));
   auto* unit = w.in<QComboBox>("topSpeedPowerUnit");
   QCOMPARE(unit->currentText(), "kW");
   QCOMPARE((QStringList{unit->itemText(0), unit->itemText(1), unit->itemText(2)}),
@@ -1240,6 +1241,8 @@ void TopSpeedTabTest::nothingMovesWhenATextComes() {
                                 "topSpeedTemperature",
                                 "topSpeedSlope",
                                 "topSpeedHeadwind",
+                                "clutchStallSpeed",
+                                "wheelInertia",
                                 "topSpeedResults",
                                 "topSpeedChart",
                                 "topSpeedConfiguration1",

@@ -48,11 +48,20 @@ const std::vector<PowerPoint> kGale{{5000, 1.0}, {15000, 6.0}};
 
 using Change = void (*)(BikeInputs&);
 
-// The worked example's inputs with a change.
+// The worked example's inputs with a change. The clutch is held at the lowest engine speed the
+// curve allows, unless the change says otherwise: what these tests check is the crossing of the
+// powers, which the clutch then leaves as it is from the curve's first point up.
 BikeInputs Example(Change change = nullptr) {
   BikeInputs inputs = ExampleBikeInputs();
+  inputs.stallSpeed = 0;
   if (change != nullptr) {
     change(inputs);
+  }
+  if (inputs.stallSpeed == 0) {
+    const bool firstPoint =
+        !inputs.curve.empty() && std::isfinite(inputs.curve.front().engineSpeed);
+    inputs.stallSpeed =
+        firstPoint ? inputs.curve.front().engineSpeed : ExampleBikeInputs().stallSpeed;
   }
   return inputs;
 }
@@ -505,7 +514,10 @@ void TopSpeedTest::everyInputRefusal_data() {
                      "La masse n'est pas un nombre.", "Le SCx n'est pas un nombre.",
                      "Le coefficient de roulement n'est pas un nombre.",
                      "L'altitude n'est pas un nombre.", "La température n'est pas un nombre.",
-                     "La pente n'est pas un nombre.", "Le vent de face n'est pas un nombre."};
+                     "La pente n'est pas un nombre.", "Le vent de face n'est pas un nombre.",
+                     "Le régime de patinage de l'embrayage n'est pas un nombre.",
+                     "L'inertie côté moteur n'est pas un nombre.",
+                     "L'inertie des roues n'est pas un nombre."};
   // clang-format on
 }
 

@@ -50,6 +50,9 @@ constexpr std::array<FieldControl, BikePanel::kFieldCount> kFieldControls = {{
   {"topSpeedTemperature", analysis::kTemperatureLabel},
   {"topSpeedSlope",       analysis::kSlopeLabel},
   {"topSpeedHeadwind",    analysis::kHeadwindLabel},
+  {"clutchStallSpeed",    analysis::kStallSpeedLabel},
+  {"engineInertia",       analysis::kEngineInertiaLabel},
+  {"wheelInertia",        analysis::kWheelInertiaLabel},
 }};
 // clang-format on
 static_assert(kFieldControls.size() == core::kBikeInputFields.size());
@@ -200,16 +203,31 @@ void BikePanel::layOut() {
   curveColumn->addStretch();
 
   auto* fields = new QFormLayout;
+  // A label longer than the bike's older ones wraps rather than widen the panel past the window's
+  // first width; the field it names keeps its whole text for a screen reader.
+  const int labelWidth = fontMetrics().horizontalAdvance(Text(analysis::kEfficiencyLabel));
   for (std::size_t i = 0; i < kFieldControls.size(); ++i) {
+    auto* label = new QLabel(Text(kFieldControls[i].label), this);
+    label->setBuddy(m_fields[i]);
+    if (label->sizeHint().width() > labelWidth) {
+      label->setWordWrap(true);
+      label->setFixedWidth(labelWidth);
+      label->setMinimumHeight(label->heightForWidth(labelWidth));
+      m_fields[i]->setAccessibleName(label->text());
+    }
     if (i == kTemperature) {
       auto* temperature = new QHBoxLayout;
       temperature->addWidget(m_fields[i]);
       temperature->addWidget(m_airDensity);
-      fields->addRow(Text(kFieldControls[i].label), temperature);
+      fields->addRow(label, temperature);
     } else {
-      fields->addRow(Text(kFieldControls[i].label), m_fields[i]);
+      fields->addRow(label, m_fields[i]);
     }
   }
+  // The clutch's and the inertias' defaults are no measure of the rider's bike.
+  auto* estimates =
+      WrappedLabel(QStringLiteral("bikeEstimatesNote"), Text(analysis::kEstimatesNote), this);
+  fields->addRow(estimates);
   auto* columns = new QHBoxLayout;
   columns->addLayout(curveColumn);
   columns->addSpacing(kColumnSpacing);

@@ -41,6 +41,9 @@ class BikePanel : public QWidget {
     kTemperature,
     kSlope,
     kHeadwind,
+    kStallSpeed,
+    kEngineInertia,
+    kWheelInertia,
     kFieldCount
   };
 

@@ -44,6 +44,10 @@ inline constexpr std::string_view kAltitudeLabel       = "Altitude (m)";
 inline constexpr std::string_view kTemperatureLabel    = "Température (°C)";
 inline constexpr std::string_view kSlopeLabel          = "Pente (%)";
 inline constexpr std::string_view kHeadwindLabel       = "Vent de face (km/h)";
+inline constexpr std::string_view kStallSpeedLabel     = "Régime de patinage de l'embrayage (tr/min)";
+inline constexpr std::string_view kEngineInertiaLabel  = "Inertie côté moteur (kg·cm²)";
+inline constexpr std::string_view kWheelInertiaLabel   = "Inertie des roues (kg·cm²)";
+inline constexpr std::string_view kEstimatesNote       = "Le régime de patinage et les inerties d'origine sont des estimations pour une pocket bike : le régime de patinage se lit au compte-tours, frein serré et pleins gaz.";
 inline constexpr std::string_view kAirDensity          = "air : %1 kg/m³";
 
 // Why the curve is refused. Points are numbered from 1, as the table shows them.
