@@ -1,0 +1,191 @@
+#include "core/ride_log_fit_curve.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "core/ride_log_fit_derivative.h"
+#include "core/road_load.h"
+
+namespace vorlix::core {
+namespace {
+
+// What the power at the wheel is worked out from, or why the bike's inputs give none.
+struct CurveBike {
+  RideLogFitProblem problem = RideLogFitProblem::None;
+  double equivalentMass = 0;                                            // kg, the clutch locked
+  double efficiency = 0;                                                // a share
+  double highestEngineSpeed = std::numeric_limits<double>::infinity();  // below the limiter's
+  RoadLoad road;
+};
+
+CurveBike CurveBikeOf(const BikeInputs& bike, const RotatingInertias& inertias,
+                      double circumference, double ratio) {
+  CurveBike curve;
+  for (const auto rule :
+       {bike_rules::Efficiency, bike_rules::Mass, bike_rules::DragArea, bike_rules::Rolling,
+        bike_rules::Altitude, bike_rules::Temperature, bike_rules::Slope, bike_rules::Headwind}) {
+    if (rule(bike) != InputProblem::None) {
+      curve.problem = RideLogFitProblem::InputsRefused;
+      return curve;
+    }
+  }
+  const Air air = AirAt(bike.altitude, bike.temperature);
+  curve.road = RoadLoad(bike.mass, bike.rolling, bike.slopePercent, bike.dragArea, air.density,
+                        bike.headwind / kKilometresPerHourPerMetrePerSecond);
+  curve.equivalentMass =
+      bike.mass + WheelsMass(inertias, circumference) + EngineMass(inertias, circumference, ratio);
+  curve.efficiency = bike.efficiencyPercent / kPercentDivisor;
+  if (bike.revLimit > 0 && std::isfinite(bike.revLimit)) {
+    curve.highestEngineSpeed = (1 - kLimiterMargin) * bike.revLimit;
+  }
+  if (air.problem != InputProblem::None || !InertiasUsable(inertias) || !(circumference > 0) ||
+      !(ratio > 0) || !std::isfinite(curve.equivalentMass) || !curve.road.isFinite()) {
+    curve.problem = RideLogFitProblem::InputsRefused;
+  }
+  return curve;
+}
+
+// The samples of one engine speed's bin, summed.
+struct Bin {
+  double count = 0;
+  double engineSpeed = 0;    // rev/min, summed
+  double power = 0;          // W, summed
+  double error = 0;          // W, the samples' standard errors summed
+  double windowSamples = 0;  // summed
+};
+
+// Each sample of a rise with its power, into the bins (`bins[j]` around j·kCurveStep).
+void AddRise(std::span<const TrackSample> samples, const CurveBike& bike, std::vector<Bin>& bins) {
+  const std::vector<LocalLine> lines = LocalLines(samples);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const LocalLine& line = lines[i];
+    const std::optional<double> engineSpeed = samples[i].engineSpeed;
+    if (!line.defined || !engineSpeed || !(line.speed > 0) ||
+        !(*engineSpeed < bike.highestEngineSpeed)) {
+      continue;
+    }
+    const double speed = line.speed;
+    const double force = bike.equivalentMass * line.slope + bike.road.power(speed) / speed;
+    Bin& bin = bins[static_cast<std::size_t>(std::lround(*engineSpeed / kCurveStep))];
+    bin.count += 1;
+    bin.engineSpeed += *engineSpeed;
+    bin.power += force * speed / bike.efficiency;
+    bin.error += bike.equivalentMass * line.slopeError * speed / bike.efficiency;
+    bin.windowSamples += static_cast<double>(line.samples);
+  }
+}
+
+// A bin's mean engine speed and power, and the standard error of that power: the samples'
+// errors, less for as many windows' worth of samples as the bin holds.
+struct Centroid {
+  double grid = 0;         // rev/min, the bin's multiple of kCurveStep
+  double engineSpeed = 0;  // rev/min
+  double power = 0;        // W
+  double error = 0;        // W
+};
+
+std::vector<Centroid> Centroids(const std::vector<Bin>& bins) {
+  std::vector<Centroid> centroids;
+  for (std::size_t j = 0; j < bins.size(); ++j) {
+    const Bin& bin = bins[j];
+    if (bin.count < static_cast<double>(kMinBinSamples)) {
+      continue;
+    }
+    const double windows = std::fmax(1.0, bin.count * bin.count / bin.windowSamples);
+    centroids.push_back({.grid = static_cast<double>(j) * kCurveStep,
+                         .engineSpeed = bin.engineSpeed / bin.count,
+                         .power = bin.power / bin.count,
+                         .error = bin.error / bin.count / std::sqrt(windows)});
+  }
+  return centroids;
+}
+
+// The curve's points on the straight lines through the centroids, in watts.
+std::vector<PowerPoint> GridPoints(const std::vector<Centroid>& centroids) {
+  std::vector<PowerPoint> points;
+  for (std::size_t c = 0; c < centroids.size() && centroids.size() >= 2; ++c) {
+    const double grid = centroids[c].grid;
+    const bool above = grid >= centroids[c].engineSpeed;
+    std::size_t low = above ? c : c - 1;
+    if (above ? c + 1 == centroids.size() : c == 0) {
+      // Past the first or the last centroid: on the end's line, a quarter of a step at most.
+      if (std::fabs(grid - centroids[c].engineSpeed) > kCurveStep / 4) {
+        continue;
+      }
+      low = above ? c - 1 : c;
+    }
+    const Centroid& a = centroids[low];
+    const Centroid& b = centroids[low + 1];
+    const double share = (grid - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
+    points.push_back({grid, a.power + share * (b.power - a.power)});
+  }
+  return points;
+}
+
+CurveFit Refused(RideLogFitProblem problem) {
+  CurveFit fit;
+  fit.problem = problem;
+  return fit;
+}
+
+// The curve from the bins, in the bike's unit, or why it is none.
+CurveFit FitFromBins(const std::vector<Bin>& bins, const BikeInputs& bike) {
+  const std::vector<Centroid> centroids = Centroids(bins);
+  const std::vector<PowerPoint> points = GridPoints(centroids);
+  if (points.size() < 2) {
+    return Refused(RideLogFitProblem::NoFullThrottle);
+  }
+  std::vector<double> shares;
+  for (const Centroid& centroid : centroids) {
+    shares.push_back(centroid.power > 0 ? centroid.error / centroid.power
+                                        : std::numeric_limits<double>::infinity());
+  }
+  if (!(Median(std::move(shares)) <= kMaxPowerShare)) {
+    return Refused(RideLogFitProblem::TooNoisy);
+  }
+  CurveFit fit;
+  fit.unit = bike.powerUnit;
+  fit.rolling = bike.rolling;
+  fit.dragArea = bike.dragArea;
+  for (const Bin& bin : bins) {
+    fit.samples += static_cast<std::size_t>(bin.count);
+  }
+  for (const PowerPoint& point : points) {
+    const double power = FromWatts(point.power, bike.powerUnit);
+    if (!(power >= 0) || !std::isfinite(power)) {
+      return Refused(RideLogFitProblem::TooNoisy);
+    }
+    fit.curve.push_back({point.engineSpeed, power});
+  }
+  return fit;
+}
+
+}  // namespace
+
+CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
+                  const RotatingInertias& inertias, double circumference, double ratio) {
+  const CurveBike curveBike = CurveBikeOf(bike, inertias, circumference, ratio);
+  if (curveBike.problem != RideLogFitProblem::None) {
+    return Refused(curveBike.problem);
+  }
+  if (!track.hasEngineSpeed) {
+    return Refused(RideLogFitProblem::NoEngineSpeed);
+  }
+  if (!(track.rate() >= kMinDerivativeRate)) {
+    return Refused(RideLogFitProblem::TooSparse);
+  }
+  if (phases.of(RideLogPhase::Slipping).empty()) {
+    return Refused(RideLogFitProblem::NoLaunch);
+  }
+  std::vector<Bin> bins(static_cast<std::size_t>(kMaxTrackEngineSpeed / kCurveStep) + 2);
+  for (const RideLogStretch& rise : phases.of(RideLogPhase::LockedFullThrottle)) {
+    AddRise(std::span<const TrackSample>(track.samples)
+                .subspan(rise.samples.first, rise.samples.last - rise.samples.first + 1),
+            curveBike, bins);
+  }
+  return FitFromBins(bins, bike);
+}
+
+}  // namespace vorlix::core

@@ -1,0 +1,195 @@
+#include "core/ride_log_fit_phases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <span>
+
+#include "core/ride_log_fit_derivative.h"
+#include "core/ride_log_fit_problem.h"
+
+namespace vorlix::core {
+namespace {
+
+// Fewer samples below the road's engine speed than this give no idle to speak of.
+constexpr std::size_t kMinIdleSamples = 10;
+
+std::span<const TrackSample> Within(const RideLogTrack& track, SampleRange range) {
+  return std::span<const TrackSample>(track.samples)
+      .subspan(range.first, range.last - range.first + 1);
+}
+
+RideLogStretch Stretch(const RideLogTrack& track, RideLogPhase phase, SampleRange range) {
+  return {.phase = phase,
+          .samples = range,
+          .start = track.samples[range.first].time,
+          .end = track.samples[range.last].time};
+}
+
+std::vector<SampleRange> StretchesIn(const RideLogTrack& track,
+                                     const std::vector<DriveState>& states, DriveState state) {
+  std::vector<bool> inside(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    inside[i] = states[i] == state;
+  }
+  return StretchesWhere(track.samples, inside, kShortestPhase);
+}
+
+// Where a stretch with the engine not driving stops being a coast, from its top `top`: the
+// speed down to a walk, or the brakes, whose deceleration outgrows the coast's at its top (a
+// coast slows ever less as it slows). The brakes show in the fitted lines half a window early.
+std::size_t CoastCut(std::span<const TrackSample> samples, const std::vector<LocalLine>& lines,
+                     std::size_t top) {
+  const double topTime = samples[top].time;
+  std::vector<double> topDecelerations;
+  for (std::size_t i = top; i < samples.size() && samples[i].time <= topTime + kCoastTopSeconds;
+       ++i) {
+    if (lines[i].defined) {
+      topDecelerations.push_back(-lines[i].slope);
+    }
+  }
+  const double ceiling = Median(std::move(topDecelerations)) + kBrakingMargin;
+  for (std::size_t i = top; i < samples.size(); ++i) {
+    if (!lines[i].defined) {
+      continue;
+    }
+    const bool walking = lines[i].speed < kMovingSpeed;
+    const bool braking = samples[i].time > topTime + kCoastTopSeconds && -lines[i].slope > ceiling;
+    if (walking || braking) {
+      const double before = samples[i].time - (braking ? kHalfWindow : 0);
+      std::size_t cut = i;
+      while (cut > top && samples[cut].time >= before) {
+        --cut;
+      }
+      return cut;
+    }
+  }
+  return samples.size() - 1;
+}
+
+// The coast within a stretch with the engine not driving: from its highest speed to its lowest
+// before the cut, where it loses at least kMinCoastDrop.
+std::optional<SampleRange> CoastWithin(const RideLogTrack& track, SampleRange range) {
+  const std::span<const TrackSample> samples = Within(track, range);
+  const std::vector<LocalLine> lines = LocalLines(samples);
+  const std::size_t top = HighestLine(lines, 0, samples.size() - 1);
+  const std::size_t bottom = LowestLine(lines, top, CoastCut(samples, lines, top));
+  if (!lines[top].defined || !lines[bottom].defined ||
+      !(lines[top].speed - lines[bottom].speed >= kMinCoastDrop)) {
+    return std::nullopt;
+  }
+  return SampleRange{range.first + top, range.first + bottom};
+}
+
+// The full-throttle rise after a launch: the locked stretch `locked` from its first sample
+// after the slip's last, `slip`, up to its highest speed; the rest of it stays Locked.
+void AddRise(const RideLogTrack& track, SampleRange slip, SampleRange locked,
+             RideLogPhases& phases) {
+  const SampleRange rise{std::max(slip.last + 1, locked.first), locked.last};
+  const std::vector<LocalLine> lines = LocalLines(Within(track, rise));
+  const std::size_t peak = rise.first + HighestLine(lines, 0, lines.size() - 1);
+  const TrackSample& lock = track.samples[rise.first];
+  phases.locks.push_back({lock.time, lock.speed, lock.engineSpeed.value_or(0)});
+  if (peak > rise.first) {
+    phases.stretches.push_back(
+        Stretch(track, RideLogPhase::LockedFullThrottle, {rise.first, peak}));
+  }
+  if (peak < locked.last) {
+    phases.stretches.push_back(Stretch(track, RideLogPhase::Locked, {peak + 1, locked.last}));
+  }
+}
+
+// The launches and the locked stretches: a slip from rest, then the lock that follows it.
+void AddLaunchesAndLocks(const RideLogTrack& track, const std::vector<DriveState>& states,
+                         RideLogPhases& phases) {
+  const std::vector<SampleRange> slips = StretchesIn(track, states, DriveState::Slipping);
+  std::vector<SampleRange> locks = StretchesIn(track, states, DriveState::Locked);
+  std::vector<bool> risen(locks.size(), false);
+  for (const SampleRange& slip : slips) {
+    if (!(track.samples[slip.first].speed < kRestSpeed)) {
+      continue;
+    }
+    phases.stretches.push_back(Stretch(track, RideLogPhase::Slipping, slip));
+    const double slipEnd = track.samples[slip.last].time;
+    for (std::size_t j = 0; j < locks.size(); ++j) {
+      const SampleRange& lock = locks[j];
+      if (!risen[j] && lock.last > slip.last && lock.first >= slip.first &&
+          track.samples[lock.first].time <= slipEnd + kLongestInterruption) {
+        AddRise(track, slip, lock, phases);
+        risen[j] = true;
+        break;
+      }
+    }
+  }
+  for (std::size_t j = 0; j < locks.size(); ++j) {
+    if (!risen[j]) {
+      phases.stretches.push_back(Stretch(track, RideLogPhase::Locked, locks[j]));
+    }
+  }
+}
+
+}  // namespace
+
+double IdleSpeed(const RideLogTrack& track, double line) {
+  std::vector<double> idle;
+  for (const TrackSample& sample : track.samples) {
+    if (DriveStateOf(sample, line, 0) == DriveState::NotDriving) {
+      idle.push_back(*sample.engineSpeed);
+    }
+  }
+  return idle.size() >= kMinIdleSamples ? Median(std::move(idle)) : 0;
+}
+
+std::vector<RideLogStretch> RideLogPhases::of(RideLogPhase phase) const {
+  std::vector<RideLogStretch> found;
+  std::copy_if(stretches.begin(), stretches.end(), std::back_inserter(found),
+               [phase](const RideLogStretch& stretch) { return stretch.phase == phase; });
+  return found;
+}
+
+DriveState DriveStateOf(const TrackSample& sample, double line, double idleCeiling) {
+  if (!sample.engineSpeed) {
+    return DriveState::Unknown;
+  }
+  const double engineSpeed = *sample.engineSpeed;
+  if (engineSpeed <= idleCeiling) {
+    return DriveState::NotDriving;
+  }
+  if (!(sample.speed >= kMovingSpeed)) {
+    return DriveState::Unknown;
+  }
+  // The engine speed over the road's, n·line / v, written without dividing by a speed of 0.
+  const double ratio = engineSpeed * line / sample.speed;
+  if (ratio < 1 - kNotDrivingMargin) {
+    return DriveState::NotDriving;
+  }
+  if (ratio > 1 + kSlipMargin) {
+    return DriveState::Slipping;
+  }
+  return ratio >= 1 - kSlipMargin ? DriveState::Locked : DriveState::Unknown;
+}
+
+RideLogPhases FindPhases(const RideLogTrack& track, double line) {
+  RideLogPhases phases;
+  if (!track.hasEngineSpeed || !(line > 0) || !std::isfinite(line)) {
+    return phases;
+  }
+  phases.idleSpeed = IdleSpeed(track, line);
+  std::vector<DriveState> states;
+  states.reserve(track.samples.size());
+  for (const TrackSample& sample : track.samples) {
+    states.push_back(DriveStateOf(sample, line, kIdleMargin * phases.idleSpeed));
+  }
+  AddLaunchesAndLocks(track, states, phases);
+  for (const SampleRange& range : StretchesIn(track, states, DriveState::NotDriving)) {
+    if (const std::optional<SampleRange> coast = CoastWithin(track, range)) {
+      phases.stretches.push_back(Stretch(track, RideLogPhase::Coasting, *coast));
+    }
+  }
+  std::sort(phases.stretches.begin(), phases.stretches.end(),
+            [](const RideLogStretch& a, const RideLogStretch& b) { return a.start < b.start; });
+  return phases;
+}
+
+}  // namespace vorlix::core
