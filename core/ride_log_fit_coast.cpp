@@ -13,65 +13,6 @@ namespace {
 
 constexpr double kHalf = 0.5;
 
-// The fitted speeds squared and the decelerations of the coasts, and how many samples their
-// windows held in all: neighbouring accelerations share most of their samples, so their errors
-// are not independent, which the standard errors account for.
-struct CoastPoints {
-  std::vector<double> squares;        // m²/s²
-  std::vector<double> decelerations;  // m/s²
-  double windowSamples = 0;
-};
-
-void AddCoast(std::span<const TrackSample> samples, CoastPoints& points) {
-  for (const LocalLine& line : LocalLines(samples)) {
-    if (line.defined) {
-      points.squares.push_back(line.speed * line.speed);
-      points.decelerations.push_back(-line.slope);
-      points.windowSamples += static_cast<double>(line.samples);
-    }
-  }
-}
-
-// y = a + b·x by least squares, with the standard errors of a and b scaled by `inflation`.
-struct StraightLine {
-  double intercept = 0;
-  double slope = 0;
-  double interceptError = 0;
-  double slopeError = 0;
-};
-
-std::optional<StraightLine> FitStraightLine(const std::vector<double>& x,
-                                            const std::vector<double>& y, double inflation) {
-  const double count = static_cast<double>(x.size());
-  double xMean = 0;
-  double yMean = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    xMean += x[i] / count;
-    yMean += y[i] / count;
-  }
-  double xx = 0;
-  double xy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    xx += (x[i] - xMean) * (x[i] - xMean);
-    xy += (x[i] - xMean) * (y[i] - yMean);
-  }
-  if (!(xx > 0) || !(count > 2)) {
-    return std::nullopt;
-  }
-  StraightLine line;
-  line.slope = xy / xx;
-  line.intercept = yMean - line.slope * xMean;
-  double residuals = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const double off = y[i] - (line.intercept + line.slope * x[i]);
-    residuals += off * off;
-  }
-  const double variance = residuals / (count - 2) * inflation * inflation;
-  line.slopeError = std::sqrt(variance / xx);
-  line.interceptError = std::sqrt(variance * (1 / count + xMean * xMean / xx));
-  return line;
-}
-
 // The air's density and the coast's equivalent mass, or why the bike's inputs give none.
 struct CoastBike {
   RideLogFitProblem problem = RideLogFitProblem::None;
@@ -94,33 +35,81 @@ CoastBike CoastBikeOf(const BikeInputs& bike, const RotatingInertias& inertias,
   return coast;
 }
 
-// C_rr and SCx from the coasts' points, or why they give none.
-void Solve(const CoastPoints& points, const CoastBike& bike, CoastFit& fit) {
-  if (points.squares.size() < kMinCoastSamples) {
-    fit.problem = RideLogFitProblem::TooSparse;
-    return;
+// C_rr and SCx of one coast, with their standard errors; none where too few samples.
+struct CoastNumbers {
+  double rolling = 0;
+  double dragArea = 0;
+  double rollingError = 0;
+  double dragAreaError = 0;
+  std::size_t samples = 0;
+};
+
+// What each line's deceleration dᵢ weighs in the least squares line d = a + b·x, x = v²: with
+// weights wᵢ, b = Σ cᵢ·dᵢ and a = Σ (wᵢ/Σw − x̄·cᵢ)·dᵢ, cᵢ = wᵢ·(xᵢ − x̄) / Σ w·(x − x̄)², x̄ the
+// weighed mean. None for fewer than kMinCoastSamples lines or a single speed.
+struct Shares {
+  std::vector<double> intercept;
+  std::vector<double> slope;
+  std::size_t lines = 0;
+};
+
+std::optional<Shares> LeastSquaresShares(const std::vector<LocalLine>& lines) {
+  const auto weightOf = [](const LocalLine& line) {
+    return line.defined ? 1 / (line.slopeError * line.slopeError) : 0.0;
+  };
+  Shares shares;
+  double weights = 0;
+  double mean = 0;
+  for (const LocalLine& line : lines) {
+    shares.lines += line.defined ? 1 : 0;
+    weights += weightOf(line);
+    mean += weightOf(line) * line.speed * line.speed;
   }
-  const double inflation =
-      std::sqrt(points.windowSamples / static_cast<double>(points.squares.size()));
-  const std::optional<StraightLine> line =
-      FitStraightLine(points.squares, points.decelerations, inflation);
-  if (!line) {
-    fit.problem = RideLogFitProblem::TooNoisy;
-    return;
+  if (shares.lines < kMinCoastSamples || !(weights > 0)) {
+    return std::nullopt;
+  }
+  mean /= weights;
+  double spread = 0;
+  for (const LocalLine& line : lines) {
+    const double off = line.speed * line.speed - mean;
+    spread += weightOf(line) * off * off;
+  }
+  if (!(spread > 0)) {
+    return std::nullopt;
+  }
+  for (const LocalLine& line : lines) {
+    const double slope = weightOf(line) * (line.speed * line.speed - mean) / spread;
+    shares.slope.push_back(slope);
+    shares.intercept.push_back(weightOf(line) / weights - mean * slope);
+  }
+  return shares;
+}
+
+// The deceleration a + b·v² by weighed least squares over the coast's lines, each weighed by the
+// inverse of its acceleration's variance; the errors of a and b come from the speeds' scatter
+// through every line that shares a sample.
+std::optional<CoastNumbers> Solve(std::span<const TrackSample> samples, const CoastBike& bike) {
+  const StretchLines lines = LocalLines(samples);
+  const std::optional<Shares> shares = LeastSquaresShares(lines.lines);
+  if (!shares) {
+    return std::nullopt;
+  }
+  double intercept = 0;
+  double slope = 0;
+  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    if (lines.lines[i].defined) {
+      intercept -= shares->intercept[i] * lines.lines[i].slope;
+      slope -= shares->slope[i] * lines.lines[i].slope;
+    }
   }
   const double perRolling = bike.equivalentMass / (bike.mass * kStandardGravity);
   const double perDragArea = bike.equivalentMass / (kHalf * bike.density);
-  fit.rolling = line->intercept * perRolling;
-  fit.dragArea = line->slope * perDragArea;
-  fit.rollingError = line->interceptError * perRolling;
-  fit.dragAreaError = line->slopeError * perDragArea;
-  fit.samples = points.squares.size();
-  if (!(fit.rollingError <= kMaxRollingError) ||
-      !(fit.dragAreaError <= kMaxDragAreaShare * std::fabs(fit.dragArea))) {
-    fit.problem = RideLogFitProblem::TooNoisy;
-  } else if (fit.rolling < 0 || fit.dragArea < 0) {
-    fit.problem = RideLogFitProblem::NotPhysical;
-  }
+  return CoastNumbers{
+      .rolling = intercept * perRolling,
+      .dragArea = slope * perDragArea,
+      .rollingError = SlopeSumError(samples, shares->intercept, lines.scatter) * perRolling,
+      .dragAreaError = SlopeSumError(samples, shares->slope, lines.scatter) * perDragArea,
+      .samples = shares->lines};
 }
 
 std::span<const TrackSample> Within(const RideLogTrack& track, SampleRange range) {
@@ -134,16 +123,36 @@ CoastFit Refused(RideLogFitProblem problem) {
   return fit;
 }
 
-// The coasts fitted together, once the bike and the log are found usable.
+// Each coast fitted alone, and their numbers averaged: what a slope or a steady wind adds one
+// way it takes off the other, whatever the time each way took.
 CoastFit FitStretches(const RideLogTrack& track, std::vector<RideLogStretch> stretches,
                       const CoastBike& bike) {
   CoastFit fit;
-  CoastPoints points;
+  double count = 0;
   for (const RideLogStretch& stretch : stretches) {
-    AddCoast(Within(track, stretch.samples), points);
+    if (const std::optional<CoastNumbers> numbers = Solve(Within(track, stretch.samples), bike)) {
+      count += 1;
+      fit.rolling += numbers->rolling;
+      fit.dragArea += numbers->dragArea;
+      fit.rollingError += numbers->rollingError * numbers->rollingError;
+      fit.dragAreaError += numbers->dragAreaError * numbers->dragAreaError;
+      fit.samples += numbers->samples;
+      fit.stretches.push_back(stretch);
+    }
   }
-  fit.stretches = std::move(stretches);
-  Solve(points, bike, fit);
+  if (count == 0) {
+    return Refused(RideLogFitProblem::TooSparse);
+  }
+  fit.rolling /= count;
+  fit.dragArea /= count;
+  fit.rollingError = std::sqrt(fit.rollingError) / count;
+  fit.dragAreaError = std::sqrt(fit.dragAreaError) / count;
+  if (!(fit.rollingError <= kMaxRollingError) ||
+      !(fit.dragAreaError <= kMaxDragAreaShare * std::fabs(fit.dragArea))) {
+    fit.problem = RideLogFitProblem::TooNoisy;
+  } else if (fit.rolling < 0 || fit.dragArea < 0) {
+    fit.problem = RideLogFitProblem::NotPhysical;
+  }
   return fit;
 }
 
@@ -187,18 +196,15 @@ CoastFit FitMarkedCoast(const RideLogTrack& track, double start, double end, con
   }
   const SampleRange marked{static_cast<std::size_t>(first - track.samples.begin()),
                            static_cast<std::size_t>(past - track.samples.begin()) - 1};
-  const std::vector<LocalLine> lines = LocalLines(Within(track, marked));
-  const std::size_t top = HighestLine(lines, 0, lines.size() - 1);
-  const std::size_t bottom = LowestLine(lines, top, lines.size() - 1);
-  if (!lines[top].defined || !(lines[top].speed - lines[bottom].speed >= kMinCoastDrop)) {
+  const std::optional<SampleRange> coast = CoastWithin(track, marked);
+  if (!coast) {
     return Refused(RideLogFitProblem::MarkedNotACoast);
   }
-  const SampleRange coast{marked.first + top, marked.first + bottom};
   return FitStretches(track,
                       {{.phase = RideLogPhase::Coasting,
-                        .samples = coast,
-                        .start = track.samples[coast.first].time,
-                        .end = track.samples[coast.last].time}},
+                        .samples = *coast,
+                        .start = track.samples[coast->first].time,
+                        .end = track.samples[coast->last].time}},
                       coastBike);
 }
 

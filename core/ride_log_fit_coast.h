@@ -14,10 +14,11 @@ namespace vorlix::core {
 // Rolling and drag from a coast, the clutch open: on the flat in still air the bike slows as
 //   m_eq·dv/dt = −(C_rr·m·g + ½·ρ·SCx·v²),  m_eq = m + J_w/r²,
 // so the deceleration is a + b·v², a straight line in v². It is fitted by least squares to the
-// fitted speeds and accelerations (ride_log_fit_derivative.h) of every coast of the log at
-// once: a coast ridden both ways takes out what a slope or a steady wind adds one way and
-// removes the other. The flat is assumed, whatever the slope and the wind typed: one way alone,
-// a slope, a wind, or a clutch that stays engaged (its engine braking) bias both numbers.
+// fitted speeds and accelerations (ride_log_fit_derivative.h) of each coast, and the numbers of
+// the log's coasts are averaged: a coast ridden both ways takes out what a slope or a steady
+// wind adds one way and removes the other. The flat is assumed, whatever the slope and the wind
+// typed: one way alone, a slope, a wind, or a clutch that stays engaged (its engine braking)
+// bias both numbers.
 // Too noisy where the standard error of C_rr is above kMaxRollingError or that of SCx above
 // kMaxDragAreaShare of it.
 inline constexpr double kMaxRollingError = 0.004;

@@ -1,5 +1,6 @@
 #include "core/ride_log_fit_curve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -14,8 +15,9 @@ namespace {
 // What the power at the wheel is worked out from, or why the bike's inputs give none.
 struct CurveBike {
   RideLogFitProblem problem = RideLogFitProblem::None;
-  double equivalentMass = 0;                                            // kg, the clutch locked
-  double efficiency = 0;                                                // a share
+  double equivalentMass = 0;  // kg, the clutch locked
+  double line = 0;            // m/s per rev/min, the clutch locked
+  double efficiency = 0;      // a share
   double highestEngineSpeed = std::numeric_limits<double>::infinity();  // below the limiter's
   RoadLoad road;
 };
@@ -37,28 +39,34 @@ CurveBike CurveBikeOf(const BikeInputs& bike, const RotatingInertias& inertias,
   curve.equivalentMass =
       bike.mass + WheelsMass(inertias, circumference) + EngineMass(inertias, circumference, ratio);
   curve.efficiency = bike.efficiencyPercent / kPercentDivisor;
+  curve.line = circumference / (kMinutesPerHour * ratio);
   if (bike.revLimit > 0 && std::isfinite(bike.revLimit)) {
     curve.highestEngineSpeed = (1 - kLimiterMargin) * bike.revLimit;
   }
   if (air.problem != InputProblem::None || !InertiasUsable(inertias) || !(circumference > 0) ||
-      !(ratio > 0) || !std::isfinite(curve.equivalentMass) || !curve.road.isFinite()) {
+      !(ratio > 0) || !std::isfinite(curve.equivalentMass) || !std::isfinite(curve.line) ||
+      !curve.road.isFinite()) {
     curve.problem = RideLogFitProblem::InputsRefused;
   }
   return curve;
 }
 
-// The samples of one engine speed's bin, summed.
+// The samples of one engine speed's bin, summed, each weighed by the inverse of its
+// acceleration's variance (a window cut at a rise's end weighs less).
 struct Bin {
   double count = 0;
-  double engineSpeed = 0;    // rev/min, summed
-  double power = 0;          // W, summed
-  double error = 0;          // W, the samples' standard errors summed
+  double weight = 0;
+  double engineSpeed = 0;    // rev/min, weighed
+  double power = 0;          // W, weighed
+  double error = 0;          // W², the samples' variances weighed twice
   double windowSamples = 0;  // summed
+  double lowest = std::numeric_limits<double>::infinity();    // rev/min
+  double highest = -std::numeric_limits<double>::infinity();  // rev/min
 };
 
 // Each sample of a rise with its power, into the bins (`bins[j]` around j·kCurveStep).
 void AddRise(std::span<const TrackSample> samples, const CurveBike& bike, std::vector<Bin>& bins) {
-  const std::vector<LocalLine> lines = LocalLines(samples);
+  const std::vector<LocalLine> lines = LockedLines(samples, bike.line);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const LocalLine& line = lines[i];
     const std::optional<double> engineSpeed = samples[i].engineSpeed;
@@ -68,19 +76,25 @@ void AddRise(std::span<const TrackSample> samples, const CurveBike& bike, std::v
     }
     const double speed = line.speed;
     const double force = bike.equivalentMass * line.slope + bike.road.power(speed) / speed;
+    const double error = bike.equivalentMass * line.slopeError * speed / bike.efficiency;
+    const double weight = 1 / (line.slopeError * line.slopeError);
     Bin& bin = bins[static_cast<std::size_t>(std::lround(*engineSpeed / kCurveStep))];
     bin.count += 1;
-    bin.engineSpeed += *engineSpeed;
-    bin.power += force * speed / bike.efficiency;
-    bin.error += bike.equivalentMass * line.slopeError * speed / bike.efficiency;
+    bin.weight += weight;
+    bin.engineSpeed += weight * *engineSpeed;
+    bin.power += weight * force * speed / bike.efficiency;
+    bin.error += weight * weight * error * error;
     bin.windowSamples += static_cast<double>(line.samples);
+    bin.lowest = std::fmin(bin.lowest, *engineSpeed);
+    bin.highest = std::fmax(bin.highest, *engineSpeed);
   }
 }
 
-// A bin's mean engine speed and power, and the standard error of that power: the samples'
-// errors, less for as many windows' worth of samples as the bin holds.
+// A bin's weighed mean engine speed and power, and the standard error of that power: the
+// samples' errors, less for as many windows' worth of samples as the bin holds.
 struct Centroid {
   double grid = 0;         // rev/min, the bin's multiple of kCurveStep
+  bool spansGrid = false;  // the bin's samples are on both sides of it
   double engineSpeed = 0;  // rev/min
   double power = 0;        // W
   double error = 0;        // W
@@ -90,36 +104,42 @@ std::vector<Centroid> Centroids(const std::vector<Bin>& bins) {
   std::vector<Centroid> centroids;
   for (std::size_t j = 0; j < bins.size(); ++j) {
     const Bin& bin = bins[j];
-    if (bin.count < static_cast<double>(kMinBinSamples)) {
+    if (bin.count < static_cast<double>(kMinBinSamples) || !(bin.weight > 0)) {
       continue;
     }
+    // Neighbouring samples share most of their windows, and so their errors: a bin holds
+    // count / (samples a window) independent ones, or one.
     const double windows = std::fmax(1.0, bin.count * bin.count / bin.windowSamples);
-    centroids.push_back({.grid = static_cast<double>(j) * kCurveStep,
-                         .engineSpeed = bin.engineSpeed / bin.count,
-                         .power = bin.power / bin.count,
-                         .error = bin.error / bin.count / std::sqrt(windows)});
+    const double grid = static_cast<double>(j) * kCurveStep;
+    centroids.push_back({.grid = grid,
+                         .spansGrid = bin.lowest <= grid && grid <= bin.highest,
+                         .engineSpeed = bin.engineSpeed / bin.weight,
+                         .power = bin.power / bin.weight,
+                         .error = std::sqrt(bin.error * bin.count / windows) / bin.weight});
   }
   return centroids;
 }
 
-// The curve's points on the straight lines through the centroids, in watts.
+// The curve's points, in watts: each bin's multiple of kCurveStep where the bin's samples lie on
+// both sides of it, read on the straight line from the bin's centroid to the next one on that
+// side (past the first or the last, the line through the two at that end).
 std::vector<PowerPoint> GridPoints(const std::vector<Centroid>& centroids) {
   std::vector<PowerPoint> points;
-  for (std::size_t c = 0; c < centroids.size() && centroids.size() >= 2; ++c) {
-    const double grid = centroids[c].grid;
-    const bool above = grid >= centroids[c].engineSpeed;
-    std::size_t low = above ? c : c - 1;
-    if (above ? c + 1 == centroids.size() : c == 0) {
-      // Past the first or the last centroid: on the end's line, a quarter of a step at most.
-      if (std::fabs(grid - centroids[c].engineSpeed) > kCurveStep / 4) {
-        continue;
-      }
-      low = above ? c - 1 : c;
+  if (centroids.size() < 2) {
+    return points;
+  }
+  const std::size_t last = centroids.size() - 1;
+  for (std::size_t c = 0; c <= last; ++c) {
+    const Centroid& here = centroids[c];
+    if (!here.spansGrid) {
+      continue;
     }
+    const bool above = here.grid >= here.engineSpeed;
+    const std::size_t low = above ? std::min(c, last - 1) : (c == 0 ? 0 : c - 1);
     const Centroid& a = centroids[low];
     const Centroid& b = centroids[low + 1];
-    const double share = (grid - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
-    points.push_back({grid, a.power + share * (b.power - a.power)});
+    const double share = (here.grid - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
+    points.push_back({here.grid, a.power + share * (b.power - a.power)});
   }
   return points;
 }

@@ -16,17 +16,18 @@ namespace vorlix::core {
 // there the wheel's force drives the bike and its rotating parts against the road,
 //   P = (m_eq·dv/dt + F_r(v))·v / η,  m_eq = m + J_w/r² + J_e·k²,
 //   F_r(v) = C_rr·m·g·cos θ + m·g·sin θ + ½·ρ·SCx·(v + w)·|v + w|,
-// with dv/dt the fitted lines' (ride_log_fit_derivative.h) and the road and the air as typed.
+// with v and dv/dt those of the lines fitted to the speeds and to the engine speeds, which give
+// the road speed too while the clutch is locked (LockedLines), and the road and the air as typed.
 // One run cannot tell power from drag: the curve is only as right as C_rr and SCx are (typed,
 // or fitted from a coast first).
 //
 // The samples are gathered by engine speed into bins kCurveStep wide around its multiples; each
 // bin of kMinBinSamples or more gives its mean power at its mean engine speed, and the curve's
-// points, kCurveStep apart, are read on the straight lines through those (as far as a quarter of
-// a step past the first and last). The samples within kLimiterMargin of the rev limiter are left
-// out: the limiter cuts the power there. Too noisy where the points' standard errors, from the
-// scatter of the speeds about their lines, are more than kMaxPowerShare of their powers, at the
-// median.
+// points, kCurveStep apart, are read on the straight lines through those, at each bin's multiple
+// of kCurveStep that its samples lie on both sides of. The samples within kLimiterMargin of the
+// rev limiter are left out: the limiter cuts the power there. Too noisy where the points'
+// standard errors, from the scatter of the speeds about their lines, are more than
+// kMaxPowerShare of their powers, at the median.
 inline constexpr double kCurveStep = 500;  // rev/min
 inline constexpr std::size_t kMinBinSamples = 3;
 inline constexpr double kLimiterMargin = 0.01;

@@ -45,7 +45,8 @@ std::size_t CoastCut(std::span<const TrackSample> samples, const std::vector<Loc
   std::vector<double> topDecelerations;
   for (std::size_t i = top; i < samples.size() && samples[i].time <= topTime + kCoastTopSeconds;
        ++i) {
-    if (lines[i].defined) {
+    // Past half a window, the line no longer reaches back before the top.
+    if (lines[i].defined && samples[i].time >= topTime + kHalfWindow) {
       topDecelerations.push_back(-lines[i].slope);
     }
   }
@@ -68,32 +69,47 @@ std::size_t CoastCut(std::span<const TrackSample> samples, const std::vector<Loc
   return samples.size() - 1;
 }
 
-// The coast within a stretch with the engine not driving: from its highest speed to its lowest
-// before the cut, where it loses at least kMinCoastDrop.
-std::optional<SampleRange> CoastWithin(const RideLogTrack& track, SampleRange range) {
-  const std::span<const TrackSample> samples = Within(track, range);
-  const std::vector<LocalLine> lines = LocalLines(samples);
-  const std::size_t top = HighestLine(lines, 0, samples.size() - 1);
-  const std::size_t bottom = LowestLine(lines, top, CoastCut(samples, lines, top));
-  if (!lines[top].defined || !lines[bottom].defined ||
-      !(lines[top].speed - lines[bottom].speed >= kMinCoastDrop)) {
-    return std::nullopt;
+// The engine speed the slip held: the median of the slip's engine speeds.
+double HeldEngineSpeed(const RideLogTrack& track, SampleRange slip) {
+  std::vector<double> engineSpeeds;
+  for (std::size_t i = slip.first; i <= slip.last; ++i) {
+    if (track.samples[i].engineSpeed) {
+      engineSpeeds.push_back(*track.samples[i].engineSpeed);
+    }
   }
-  return SampleRange{range.first + top, range.first + bottom};
+  return Median(std::move(engineSpeeds));
 }
 
-// The full-throttle rise after a launch: the locked stretch `locked` from its first sample
-// after the slip's last, `slip`, up to its highest speed; the rest of it stays Locked.
-void AddRise(const RideLogTrack& track, SampleRange slip, SampleRange locked,
+// Where the clutch locked: the first sample of the launch whose fitted speed reaches the one the
+// engine speed the slip held gives on the line. The classes of the samples say it only within
+// kSlipMargin, which is a third of a second or more of a launch.
+std::size_t LockSample(const RideLogTrack& track, SampleRange launch, double held, double line) {
+  const std::vector<LocalLine> lines = LocalLines(Within(track, launch)).lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].defined && lines[i].speed >= line * held) {
+      return launch.first + i;
+    }
+  }
+  return launch.last;
+}
+
+// The full-throttle rise after a launch: the locked stretch `locked` from where the engine speed
+// has left the speed the slip `slip` held by kSlipMargin (before, the speeds may agree within
+// the margin while the clutch still slips) up to its highest speed; the rest of it stays Locked.
+void AddRise(const RideLogTrack& track, SampleRange slip, SampleRange locked, double line,
              RideLogPhases& phases) {
-  const SampleRange rise{std::max(slip.last + 1, locked.first), locked.last};
-  const std::vector<LocalLine> lines = LocalLines(Within(track, rise));
-  const std::size_t peak = rise.first + HighestLine(lines, 0, lines.size() - 1);
-  const TrackSample& lock = track.samples[rise.first];
+  const double held = HeldEngineSpeed(track, slip);
+  const TrackSample& lock = track.samples[LockSample(track, {slip.first, locked.last}, held, line)];
   phases.locks.push_back({lock.time, lock.speed, lock.engineSpeed.value_or(0)});
-  if (peak > rise.first) {
-    phases.stretches.push_back(
-        Stretch(track, RideLogPhase::LockedFullThrottle, {rise.first, peak}));
+  std::size_t first = std::max(slip.last + 1, locked.first);
+  while (first < locked.last &&
+         !(track.samples[first].engineSpeed.value_or(0) > (1 + kSlipMargin) * held)) {
+    ++first;
+  }
+  const std::vector<LocalLine> lines = LocalLines(Within(track, {first, locked.last})).lines;
+  const std::size_t peak = first + HighestLine(lines, 0, lines.size() - 1);
+  if (peak > first) {
+    phases.stretches.push_back(Stretch(track, RideLogPhase::LockedFullThrottle, {first, peak}));
   }
   if (peak < locked.last) {
     phases.stretches.push_back(Stretch(track, RideLogPhase::Locked, {peak + 1, locked.last}));
@@ -102,7 +118,7 @@ void AddRise(const RideLogTrack& track, SampleRange slip, SampleRange locked,
 
 // The launches and the locked stretches: a slip from rest, then the lock that follows it.
 void AddLaunchesAndLocks(const RideLogTrack& track, const std::vector<DriveState>& states,
-                         RideLogPhases& phases) {
+                         double line, RideLogPhases& phases) {
   const std::vector<SampleRange> slips = StretchesIn(track, states, DriveState::Slipping);
   std::vector<SampleRange> locks = StretchesIn(track, states, DriveState::Locked);
   std::vector<bool> risen(locks.size(), false);
@@ -116,7 +132,7 @@ void AddLaunchesAndLocks(const RideLogTrack& track, const std::vector<DriveState
       const SampleRange& lock = locks[j];
       if (!risen[j] && lock.last > slip.last && lock.first >= slip.first &&
           track.samples[lock.first].time <= slipEnd + kLongestInterruption) {
-        AddRise(track, slip, lock, phases);
+        AddRise(track, slip, lock, line, phases);
         risen[j] = true;
         break;
       }
@@ -130,6 +146,24 @@ void AddLaunchesAndLocks(const RideLogTrack& track, const std::vector<DriveState
 }
 
 }  // namespace
+
+std::optional<SampleRange> CoastWithin(const RideLogTrack& track, SampleRange range) {
+  const std::span<const TrackSample> samples = Within(track, range);
+  const std::vector<LocalLine> lines = LocalLines(samples).lines;
+  const std::size_t top = HighestLine(lines, 0, samples.size() - 1);
+  // Half a window past the top, no line reaches back to before it: the top of a stretch marked
+  // with the throttle still open, which the lines round off, or the clutch opening.
+  std::size_t start = top;
+  while (start + 1 < samples.size() && samples[start].time < samples[top].time + kHalfWindow) {
+    ++start;
+  }
+  const std::size_t bottom = LowestLine(lines, start, CoastCut(samples, lines, top));
+  if (!lines[start].defined || !lines[bottom].defined || bottom <= start ||
+      !(lines[start].speed - lines[bottom].speed >= kMinCoastDrop)) {
+    return std::nullopt;
+  }
+  return SampleRange{range.first + start, range.first + bottom};
+}
 
 double IdleSpeed(const RideLogTrack& track, double line) {
   std::vector<double> idle;
@@ -181,7 +215,7 @@ RideLogPhases FindPhases(const RideLogTrack& track, double line) {
   for (const TrackSample& sample : track.samples) {
     states.push_back(DriveStateOf(sample, line, kIdleMargin * phases.idleSpeed));
   }
-  AddLaunchesAndLocks(track, states, phases);
+  AddLaunchesAndLocks(track, states, line, phases);
   for (const SampleRange& range : StretchesIn(track, states, DriveState::NotDriving)) {
     if (const std::optional<SampleRange> coast = CoastWithin(track, range)) {
       phases.stretches.push_back(Stretch(track, RideLogPhase::Coasting, *coast));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "core/ride_log_fit_track.h"
@@ -13,15 +14,16 @@ enum class RideLogPhase {
   // A launch: from rest, the engine more than kSlipMargin faster than the road implies, held at
   // the clutch's stall speed while the clutch slips.
   Slipping,
-  // The locked rise that follows a launch, from where the clutch locked up to the highest speed
-  // before the speed falls: the engine follows the road at full throttle.
+  // The locked rise that follows a launch, from where the engine speed has left the one the slip
+  // held by kSlipMargin up to the highest speed before the speed falls: the engine follows the
+  // road at full throttle.
   LockedFullThrottle,
   // Any other stretch where the engine follows the road within kSlipMargin: part throttle,
   // engine braking, a cruise.
   Locked,
   // The speed falling with the engine not driving (more than kNotDrivingMargin below what the
   // road implies, or near idle) from its highest speed down to its lowest, up to where the
-  // deceleration grows by kBrakingMargin over its top's (the brakes).
+  // deceleration grows by kBrakingMargin over its top's (the brakes): see CoastWithin.
   Coasting,
 };
 
@@ -32,7 +34,7 @@ inline constexpr double kRestSpeed = 2;            // m/s: a launch starts below
 inline constexpr double kShortestPhase = 0.5;      // s: a slip or a lock shorter is noise
 inline constexpr double kIdleMargin = 1.25;        // near idle: up to this times the idle
 inline constexpr double kBrakingMargin = 0.5;      // m/s²
-inline constexpr double kCoastTopSeconds = 1;      // s: a coast's top deceleration is read there
+inline constexpr double kCoastTopSeconds = 1.5;    // s: a coast's top deceleration is read there
 
 struct RideLogStretch {
   RideLogPhase phase = RideLogPhase::Locked;
@@ -41,7 +43,8 @@ struct RideLogStretch {
   double end = 0;       // s
 };
 
-// Where a launch's clutch locked: its first locked sample.
+// Where a launch's clutch locked: the first sample whose fitted speed reaches the one the engine
+// speed held while slipping gives on the line.
 struct ClutchLock {
   double time = 0;         // s
   double speed = 0;        // m/s
@@ -60,6 +63,12 @@ struct RideLogPhases {
 // configuration's K/(60·R) where none is measured). None without engine speeds, or for a line
 // that is not above 0. Costs the length of the track.
 RideLogPhases FindPhases(const RideLogTrack& track, double line);
+
+// The coast within a stretch where the engine does not drive (or one the rider marked): from
+// half a window past its highest fitted speed to its lowest before the speed falls to
+// kMovingSpeed or the brakes (a deceleration kBrakingMargin above the one of its first
+// kCoastTopSeconds); none where it loses less than kMinCoastDrop.
+std::optional<SampleRange> CoastWithin(const RideLogTrack& track, SampleRange range);
 
 // The engine speed while the clutch is open: the median of the samples more than
 // kNotDrivingMargin below what the road implies on the line. 0 where there are too few of them.
