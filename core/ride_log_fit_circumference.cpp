@@ -64,20 +64,29 @@ std::optional<double> DensestOffset(const std::vector<std::optional<double>>& of
                                     sorted.begin() + static_cast<std::ptrdiff_t>(bestLast) + 1));
 }
 
-// The offsets of the samples locked on the line `centre` off the configuration's.
-std::vector<double> LockedOffsets(const RideLogTrack& track,
-                                  const std::vector<std::optional<double>>& offsets,
-                                  double centre) {
+// The offsets of the samples locked on the line `centre` off the configuration's, and those of
+// every sample the locked stretches span, the ones a noisy sample took out of the margin among
+// them: the median's error comes from their scatter, which the margin does not cut short.
+struct Locked {
+  std::vector<double> offsets;
+  std::vector<double> spanned;
+};
+
+Locked LockedOffsets(const RideLogTrack& track, const std::vector<std::optional<double>>& offsets,
+                     double centre) {
   const double margin = std::log1p(kSlipMargin);
   std::vector<bool> inside(offsets.size());
   for (std::size_t i = 0; i < offsets.size(); ++i) {
     inside[i] = offsets[i] && std::fabs(*offsets[i] - centre) <= margin;
   }
-  std::vector<double> locked;
+  Locked locked;
   for (const SampleRange& stretch : StretchesWhere(track.samples, inside, kShortestLock)) {
     for (std::size_t i = stretch.first; i <= stretch.last; ++i) {
       if (inside[i]) {
-        locked.push_back(*offsets[i]);
+        locked.offsets.push_back(*offsets[i]);
+      }
+      if (offsets[i]) {
+        locked.spanned.push_back(*offsets[i]);
       }
     }
   }
@@ -115,22 +124,25 @@ CircumferenceFit FitCircumference(const RideLogTrack& track, const Configuration
     fit.problem = RideLogFitProblem::NoEngineSpeed;
     return fit;
   }
+  if (!(track.speedScatter <= kMaxSpeedScatter) || !(track.engineScatter <= kMaxEngineScatter)) {
+    fit.problem = RideLogFitProblem::TooNoisy;
+    return fit;
+  }
   const std::vector<std::optional<double>> offsets = LineOffsets(track, fit.configuredLine);
   const std::optional<double> centre = DensestOffset(offsets);
-  const std::vector<double> locked =
-      centre ? LockedOffsets(track, offsets, *centre) : std::vector<double>{};
-  if (locked.size() < kMinLockedSamples) {
+  const Locked locked = centre ? LockedOffsets(track, offsets, *centre) : Locked{};
+  if (locked.offsets.size() < kMinLockedSamples) {
     fit.problem = RideLogFitProblem::NoLockedStretch;
     return fit;
   }
-  const double error =
-      kMedianErrorFactor * RobustSpread(locked) / std::sqrt(static_cast<double>(locked.size()));
+  const double error = kMedianErrorFactor * RobustSpread(locked.spanned) /
+                       std::sqrt(static_cast<double>(locked.offsets.size()));
   if (!(error <= kMaxCircumferenceError)) {
     fit.problem = RideLogFitProblem::TooNoisy;
     return fit;
   }
-  fit.samples = locked.size();
-  fit.measuredLine = fit.configuredLine * std::exp(Median(locked));
+  fit.samples = locked.offsets.size();
+  fit.measuredLine = fit.configuredLine * std::exp(Median(locked.offsets));
   fit.measured = fit.measuredLine * kMinutesPerHour * fit.ratio;
   fit.differencePercent = (fit.measured / fit.configured - 1) * kPercentDivisor;
   const Quantity speed = RoadSpeed(fit.measured, fit.ratio, kCalibrationEngineSpeed);

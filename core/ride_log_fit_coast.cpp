@@ -170,6 +170,9 @@ CoastFit FitCoast(const RideLogTrack& track, const RideLogPhases& phases, const 
   if (!(track.rate() >= kMinDerivativeRate)) {
     return Refused(RideLogFitProblem::TooSparse);
   }
+  if (!(track.speedScatter <= kMaxSpeedScatter)) {
+    return Refused(RideLogFitProblem::TooNoisy);
+  }
   std::vector<RideLogStretch> coasts = phases.of(RideLogPhase::Coasting);
   if (coasts.empty()) {
     return Refused(RideLogFitProblem::NoCoast);
@@ -185,6 +188,9 @@ CoastFit FitMarkedCoast(const RideLogTrack& track, double start, double end, con
   }
   if (!(track.rate() >= kMinDerivativeRate)) {
     return Refused(RideLogFitProblem::TooSparse);
+  }
+  if (!(track.speedScatter <= kMaxSpeedScatter)) {
+    return Refused(RideLogFitProblem::TooNoisy);
   }
   const auto byTime = [](const TrackSample& sample, double time) { return sample.time < time; };
   const auto first = std::lower_bound(track.samples.begin(), track.samples.end(), start, byTime);

@@ -196,6 +196,9 @@ CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const 
   if (!(track.rate() >= kMinDerivativeRate)) {
     return Refused(RideLogFitProblem::TooSparse);
   }
+  if (!(track.speedScatter <= kMaxSpeedScatter) || !(track.engineScatter <= kMaxEngineScatter)) {
+    return Refused(RideLogFitProblem::TooNoisy);
+  }
   if (phases.of(RideLogPhase::Slipping).empty()) {
     return Refused(RideLogFitProblem::NoLaunch);
   }

@@ -10,6 +10,10 @@ StallSpeedFit FitStallSpeed(const RideLogTrack& track, const RideLogPhases& phas
     fit.problem = RideLogFitProblem::NoEngineSpeed;
     return fit;
   }
+  if (!(track.speedScatter <= kMaxSpeedScatter) || !(track.engineScatter <= kMaxEngineScatter)) {
+    fit.problem = RideLogFitProblem::TooNoisy;
+    return fit;
+  }
   std::vector<double> slipping;
   for (const RideLogStretch& launch : phases.of(RideLogPhase::Slipping)) {
     ++fit.launches;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ride_log_fit_derivative.h"
+
 namespace vorlix::core {
 namespace {
 
@@ -78,6 +80,14 @@ RideLogTrack MakeTrack(const RideLog& log) {
     track.hasEngineSpeed = track.hasEngineSpeed || kept.engineSpeed.has_value();
     track.samples.push_back(kept);
   }
+  track.speedScatter = LocalLines(track.samples).scatter;
+  std::vector<TrackSample> engineSpeeds;
+  for (const TrackSample& sample : track.samples) {
+    if (sample.engineSpeed) {
+      engineSpeeds.push_back({sample.time, *sample.engineSpeed, std::nullopt});
+    }
+  }
+  track.engineScatter = LocalLines(engineSpeeds).scatter;
   return track;
 }
 

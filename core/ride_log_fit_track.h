@@ -22,10 +22,18 @@ struct TrackSample {
 struct RideLogTrack {
   std::vector<TrackSample> samples;
   bool hasEngineSpeed = false;  // some sample has an engine speed
+  // How far the speeds (m/s) and the engine speeds (rev/min) scatter about the straight lines
+  // fitted to them around each sample (ride_log_fit_derivative.h), at the median.
+  double speedScatter = 0;
+  double engineScatter = 0;
 
   // Speeds a second, from the first to the last; 0 with fewer than two.
   double rate() const;
 };
+
+// A logger whose speeds or engine speeds scatter by more than these gives no fit that needs them.
+inline constexpr double kMaxSpeedScatter = 0.5;   // m/s
+inline constexpr double kMaxEngineScatter = 300;  // rev/min
 
 // Beyond these a logged number is no measure of a bike: the sample's channel is left out.
 inline constexpr double kMaxTrackSpeed = 150;           // m/s, 540 km/h
@@ -34,7 +42,8 @@ inline constexpr double kMaxEngineGap = 0.5;            // s
 
 // The track of a log. A sample whose time is not finite or goes back is left out, as are speeds
 // below 0 or above kMaxTrackSpeed and engine speeds outside 0 to kMaxTrackEngineSpeed: a log
-// built elsewhere than by the reader is not trusted either. Costs the length of the log.
+// built elsewhere than by the reader is not trusted either. Costs the length of the log, and
+// kMaxWindowSamples a sample for the scatters.
 RideLogTrack MakeTrack(const RideLog& log);
 
 // The middle value (the mean of the two middle ones for an even count); 0 for none.
