@@ -15,11 +15,9 @@ RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
     fits.curve.problem = RideLogFitProblem::NoGearing;
     return fits;
   }
-  const bool measured = fits.circumference.problem == RideLogFitProblem::None;
-  const double line =
-      measured ? fits.circumference.measuredLine : fits.circumference.configuredLine;
-  const double circumference =
-      measured ? fits.circumference.measured : fits.circumference.configured;
+  const CircumferenceFit& tyre = fits.circumference;
+  const double line = tyre.lockedLine > 0 ? tyre.lockedLine : tyre.configuredLine;
+  const double circumference = line * kMinutesPerHour * tyre.ratio;
   fits.phases = FindPhases(fits.track, line);
   fits.stallSpeed = FitStallSpeed(fits.track, fits.phases, line);
   fits.coast = request.coast ? FitMarkedCoast(fits.track, request.coast->start, request.coast->end,

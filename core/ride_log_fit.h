@@ -38,9 +38,9 @@ struct RideLogFits {
   CurveFit curve;
 };
 
-// Fits the log: the circumference first, whose line the phases are then found on (the
-// configuration's where none is measured), and whose circumference the rotating parts turn
-// with; then the stall speed, the coast and the curve. Costs the length of the log (and the
+// Fits the log: the circumference first, whose locked line the phases are then found on (the
+// configuration's where no locked samples are found), and whose circumference the rotating parts
+// turn with; then the stall speed, the coast and the curve. Costs the length of the log (and the
 // sorting of its samples), whatever the log holds.
 RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
                        const BikeInputs& bike, const RotatingInertias& inertias,

@@ -64,12 +64,12 @@ std::optional<double> DensestOffset(const std::vector<std::optional<double>>& of
                                     sorted.begin() + static_cast<std::ptrdiff_t>(bestLast) + 1));
 }
 
-// The offsets of the samples locked on the line `centre` off the configuration's, and those of
-// every sample the locked stretches span, the ones a noisy sample took out of the margin among
-// them: the median's error comes from their scatter, which the margin does not cut short.
+// The offsets of the samples locked on the line `centre` off the configuration's, and the sum of
+// their variances: each speed's and engine speed's scatter about their lines over it, as shares.
+// The scatter of the offsets themselves would say less, cut short by the margin.
 struct Locked {
   std::vector<double> offsets;
-  std::vector<double> spanned;
+  double variances = 0;
 };
 
 Locked LockedOffsets(const RideLogTrack& track, const std::vector<std::optional<double>>& offsets,
@@ -83,10 +83,11 @@ Locked LockedOffsets(const RideLogTrack& track, const std::vector<std::optional<
   for (const SampleRange& stretch : StretchesWhere(track.samples, inside, kShortestLock)) {
     for (std::size_t i = stretch.first; i <= stretch.last; ++i) {
       if (inside[i]) {
+        const TrackSample& sample = track.samples[i];
+        const double speedShare = track.speedScatter / sample.speed;
+        const double engineShare = track.engineScatter / *sample.engineSpeed;
         locked.offsets.push_back(*offsets[i]);
-      }
-      if (offsets[i]) {
-        locked.spanned.push_back(*offsets[i]);
+        locked.variances += speedShare * speedShare + engineShare * engineShare;
       }
     }
   }
@@ -135,14 +136,15 @@ CircumferenceFit FitCircumference(const RideLogTrack& track, const Configuration
     fit.problem = RideLogFitProblem::NoLockedStretch;
     return fit;
   }
-  const double error = kMedianErrorFactor * RobustSpread(locked.spanned) /
-                       std::sqrt(static_cast<double>(locked.offsets.size()));
+  fit.lockedLine = fit.configuredLine * std::exp(Median(locked.offsets));
+  const double count = static_cast<double>(locked.offsets.size());
+  const double error = kMedianErrorFactor * std::sqrt(locked.variances / count) / std::sqrt(count);
   if (!(error <= kMaxCircumferenceError)) {
     fit.problem = RideLogFitProblem::TooNoisy;
     return fit;
   }
   fit.samples = locked.offsets.size();
-  fit.measuredLine = fit.configuredLine * std::exp(Median(locked.offsets));
+  fit.measuredLine = fit.lockedLine;
   fit.measured = fit.measuredLine * kMinutesPerHour * fit.ratio;
   fit.differencePercent = (fit.measured / fit.configured - 1) * kPercentDivisor;
   const Quantity speed = RoadSpeed(fit.measured, fit.ratio, kCalibrationEngineSpeed);

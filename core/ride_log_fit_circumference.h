@@ -21,7 +21,8 @@ inline constexpr double kLineSearch = 0.25;
 inline constexpr double kMinLockedSpeed = 3;  // m/s: slower, the speed's noise is too large
 inline constexpr double kShortestLock = 1;    // s
 inline constexpr std::size_t kMinLockedSamples = 10;
-// The median's standard error, as a share of it, above which the circumference is too noisy.
+// The median's standard error, as a share of it, above which the circumference is too noisy: from
+// the scatters of the track's speeds and engine speeds, as shares of each locked sample's.
 inline constexpr double kMaxCircumferenceError = 0.005;
 // The engine speed of the pair the measured circumference is calibrated from, as "Étalonnage"
 // does from one pair; any would give the same percentage.
@@ -34,6 +35,9 @@ struct CircumferenceFit {
   double configured = 0;  // m
   double ratio = 0;
   double configuredLine = 0;
+  // The locked samples' line, wherever some are found: the clutch's phases are read on it even
+  // where it is too noisy to give the circumference (where the configuration's is further off).
+  double lockedLine = 0;         // m/s per rev/min
   double measured = 0;           // m
   double measuredLine = 0;       // m/s per rev/min
   double differencePercent = 0;  // measured against configured: +2 where the tyre is 2 % larger

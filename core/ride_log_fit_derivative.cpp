@@ -148,7 +148,8 @@ std::vector<LocalLine> LockedLines(std::span<const TrackSample> stretch, double 
   std::vector<std::size_t> at;
   for (std::size_t i = 0; i < stretch.size(); ++i) {
     if (stretch[i].engineSpeed) {
-      engine.push_back({stretch[i].time, line * *stretch[i].engineSpeed, std::nullopt});
+      const double speed = line * *stretch[i].engineSpeed;
+      engine.push_back({stretch[i].time, speed, speed, std::nullopt});
       at.push_back(i);
     }
   }

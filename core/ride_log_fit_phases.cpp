@@ -36,9 +36,30 @@ std::vector<SampleRange> StretchesIn(const RideLogTrack& track,
   return StretchesWhere(track.samples, inside, kShortestPhase);
 }
 
+// Whether the brakes are on from line `from`: every line over the next half window, or down to
+// a walk, decelerates more than `ceiling` by twice its error, as the brakes held do and the noise
+// of the lines, which a half window's samples share, does not.
+bool BrakesFrom(std::span<const TrackSample> samples, const std::vector<LocalLine>& lines,
+                std::size_t from, double ceiling) {
+  const double until = samples[from].time + kHalfWindow;
+  for (std::size_t i = from; i < samples.size() && samples[i].time <= until; ++i) {
+    if (!lines[i].defined) {
+      continue;
+    }
+    if (lines[i].speed < kMovingSpeed) {
+      break;
+    }
+    if (!(-lines[i].slope > ceiling + 2 * lines[i].slopeError)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Where a stretch with the engine not driving stops being a coast, from its top `top`: the
-// speed down to a walk, or the brakes, whose deceleration outgrows the coast's at its top (a
-// coast slows ever less as it slows). The brakes show in the fitted lines half a window early.
+// speed down to a walk, or the brakes, whose deceleration outgrows the coast's at its top by
+// kBrakingMargin (a coast slows ever less as it slows). The brakes show in the fitted lines half
+// a window early.
 std::size_t CoastCut(std::span<const TrackSample> samples, const std::vector<LocalLine>& lines,
                      std::size_t top) {
   const double topTime = samples[top].time;
@@ -56,7 +77,8 @@ std::size_t CoastCut(std::span<const TrackSample> samples, const std::vector<Loc
       continue;
     }
     const bool walking = lines[i].speed < kMovingSpeed;
-    const bool braking = samples[i].time > topTime + kCoastTopSeconds && -lines[i].slope > ceiling;
+    const bool braking =
+        samples[i].time > topTime + kCoastTopSeconds && BrakesFrom(samples, lines, i, ceiling);
     if (walking || braking) {
       const double before = samples[i].time - (braking ? kHalfWindow : 0);
       std::size_t cut = i;
@@ -93,7 +115,7 @@ std::size_t LockSample(const RideLogTrack& track, SampleRange launch, double hel
   return launch.last;
 }
 
-// The full-throttle rise after a launch: the locked stretch `locked` from where the engine speed
+// The full-throttle rise after a launch: the engaged stretch `locked` from where the engine speed
 // has left the speed the slip `slip` held by kSlipMargin (before, the speeds may agree within
 // the margin while the clutch still slips) up to its highest speed; the rest of it stays Locked.
 void AddRise(const RideLogTrack& track, SampleRange slip, SampleRange locked, double line,
@@ -116,31 +138,37 @@ void AddRise(const RideLogTrack& track, SampleRange slip, SampleRange locked, do
   }
 }
 
-// The launches and the locked stretches: a slip from rest, then the lock that follows it.
+// The launches and the locked stretches: a slip from rest, then the rise that follows it, where
+// the engine follows the road within kSlipMargin, or a little more slowly (the speed's noise).
 void AddLaunchesAndLocks(const RideLogTrack& track, const std::vector<DriveState>& states,
                          double line, RideLogPhases& phases) {
-  const std::vector<SampleRange> slips = StretchesIn(track, states, DriveState::Slipping);
-  std::vector<SampleRange> locks = StretchesIn(track, states, DriveState::Locked);
-  std::vector<bool> risen(locks.size(), false);
-  for (const SampleRange& slip : slips) {
-    if (!(track.samples[slip.first].speed < kRestSpeed)) {
+  std::vector<bool> engaged(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    engaged[i] = states[i] == DriveState::Locked || states[i] == DriveState::Between;
+  }
+  const std::vector<SampleRange> rises = StretchesWhere(track.samples, engaged, kShortestPhase);
+  std::vector<SampleRange> risen;
+  for (const SampleRange& slip : StretchesIn(track, states, DriveState::Slipping)) {
+    if (!(track.samples[slip.first].fittedSpeed < kRestSpeed)) {
       continue;
     }
     phases.stretches.push_back(Stretch(track, RideLogPhase::Slipping, slip));
     const double slipEnd = track.samples[slip.last].time;
-    for (std::size_t j = 0; j < locks.size(); ++j) {
-      const SampleRange& lock = locks[j];
-      if (!risen[j] && lock.last > slip.last && lock.first >= slip.first &&
-          track.samples[lock.first].time <= slipEnd + kLongestInterruption) {
-        AddRise(track, slip, lock, line, phases);
-        risen[j] = true;
+    for (const SampleRange& rise : rises) {
+      if (rise.last > slip.last && rise.first >= slip.first &&
+          track.samples[rise.first].time <= slipEnd + kLongestInterruption) {
+        AddRise(track, slip, rise, line, phases);
+        risen.push_back(rise);
         break;
       }
     }
   }
-  for (std::size_t j = 0; j < locks.size(); ++j) {
-    if (!risen[j]) {
-      phases.stretches.push_back(Stretch(track, RideLogPhase::Locked, locks[j]));
+  for (const SampleRange& lock : StretchesIn(track, states, DriveState::Locked)) {
+    const bool inRise = std::any_of(risen.begin(), risen.end(), [&](const SampleRange& rise) {
+      return lock.first <= rise.last && rise.first <= lock.last;
+    });
+    if (!inRise) {
+      phases.stretches.push_back(Stretch(track, RideLogPhase::Locked, lock));
     }
   }
 }
@@ -190,18 +218,18 @@ DriveState DriveStateOf(const TrackSample& sample, double line, double idleCeili
   if (engineSpeed <= idleCeiling) {
     return DriveState::NotDriving;
   }
-  if (!(sample.speed >= kMovingSpeed)) {
+  if (!(sample.fittedSpeed >= kMovingSpeed)) {
     return DriveState::Unknown;
   }
   // The engine speed over the road's, n·line / v, written without dividing by a speed of 0.
-  const double ratio = engineSpeed * line / sample.speed;
+  const double ratio = engineSpeed * line / sample.fittedSpeed;
   if (ratio < 1 - kNotDrivingMargin) {
     return DriveState::NotDriving;
   }
   if (ratio > 1 + kSlipMargin) {
     return DriveState::Slipping;
   }
-  return ratio >= 1 - kSlipMargin ? DriveState::Locked : DriveState::Unknown;
+  return ratio >= 1 - kSlipMargin ? DriveState::Locked : DriveState::Between;
 }
 
 RideLogPhases FindPhases(const RideLogTrack& track, double line) {

@@ -14,9 +14,9 @@ enum class RideLogPhase {
   // A launch: from rest, the engine more than kSlipMargin faster than the road implies, held at
   // the clutch's stall speed while the clutch slips.
   Slipping,
-  // The locked rise that follows a launch, from where the engine speed has left the one the slip
-  // held by kSlipMargin up to the highest speed before the speed falls: the engine follows the
-  // road at full throttle.
+  // The rise that follows a launch, from where the engine speed has left the one the slip held
+  // by kSlipMargin up to the highest speed before the speed falls, the engine following the road
+  // (locked, or a little below, within kNotDrivingMargin): full throttle, the clutch locked.
   LockedFullThrottle,
   // Any other stretch where the engine follows the road within kSlipMargin: part throttle,
   // engine braking, a cruise.
@@ -67,16 +67,19 @@ RideLogPhases FindPhases(const RideLogTrack& track, double line);
 // The coast within a stretch where the engine does not drive (or one the rider marked): from
 // half a window past its highest fitted speed to its lowest before the speed falls to
 // kMovingSpeed or the brakes (a deceleration kBrakingMargin above the one of its first
-// kCoastTopSeconds); none where it loses less than kMinCoastDrop.
+// kCoastTopSeconds, held for half a window beyond the lines' noise); none where it loses less
+// than kMinCoastDrop.
 std::optional<SampleRange> CoastWithin(const RideLogTrack& track, SampleRange range);
 
 // The engine speed while the clutch is open: the median of the samples more than
 // kNotDrivingMargin below what the road implies on the line. 0 where there are too few of them.
 double IdleSpeed(const RideLogTrack& track, double line);
 
-// How a sample's engine speed stands to the road's, on the line.
+// How a sample's engine speed stands to the road's fitted speed, on the line.
 // NotDriving at or below `idleCeiling` whatever the speed; below kMovingSpeed nothing else.
-enum class DriveState { Unknown, NotDriving, Slipping, Locked };
+// Between: the engine slower than the road implies by more than kSlipMargin and less than
+// kNotDrivingMargin, as the speed's noise can make it while the clutch is locked.
+enum class DriveState { Unknown, NotDriving, Slipping, Locked, Between };
 DriveState DriveStateOf(const TrackSample& sample, double line, double idleCeiling);
 
 }  // namespace vorlix::core

@@ -19,7 +19,7 @@ StallSpeedFit FitStallSpeed(const RideLogTrack& track, const RideLogPhases& phas
     ++fit.launches;
     for (std::size_t i = launch.samples.first; i <= launch.samples.last; ++i) {
       const TrackSample& sample = track.samples[i];
-      if (sample.speed >= kStallFromSpeed &&
+      if (sample.fittedSpeed >= kStallFromSpeed &&
           DriveStateOf(sample, line, 0) == DriveState::Slipping) {
         slipping.push_back(*sample.engineSpeed);
       }

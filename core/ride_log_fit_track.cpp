@@ -73,18 +73,27 @@ RideLogTrack MakeTrack(const RideLog& log) {
   track.samples.reserve(speeds.size());
   std::size_t next = 0;
   for (const RideSample* sample : speeds) {
-    TrackSample kept{.time = sample->time, .speed = *sample->speed, .engineSpeed = std::nullopt};
+    TrackSample kept{.time = sample->time,
+                     .speed = *sample->speed,
+                     .fittedSpeed = *sample->speed,
+                     .engineSpeed = std::nullopt};
     kept.engineSpeed = IsEngineSpeed(sample->engineSpeed)
                            ? sample->engineSpeed
                            : EngineSpeedAt(engine, sample->time, next);
     track.hasEngineSpeed = track.hasEngineSpeed || kept.engineSpeed.has_value();
     track.samples.push_back(kept);
   }
-  track.speedScatter = LocalLines(track.samples).scatter;
+  const StretchLines lines = LocalLines(track.samples);
+  track.speedScatter = lines.scatter;
+  for (std::size_t i = 0; i < track.samples.size(); ++i) {
+    if (lines.lines[i].defined) {
+      track.samples[i].fittedSpeed = std::fmax(0.0, lines.lines[i].speed);
+    }
+  }
   std::vector<TrackSample> engineSpeeds;
   for (const TrackSample& sample : track.samples) {
     if (sample.engineSpeed) {
-      engineSpeeds.push_back({sample.time, *sample.engineSpeed, std::nullopt});
+      engineSpeeds.push_back({sample.time, *sample.engineSpeed, *sample.engineSpeed, std::nullopt});
     }
   }
   track.engineScatter = LocalLines(engineSpeeds).scatter;

@@ -13,6 +13,9 @@ namespace vorlix::core {
 struct TrackSample {
   double time = 0;   // s
   double speed = 0;  // m/s
+  // m/s: the straight line fitted to the speeds around it (ride_log_fit_derivative.h), the speed
+  // itself where none is. The clutch's state is read on it, steadier than one speed.
+  double fittedSpeed = 0;
   // rev/min: the one logged with the speed, else the straight line between the engine speeds
   // logged on either side where they are at most kMaxEngineGap apart.
   std::optional<double> engineSpeed;

@@ -396,28 +396,11 @@ void RideLogFitTest::fitsHoldTheirTolerances_data() {
       << QList<RunTimes>(bothWays.runs.begin(), bothWays.runs.end());
 }
 
-void RideLogFitTest::fitsHoldTheirTolerances() {
-  QFETCH(QByteArray, text);
-  QFETCH(RideLogLayout, layout);
-  QFETCH(bool, engine);
-  QFETCH(PowerUnit, unit);
-  QFETCH(QList<RunTimes>, runs);
-  const RideLog log = Read(text);
-  QCOMPARE(log.layout, layout);
-  QCOMPARE(log.hasEngineSpeed(), engine);
-  const Truth& truth = TheBike();
-  BikeInputs bike = truth.bike;
-  bike.powerUnit = unit;
-  const RunTimes& first = runs.front();
-  RideLogFitRequest request;
-  if (!engine) {
-    // Marked with the throttle still open and the bike at rest: the coast is found in it.
-    request.coast = MarkedStretch{first.close - 2, first.brake + 5};
-  }
-  const RideLogFits fits = Fit(log, request, bike);
+namespace {
 
-  // The coasts from half a second past the close to before the brakes.
-  const CoastFit& coast = fits.coast;
+// The coasts from half a second past the close to before the brakes, and their numbers.
+void CheckCoast(const CoastFit& coast, const QList<RunTimes>& runs) {
+  const BikeInputs& bike = TheBike().bike;
   QCOMPARE(coast.problem, RideLogFitProblem::None);
   QCOMPARE(coast.stretches.size(), static_cast<std::size_t>(runs.size()));
   for (std::size_t i = 0; i < coast.stretches.size(); ++i) {
@@ -430,37 +413,37 @@ void RideLogFitTest::fitsHoldTheirTolerances() {
   QVERIFY2(qAbs(coast.rolling - bike.rolling) <= 0.002, qPrintable(QString::number(coast.rolling)));
   QVERIFY2(qAbs(coast.dragArea / bike.dragArea - 1) <= 0.08,
            qPrintable(QString::number(coast.dragArea)));
-  if (!engine) {
-    for (const RideLogFitProblem problem : {fits.circumference.problem, fits.stallSpeed.problem,
-                                            fits.curve.problem, Fit(log).coast.problem}) {
-      QCOMPARE(problem, RideLogFitProblem::NoEngineSpeed);
-    }
-    return;
-  }
+}
 
-  const CircumferenceFit& circumference = fits.circumference;
+// The circumference, and what "Appliquer" writes: the correction that gives it.
+void CheckCircumference(const CircumferenceFit& circumference) {
   QCOMPARE(circumference.problem, RideLogFitProblem::None);
-  QVERIFY2(qAbs(circumference.measured / truth.circumference - 1) <= 0.003,
+  QVERIFY2(qAbs(circumference.measured / TheBike().circumference - 1) <= 0.003,
            qPrintable(QString::number(circumference.measured, 'g', 8)));
   QVERIFY(qAbs(circumference.differencePercent - 2) <= 0.3);
   QVERIFY(qAbs(circumference.measuredLine / circumference.configuredLine - kTyreGrowth) <= 0.003);
-  // "Appliquer" gives the configuration the measured circumference.
   TyreSpec applied = kTyre;
   applied.CorrectionPercent = circumference.correctionPercent;
   QVERIFY(qAbs(CorrectedCircumference(applied).value() / circumference.measured - 1) <= 1e-12);
+}
 
+// The stall speed, and each launch and its lock where the ride had them.
+void CheckLaunches(const RideLogFits& fits, const QList<RunTimes>& runs) {
   QCOMPARE(fits.stallSpeed.problem, RideLogFitProblem::None);
   QVERIFY2(qAbs(fits.stallSpeed.stallSpeed - kStallSpeed) <= 100,
            qPrintable(QString::number(fits.stallSpeed.stallSpeed)));
+  const std::vector<RideLogStretch> slips = fits.phases.of(RideLogPhase::Slipping);
   QCOMPARE(fits.phases.locks.size(), static_cast<std::size_t>(runs.size()));
-  QCOMPARE(fits.phases.of(RideLogPhase::Slipping).size(), static_cast<std::size_t>(runs.size()));
-  for (std::size_t i = 0; i < fits.phases.locks.size(); ++i) {
+  QCOMPARE(slips.size(), static_cast<std::size_t>(runs.size()));
+  for (std::size_t i = 0; i < slips.size(); ++i) {
     const RunTimes& run = runs[static_cast<qsizetype>(i)];
     QVERIFY(qAbs(fits.phases.locks[i].time - run.lock) <= 0.3);
-    QVERIFY(qAbs(fits.phases.of(RideLogPhase::Slipping)[i].start - run.launch) <= 1);
+    QVERIFY(qAbs(slips[i].start - run.launch) <= 1);
   }
+}
 
-  const CurveFit& curve = fits.curve;
+// The curve over the locked rise, 500 rev/min apart, in the unit asked, near the truth.
+void CheckCurve(const CurveFit& curve, PowerUnit unit) {
   QCOMPARE(curve.problem, RideLogFitProblem::None);
   QCOMPARE(curve.unit, unit);
   QVERIFY2(curve.curve.front().engineSpeed <= kStallSpeed + 500 &&
@@ -473,29 +456,50 @@ void RideLogFitTest::fitsHoldTheirTolerances() {
   QVERIFY2(CurveError(curve) <= 0.08, qPrintable(QString::number(CurveError(curve))));
 }
 
-void RideLogFitTest::refusals_data() {
-  QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<BikeInputs>("bike");
-  QTest::addColumn<GearSpec>("gear");
-  QTest::addColumn<RotatingInertias>("inertias");
-  QTest::addColumn<QList<double>>("marked");  // the coast the rider marked, if any: start, end
-  QTest::addColumn<RideLogFitProblem>("circumference");
-  QTest::addColumn<RideLogFitProblem>("stallSpeed");
-  QTest::addColumn<RideLogFitProblem>("coast");
-  QTest::addColumn<RideLogFitProblem>("curve");
+}  // namespace
 
-  using P = RideLogFitProblem;
+void RideLogFitTest::fitsHoldTheirTolerances() {
+  QFETCH(QByteArray, text);
+  QFETCH(RideLogLayout, layout);
+  QFETCH(bool, engine);
+  QFETCH(PowerUnit, unit);
+  QFETCH(QList<RunTimes>, runs);
+  const RideLog log = Read(text);
+  QCOMPARE(log.layout, layout);
+  QCOMPARE(log.hasEngineSpeed(), engine);
+  BikeInputs bike = TheBike().bike;
+  bike.powerUnit = unit;
+  RideLogFitRequest request;
+  if (!engine) {
+    // Marked with the throttle still open and the bike at rest: the coast is found in it.
+    request.coast = MarkedStretch{runs.front().close - 2, runs.front().brake + 5};
+  }
+  const RideLogFits fits = Fit(log, request, bike);
+  CheckCoast(fits.coast, runs);
+  if (!engine) {
+    for (const RideLogFitProblem problem : {fits.circumference.problem, fits.stallSpeed.problem,
+                                            fits.curve.problem, Fit(log).coast.problem}) {
+      QCOMPARE(problem, RideLogFitProblem::NoEngineSpeed);
+    }
+    return;
+  }
+  CheckCircumference(fits.circumference);
+  CheckLaunches(fits, runs);
+  CheckCurve(fits.curve, unit);
+}
+
+namespace {
+
+using P = RideLogFitProblem;
+
+// Logs that lack what a fit needs, or marks that are no coast.
+void AddLogRefusals() {
   const Ride& ride = StandardRide();
   const RunTimes& run = ride.runs.front();
   const QByteArray log = GenericCsv(ride.samples);
-  const BikeInputs bike = TheBike().bike;
-  const auto with = [&](auto change) {
-    BikeInputs changed = bike;
-    change(changed);
-    return changed;
-  };
-  const QList<double> none;
+  const BikeInputs& bike = TheBike().bike;
   const RotatingInertias inertias = Inertias();
+  const QList<double> none;
   // clang-format off
   QTest::newRow("4 speeds a second")
       << GenericCsv(MakeRide({.rate = 4}).samples) << bike << kGear << inertias << none
@@ -518,6 +522,22 @@ void RideLogFitTest::refusals_data() {
   QTest::newRow("a mark the wrong way round")
       << log << bike << kGear << inertias << QList<double>{run.brake, run.close}
       << P::None << P::None << P::MarkedNotACoast << P::None;
+  // clang-format on
+}
+
+// Inputs a fit cannot use, and logs whose numbers no fit can stand behind: too noisy, or a
+// coast whose slope the rolling cannot take.
+void AddInputRefusals() {
+  const QByteArray log = GenericCsv(StandardRide().samples);
+  const BikeInputs& bike = TheBike().bike;
+  const auto with = [&](auto change) {
+    BikeInputs changed = bike;
+    change(changed);
+    return changed;
+  };
+  const RotatingInertias inertias = Inertias();
+  const QList<double> none;
+  // clang-format off
   QTest::newRow("no pinion")
       << log << bike << GearSpec{0, 62} << inertias << none
       << P::NoGearing << P::NoGearing << P::NoGearing << P::NoGearing;
@@ -536,17 +556,41 @@ void RideLogFitTest::refusals_data() {
   QTest::newRow("a negative inertia")
       << log << bike << kGear << RotatingInertias{.engine = 15, .wheels = -1} << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
-  QTest::newRow("speeds within 2 m/s")
+  QTest::newRow("speeds scattered by 2 m/s")
       << GenericCsv(MakeRide({.speedNoise = 2}).samples) << bike << kGear << inertias << none
       << P::TooNoisy << P::TooNoisy << P::TooNoisy << P::TooNoisy;
-  QTest::newRow("engine speeds within 1500 rev/min")
+  QTest::newRow("engine speeds scattered by 1500 rev/min")
       << GenericCsv(MakeRide({.engineNoise = 1500}).samples) << bike << kGear << inertias << none
       << P::TooNoisy << P::TooNoisy << P::None << P::TooNoisy;
   // Downhill at 2 %, the slope pushes harder than the tyres roll: rolling reads below zero.
   QTest::newRow("a coast one way down a slope")
       << GenericCsv(MakeRide({.coastSlopes = {-2}}).samples) << bike << kGear << inertias << none
       << P::None << P::None << P::NotPhysical << P::None;
+  // At 5 Hz and as noisy, the speeds cannot give the circumference, nor a coast cut short its
+  // numbers; the engine speed still gives the curve.
+  QTest::newRow("5 noisy speeds a second, a short coast")
+      << GenericCsv(Between(MakeRide({.rate = 5, .speedNoise = 0.45}).samples, 0,
+                            StandardRide().runs.front().close + 8))
+      << bike << kGear << inertias << none
+      << P::TooNoisy << P::None << P::TooNoisy << P::None;
   // clang-format on
+}
+
+}  // namespace
+
+void RideLogFitTest::refusals_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<BikeInputs>("bike");
+  QTest::addColumn<GearSpec>("gear");
+  QTest::addColumn<RotatingInertias>("inertias");
+  QTest::addColumn<QList<double>>("marked");  // the coast the rider marked, if any: start, end
+  QTest::addColumn<RideLogFitProblem>("circumference");
+  QTest::addColumn<RideLogFitProblem>("stallSpeed");
+  QTest::addColumn<RideLogFitProblem>("coast");
+  QTest::addColumn<RideLogFitProblem>("curve");
+
+  AddLogRefusals();
+  AddInputRefusals();
 }
 
 void RideLogFitTest::refusals() {
