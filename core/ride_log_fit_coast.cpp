@@ -147,6 +147,10 @@ CoastFit FitStretches(const RideLogTrack& track, std::vector<RideLogStretch> str
   fit.dragArea /= count;
   fit.rollingError = std::sqrt(fit.rollingError) / count;
   fit.dragAreaError = std::sqrt(fit.dragAreaError) / count;
+  // Only numbers of the bike beyond reason (a mass of 1E300 kg) take these past a double.
+  if (!std::isfinite(fit.rolling + fit.dragArea + fit.rollingError + fit.dragAreaError)) {
+    return Refused(RideLogFitProblem::InputsRefused);
+  }
   if (!(fit.rollingError <= kMaxRollingError) ||
       !(fit.dragAreaError <= kMaxDragAreaShare * std::fabs(fit.dragArea))) {
     fit.problem = RideLogFitProblem::TooNoisy;

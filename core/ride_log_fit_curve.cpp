@@ -159,6 +159,10 @@ CurveFit FitFromBins(const std::vector<Bin>& bins, const BikeInputs& bike) {
   }
   std::vector<double> shares;
   for (const Centroid& centroid : centroids) {
+    // Only numbers of the bike beyond reason (a mass of 1E300 kg) take a power past a double.
+    if (!std::isfinite(centroid.power) || !std::isfinite(centroid.error)) {
+      return Refused(RideLogFitProblem::InputsRefused);
+    }
     shares.push_back(centroid.power > 0 ? centroid.error / centroid.power
                                         : std::numeric_limits<double>::infinity());
   }

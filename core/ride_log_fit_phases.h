@@ -59,7 +59,7 @@ struct RideLogPhases {
   std::vector<RideLogStretch> of(RideLogPhase phase) const;
 };
 
-// The phases of a track whose locked line is `line` (m/s per rev/min: the measured one, or the
+// The phases of a track whose locked line is `line` (m/s per rev/min: the locked samples', or the
 // configuration's K/(60·R) where none is measured). None without engine speeds, or for a line
 // that is not above 0. Costs the length of the track.
 RideLogPhases FindPhases(const RideLogTrack& track, double line);

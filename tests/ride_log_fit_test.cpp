@@ -553,6 +553,9 @@ void AddInputRefusals() {
   QTest::newRow("a negative SCx")
       << log << with([](BikeInputs& b) { b.dragArea = -0.5; }) << kGear << inertias << none
       << P::None << P::None << P::None << P::InputsRefused;
+  QTest::newRow("a mass beyond reason")
+      << log << with([](BikeInputs& b) { b.mass = 1e300; }) << kGear << inertias << none
+      << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("a negative inertia")
       << log << bike << kGear << RotatingInertias{.engine = 15, .wheels = -1} << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
