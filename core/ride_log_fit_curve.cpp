@@ -120,26 +120,31 @@ std::vector<Centroid> Centroids(const std::vector<Bin>& bins) {
   return centroids;
 }
 
-// The curve's points, in watts: each bin's multiple of kCurveStep where the bin's samples lie on
-// both sides of it, read on the straight line from the bin's centroid to the next one on that
-// side (past the first or the last, the line through the two at that end).
+// The curve's points, in watts, every kCurveStep from the lowest to the highest multiple of it
+// that a bin's samples lie on both sides of, read on the straight line through the two centroids
+// around it (past the first or the last, the line through the two at that end).
 std::vector<PowerPoint> GridPoints(const std::vector<Centroid>& centroids) {
   std::vector<PowerPoint> points;
-  if (centroids.size() < 2) {
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -std::numeric_limits<double>::infinity();
+  for (const Centroid& centroid : centroids) {
+    if (centroid.spansGrid) {
+      lowest = std::fmin(lowest, centroid.grid);
+      highest = std::fmax(highest, centroid.grid);
+    }
+  }
+  if (centroids.size() < 2 || !(lowest <= highest)) {
     return points;
   }
-  const std::size_t last = centroids.size() - 1;
-  for (std::size_t c = 0; c <= last; ++c) {
-    const Centroid& here = centroids[c];
-    if (!here.spansGrid) {
-      continue;
+  std::size_t low = 0;
+  for (double grid = lowest; grid <= highest; grid += kCurveStep) {
+    while (low + 2 < centroids.size() && centroids[low + 1].engineSpeed < grid) {
+      ++low;
     }
-    const bool above = here.grid >= here.engineSpeed;
-    const std::size_t low = above ? std::min(c, last - 1) : (c == 0 ? 0 : c - 1);
     const Centroid& a = centroids[low];
     const Centroid& b = centroids[low + 1];
-    const double share = (here.grid - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
-    points.push_back({here.grid, a.power + share * (b.power - a.power)});
+    const double share = (grid - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
+    points.push_back({grid, a.power + share * (b.power - a.power)});
   }
   return points;
 }

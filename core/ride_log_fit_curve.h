@@ -23,11 +23,11 @@ namespace vorlix::core {
 //
 // The samples are gathered by engine speed into bins kCurveStep wide around its multiples; each
 // bin of kMinBinSamples or more gives its mean power at its mean engine speed, and the curve's
-// points, kCurveStep apart, are read on the straight lines through those, at each bin's multiple
-// of kCurveStep that its samples lie on both sides of. The samples within kLimiterMargin of the
-// rev limiter are left out: the limiter cuts the power there. Too noisy where the points'
-// standard errors, from the scatter of the speeds about their lines, are more than
-// kMaxPowerShare of their powers, at the median.
+// points, kCurveStep apart from the lowest to the highest multiple of it that a bin's samples
+// lie on both sides of, are read on the straight lines through those. The samples within
+// kLimiterMargin of the rev limiter are left out: the limiter cuts the power there. Too noisy
+// where the points' standard errors, from the scatter of the speeds about their lines, are more
+// than kMaxPowerShare of their powers, at the median.
 inline constexpr double kCurveStep = 500;  // rev/min
 inline constexpr std::size_t kMinBinSamples = 3;
 inline constexpr double kLimiterMargin = 0.01;
