@@ -283,6 +283,21 @@ QByteArray RaceChronoCsv(const std::vector<RideSample>& samples) {
               });
 }
 
+// The speeds and the engine speeds from their two sources, each on rows of its own, one after the
+// other: the engine speed at each speed's time is read between its two neighbours.
+QByteArray RaceChronoTwoSources(const std::vector<RideSample>& samples) {
+  QString text =
+      "This file is created using RaceChrono v8.0\nFormat,3\n\n"
+      "Time,Distance,Speed,RPM\ns,m,km/h,rpm\n,,100: gps,200: obd\n";
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const RideSample& s = samples[i];
+    text += Number(s.time, 3) + ",0," +
+            (i % 2 == 0 ? Number(*s.speed / kKmh, 2) + ',' : ',' + Number(*s.engineSpeed, 0)) +
+            '\n';
+  }
+  return text.toUtf8();
+}
+
 QByteArray HarrysLapTimer(const std::vector<RideSample>& samples) {
   return Rows(samples, "TIME,TIMEFROMSTART[s],SPEED[km/h],RPM,LAPINDEX\n", [](const RideSample& s) {
     return Number(1715522602 + s.time, 2) + ',' + Number(s.time, 2) + ',' +
@@ -389,6 +404,10 @@ void RideLogFitTest::fitsHoldTheirTolerances_data() {
       PowerUnit::Horsepower);
   row("RaceBox, no engine speed", RaceBox, L::RaceBox, false, PowerUnit::Kilowatt);
   row("Dragy, no engine speed", Dragy, L::Dragy, false, PowerUnit::Kilowatt);
+  const Ride twoSources = MakeRide({.rate = 20});
+  QTest::newRow("RaceChrono v3, speeds and engine speeds on rows of their own")
+      << RaceChronoTwoSources(twoSources.samples) << L::RaceChronoCsv << true << PowerUnit::Kilowatt
+      << QList<RunTimes>(twoSources.runs.begin(), twoSources.runs.end());
   // One way alone, the slope would read as rolling; both ways, it cancels out.
   const Ride bothWays = MakeRide({.coastSlopes = {1, -1}, .seed = 7});
   QTest::newRow("generic, coasts both ways on a 1 % slope")
