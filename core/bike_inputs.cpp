@@ -28,6 +28,14 @@ InputProblem Either(bool usable, InputProblem refusal, double value) {
   return usable ? Finite(value) : refusal;
 }
 
+// What the limiter must be above: the curve's first engine speed, or zero while the curve has
+// none, or while its first point is not a number, which the curve's check refuses.
+double LowestEngineSpeed(const BikeInputs& inputs) {
+  return inputs.curve.empty() || !std::isfinite(inputs.curve.front().engineSpeed)
+             ? 0.0
+             : inputs.curve.front().engineSpeed;
+}
+
 }  // namespace
 
 BikeInputs ExampleBikeInputs() {
@@ -71,9 +79,8 @@ Air AirAt(double altitude, double temperature) {
 namespace bike_rules {
 
 InputProblem RevLimit(const BikeInputs& inputs) {
-  const double lowest = inputs.curve.empty() ? 0.0 : inputs.curve.front().engineSpeed;
-  return Either(inputs.revLimit > lowest, InputProblem::RevLimitNotAboveFirstPoint,
-                inputs.revLimit);
+  return Either(inputs.revLimit > LowestEngineSpeed(inputs),
+                InputProblem::RevLimitNotAboveFirstPoint, inputs.revLimit);
 }
 
 InputProblem Efficiency(const BikeInputs& inputs) {
@@ -115,9 +122,33 @@ InputProblem Headwind(const BikeInputs& inputs) {
 
 }  // namespace bike_rules
 
+bool IsExampleCurve(std::span<const PowerPoint> curve, PowerUnit unit) {
+  const BikeInputs example = ExampleBikeInputs();
+  return unit == example.powerUnit &&
+         std::equal(curve.begin(), curve.end(), example.curve.begin(), example.curve.end(),
+                    [](const PowerPoint& a, const PowerPoint& b) {
+                      return a.engineSpeed == b.engineSpeed && a.power == b.power;
+                    });
+}
+
+InputProblem CheckBikeInput(const BikeInputField& field, const BikeInputs& inputs) {
+  return std::isnan(inputs.*field.value) ? InputProblem::NotANumber : field.check(inputs);
+}
+
+std::vector<BikeInputRefusal> CheckEachBikeInput(const BikeInputs& inputs) {
+  std::vector<BikeInputRefusal> refusals;
+  for (std::size_t i = 0; i < kBikeInputFields.size(); ++i) {
+    if (const InputProblem problem = CheckBikeInput(kBikeInputFields[i], inputs);
+        problem != InputProblem::None) {
+      refusals.push_back({.field = i, .problem = problem});
+    }
+  }
+  return refusals;
+}
+
 InputProblem CheckBikeInputs(const BikeInputs& inputs) {
   for (const BikeInputField& field : kBikeInputFields) {
-    if (const InputProblem problem = field.check(inputs); problem != InputProblem::None) {
+    if (const InputProblem problem = CheckBikeInput(field, inputs); problem != InputProblem::None) {
       return problem;
     }
   }
@@ -134,9 +165,8 @@ std::string InputRefusalText(InputProblem problem, const BikeInputs& inputs,
   }
   std::string text(refusal->message);
   std::string number;
-  if (problem == InputProblem::RevLimitNotAboveFirstPoint && !inputs.curve.empty()) {
-    number =
-        FormatReadable(inputs.curve.front().engineSpeed, kEngineSpeedDecimals, decimalSeparator);
+  if (problem == InputProblem::RevLimitNotAboveFirstPoint) {
+    number = FormatReadable(LowestEngineSpeed(inputs), kEngineSpeedDecimals, decimalSeparator);
   } else if (problem == InputProblem::TemperatureNotAboveAbsoluteZero) {
     number = FormatReadable(kAbsoluteZeroCelsius, kAbsoluteZeroDecimals, decimalSeparator);
   }
@@ -144,6 +174,14 @@ std::string InputRefusalText(InputProblem problem, const BikeInputs& inputs,
     text.replace(at, 2, number);
   }
   return text;
+}
+
+std::string InputRefusalText(const BikeInputRefusal& refusal, const BikeInputs& inputs,
+                             char decimalSeparator) {
+  if (refusal.problem == InputProblem::NotANumber && refusal.field < kBikeInputFields.size()) {
+    return std::string(kBikeInputFields[refusal.field].notANumber);
+  }
+  return InputRefusalText(refusal.problem, inputs, decimalSeparator);
 }
 
 }  // namespace vorlix::core

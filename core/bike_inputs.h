@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,8 @@ BikeInputs ExampleBikeInputs();
 // them: rev limiter, efficiency, mass, SCx, rolling coefficient, altitude, temperature.
 enum class InputProblem {
   None,
+  // The field's text holds no number (nan): it is said in the field's own words.
+  NotANumber,
   RevLimitNotAboveFirstPoint,       // at or below the curve's first engine speed
   EfficiencyOutOfRange,             // not above 0 % or above 100 %
   MassNotPositive,                  //
@@ -56,14 +60,16 @@ Air AirAt(double altitude, double temperature);
 
 inline constexpr double kAbsoluteZeroCelsius = -273.15;
 
-// One number of the bike: the key the window keeps it under, the input it is, and its rule,
-// which gives the refusal of a value the model cannot use and None for one it can. A rule reads
-// the other inputs where it depends on them: the limiter must be above the curve's first point
-// (above zero while the curve has none).
+// One number of the bike: the key the window keeps it under, the input it is, its rule, which
+// gives the refusal of a value the model cannot use and None for one it can, and what the rider
+// is told when its text holds no number. A rule reads the other inputs where it depends on them:
+// the limiter must be above the curve's first point (above zero while the curve has none, or
+// while its first point is not a number).
 struct BikeInputField {
   std::string_view key;
   double BikeInputs::*value;
   InputProblem (*check)(const BikeInputs& inputs);
+  std::string_view notANumber;
 };
 
 namespace bike_rules {
@@ -84,17 +90,20 @@ InputProblem Headwind(const BikeInputs& inputs);
 // the first versions kept them under, so that a rider's bike is found again.
 // clang-format off
 inline constexpr std::array<BikeInputField, 9> kBikeInputFields{{
-    {"topSpeed/revLimit",    &BikeInputs::revLimit,          bike_rules::RevLimit},
-    {"topSpeed/efficiency",  &BikeInputs::efficiencyPercent, bike_rules::Efficiency},
-    {"topSpeed/mass",        &BikeInputs::mass,              bike_rules::Mass},
-    {"topSpeed/dragArea",    &BikeInputs::dragArea,          bike_rules::DragArea},
-    {"topSpeed/rolling",     &BikeInputs::rolling,           bike_rules::Rolling},
-    {"topSpeed/altitude",    &BikeInputs::altitude,          bike_rules::Altitude},
-    {"topSpeed/temperature", &BikeInputs::temperature,       bike_rules::Temperature},
-    {"topSpeed/slope",       &BikeInputs::slopePercent,      bike_rules::Slope},
-    {"topSpeed/headwind",    &BikeInputs::headwind,          bike_rules::Headwind},
+    {"topSpeed/revLimit",    &BikeInputs::revLimit,          bike_rules::RevLimit,    "Le régime maxi n'est pas un nombre."},
+    {"topSpeed/efficiency",  &BikeInputs::efficiencyPercent, bike_rules::Efficiency,  "Le rendement de la transmission n'est pas un nombre."},
+    {"topSpeed/mass",        &BikeInputs::mass,              bike_rules::Mass,        "La masse n'est pas un nombre."},
+    {"topSpeed/dragArea",    &BikeInputs::dragArea,          bike_rules::DragArea,    "Le SCx n'est pas un nombre."},
+    {"topSpeed/rolling",     &BikeInputs::rolling,           bike_rules::Rolling,     "Le coefficient de roulement n'est pas un nombre."},
+    {"topSpeed/altitude",    &BikeInputs::altitude,          bike_rules::Altitude,    "L'altitude n'est pas un nombre."},
+    {"topSpeed/temperature", &BikeInputs::temperature,       bike_rules::Temperature, "La température n'est pas un nombre."},
+    {"topSpeed/slope",       &BikeInputs::slopePercent,      bike_rules::Slope,       "La pente n'est pas un nombre."},
+    {"topSpeed/headwind",    &BikeInputs::headwind,          bike_rules::Headwind,    "Le vent de face n'est pas un nombre."},
 }};
 // clang-format on
+
+// Whether the curve and its unit are the example's, which the rider is told to replace.
+bool IsExampleCurve(std::span<const PowerPoint> curve, PowerUnit unit);
 
 // Where the curve and its unit are kept.
 inline constexpr std::string_view kCurveKey = "topSpeed/curve";
@@ -119,10 +128,25 @@ inline constexpr std::array<InputRefusal, 8> kInputRefusals{{
 }};
 // clang-format on
 
-// The first refusal of the numbers of the bike, field by field in the table's order; the curve
-// must pass CheckCurve first. None where the model can use them all.
+// A field's refusal: NotANumber where its value is nan, whatever its rule, otherwise its rule's.
+InputProblem CheckBikeInput(const BikeInputField& field, const BikeInputs& inputs);
+
+// A field refused, by its place in kBikeInputFields, and why.
+struct BikeInputRefusal {
+  std::size_t field = 0;
+  InputProblem problem = InputProblem::None;
+};
+// Every refusal of the numbers of the bike, field by field in the table's order, so that the
+// rider is told of each at once; none where the model can use them all.
+std::vector<BikeInputRefusal> CheckEachBikeInput(const BikeInputs& inputs);
+// The first of them, which is what the model goes by; the curve must pass CheckCurve first. None
+// where the model can use them all.
 InputProblem CheckBikeInputs(const BikeInputs& inputs);
-// The rider's words for a refusal, numbers written with `decimalSeparator`; empty for None.
+// The rider's words for a refusal, numbers written with `decimalSeparator`; empty for None, and
+// for NotANumber, which only a field's own words say.
 std::string InputRefusalText(InputProblem problem, const BikeInputs& inputs, char decimalSeparator);
+// The rider's words for a field refused: its own for a text that holds no number.
+std::string InputRefusalText(const BikeInputRefusal& refusal, const BikeInputs& inputs,
+                             char decimalSeparator);
 
 }  // namespace vorlix::core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -684,7 +685,17 @@ CurveText Refused(CurveTextProblem problem, std::size_t line) {
 
 }  // namespace
 
-CurveText ReadCurveText(std::string_view text, char decimalSeparator) {
+namespace {
+
+// The points of a text as the table holds them, and the line of each; a refusal where a line does
+// not read as one, or where there are more than kMaxCurvePoints.
+struct ReadPoints {
+  CurveText read;  // the refusal, or the unit the header gives
+  std::vector<PowerPoint> points;
+  std::vector<std::size_t> lines;
+};
+
+ReadPoints ReadLines(std::string_view text, char decimalSeparator) {
   if (text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
   }
@@ -692,11 +703,9 @@ CurveText ReadCurveText(std::string_view text, char decimalSeparator) {
   std::string_view line;
   std::size_t lineNumber = 0;
   Columns columns;
-  std::optional<PowerUnit> unit;
   bool watts = false;
   bool seenLine = false;
-  std::vector<PowerPoint> points;
-  std::vector<std::size_t> pointLines;
+  ReadPoints read;
   while (lines.next(line, lineNumber)) {
     if (Trim(line).empty()) {
       continue;
@@ -705,47 +714,81 @@ CurveText ReadCurveText(std::string_view text, char decimalSeparator) {
       seenLine = true;
       const Header header = ReadHeader(line);
       if (header.problem != CurveTextProblem::None) {
-        return Refused(header.problem, lineNumber);
+        read.read = Refused(header.problem, lineNumber);
+        return read;
       }
       if (header.isHeader) {
         columns = header.columns;
-        unit = UnitOf(header.units);
+        read.read.unit = UnitOf(header.units);
         watts = header.units == static_cast<std::uint8_t>(HeaderUnit::Watt);
         continue;
       }
     }
-    if (points.size() == kMaxCurvePoints) {
+    if (read.points.size() == kMaxCurvePoints) {
       // The rest is only counted: a file of points far beyond the bound costs a scan.
-      std::size_t count = points.size() + 1;
+      std::size_t count = read.points.size() + 1;
       while (lines.next(line, lineNumber)) {
         count += Trim(line).empty() ? 0 : 1;
       }
-      CurveText refused = Refused(CurveTextProblem::NotACurve, 0);
-      refused.curveProblem = CurveProblem::TooManyPoints;
-      refused.pointCount = count;
-      return refused;
+      read.read = Refused(CurveTextProblem::NotACurve, 0);
+      read.read.curveProblem = CurveProblem::TooManyPoints;
+      read.read.pointCount = count;
+      return read;
     }
     const Row row = ReadLine(line, columns, decimalSeparator);
     if (row.problem != CurveTextProblem::None) {
-      return Refused(row.problem, lineNumber);
+      read.read = Refused(row.problem, lineNumber);
+      return read;
     }
     const double power = watts ? row.point.power / kWattsPerKilowatt : row.point.power;
-    points.push_back({AsTheTableHolds(row.point.engineSpeed, decimalSeparator),
-                      AsTheTableHolds(power, decimalSeparator)});
-    pointLines.push_back(lineNumber);
+    read.points.push_back({AsTheTableHolds(row.point.engineSpeed, decimalSeparator),
+                           AsTheTableHolds(power, decimalSeparator)});
+    read.lines.push_back(lineNumber);
   }
-  const CurveCheck check = CheckCurve(points);
-  if (check.problem != CurveProblem::None) {
-    CurveText refused =
-        Refused(CurveTextProblem::NotACurve,
-                check.problem == CurveProblem::TooFewPoints ? 0 : pointLines[check.point]);
-    refused.curveProblem = check.problem;
-    return refused;
+  return read;
+}
+
+CurveText NotACurve(const CurveCheck& check, std::span<const std::size_t> lines) {
+  CurveText refused = Refused(CurveTextProblem::NotACurve,
+                              check.problem == CurveProblem::TooFewPoints ? 0 : lines[check.point]);
+  refused.curveProblem = check.problem;
+  return refused;
+}
+
+}  // namespace
+
+CurveText ReadCurveText(std::string_view text, char decimalSeparator) {
+  ReadPoints read = ReadLines(text, decimalSeparator);
+  if (read.read.problem != CurveTextProblem::None) {
+    return read.read;
   }
-  CurveText result;
-  result.unit = unit;
-  result.points = std::move(points);
-  return result;
+  if (const CurveCheck check = CheckCurve(read.points); check.problem != CurveProblem::None) {
+    return NotACurve(check, read.lines);
+  }
+  read.read.points = std::move(read.points);
+  return read.read;
+}
+
+CurveText ReadCurveRows(std::string_view text, char decimalSeparator) {
+  ReadPoints read = ReadLines(text, decimalSeparator);
+  if (read.read.problem != CurveTextProblem::None) {
+    return read.read;
+  }
+  if (read.points.empty()) {
+    return NotACurve({.problem = CurveProblem::TooFewPoints}, read.lines);
+  }
+  for (std::size_t i = 0; i < read.points.size(); ++i) {
+    const PowerPoint& point = read.points[i];
+    if (!std::isfinite(point.engineSpeed) || !std::isfinite(point.power)) {
+      return NotACurve(
+          {.problem = std::isfinite(point.engineSpeed) ? CurveProblem::PowerNotANumber
+                                                       : CurveProblem::EngineSpeedNotANumber,
+           .point = i},
+          read.lines);
+    }
+  }
+  read.read.points = std::move(read.points);
+  return read.read;
 }
 
 }  // namespace vorlix::core

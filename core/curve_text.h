@@ -103,4 +103,10 @@ struct CurveText {
 // "7000.000000000001;2" is refused at line 2, since the table holds 7000 for both.
 CurveText ReadCurveText(std::string_view text, char decimalSeparator);
 
+// Reads rows pasted into the curve's table, as ReadCurveText reads a file, but as rows among the
+// table's own rather than a whole curve: one point is enough, and the points are not checked
+// against each other, which the table does with its own. A text with no point is refused as
+// TooFewPoints, a number beyond the range of a double as not a number at its line.
+CurveText ReadCurveRows(std::string_view text, char decimalSeparator);
+
 }  // namespace vorlix::core

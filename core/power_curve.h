@@ -51,9 +51,33 @@ struct CurveCheck {
   CurveProblem problem = CurveProblem::None;
   std::size_t point = 0;       // index of the point at fault; 0 for TooFewPoints, TooManyPoints
   std::size_t pointCount = 0;  // for TooManyPoints: how many points the curve holds
+  std::size_t before = 0;      // for EngineSpeedNotIncreasing: the point it must pass
 };
 
 CurveCheck CheckCurve(std::span<const PowerPoint> points);
+// Why one point cannot stand in a curve after `before` (none for the first), or None.
+CurveProblem CheckPoint(const PowerPoint& point, const PowerPoint* before);
+
+// A row of the curve's table as the rider types it: each cell's number, none while the cell is
+// blank; a cell whose text holds no number reads as nan.
+struct TypedPoint {
+  std::optional<double> engineSpeed;
+  std::optional<double> power;
+};
+
+// The rows of the curve's table read as a curve. A row with a blank cell is a point still being
+// typed, not yet a fault: it is left out of the curve, which is made of the other rows, each
+// checked against the one before it there.
+struct TypedCurve {
+  std::vector<PowerPoint> points;       // the rows whose cells are both typed, in order
+  std::vector<std::size_t> rows;        // the row each point is on
+  std::vector<std::size_t> beingTyped;  // the rows with a blank cell
+  // Every refusal, its point and the one it must pass counted in rows: the count of points
+  // alone, or each row at fault, the first fault of each; a row being typed is refused only for
+  // a cell typed that is not a number. Empty where the curve can be used.
+  std::vector<CurveCheck> refusals;
+};
+TypedCurve ReadTypedCurve(std::span<const TypedPoint> rows);
 
 // The power at an engine speed on the straight line between the two points around it; none
 // outside the first and last points. The points must pass CheckCurve.

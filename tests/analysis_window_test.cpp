@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -184,6 +185,7 @@ class AnalysisWindowTest : public QObject {
   void chainPitchFromTheList();
   void chainRefusals_data();
   void chainRefusals();
+  void chainSaysWhatToType();
   void chainKeptBetweenRuns();
   void chainStoredValuesThatDoNotRead_data();
   void chainStoredValuesThatDoNotRead();
@@ -197,9 +199,12 @@ class AnalysisWindowTest : public QObject {
   void chartTextAlternative_data();
   void chartTextAlternative();
   void escapeClosesTheWindow();
+  void chartMenuSavesAndCopies_data();
+  void chartMenuSavesAndCopies();
 
  private:
   vorlix::test::SettingsSandbox m_settings;
+  QTemporaryDir m_pictures;
 };
 
 // The chain tab keeps the rider's bike in the user's settings: the tests keep theirs in a folder
@@ -561,13 +566,16 @@ void AnalysisWindowTest::calibrationRefusesBadInput_data() {
                                      << "";
   QTest::newRow("measured speed in words") << Typing{} << "10000"
                                            << "abc"
-                                           << "La vitesse mesurée doit être supérieure à zéro.";
+                                           << "La vitesse mesurée n'est pas un nombre.";
   QTest::newRow("measured speed negative") << Typing{} << "10000"
                                            << "-40"
                                            << "La vitesse mesurée doit être supérieure à zéro.";
   QTest::newRow("engine speed 0") << Typing{} << "0"
                                   << "40"
                                   << "Les tours moteur doivent être supérieurs à zéro.";
+  QTest::newRow("engine speed in words") << Typing{} << "tr/min"
+                                         << "40"
+                                         << "Les tours moteur ne sont pas un nombre.";
   QTest::newRow("no tyre") << Typing{{"Combo1", "0"}, {"Combo2", "0"}, {"Combo3", "0"}} << "10000"
                            << "40"
                            << "La bande de roulement théorique du pneumatique 1 est nulle ou "
@@ -612,6 +620,7 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet_data() {
   QTest::addColumn<QString>("message");  // the line of what the tab answers or refuses
   QTest::addColumn<QString>("speedHint");
   QTest::addColumn<QString>("speedRefused");
+  QTest::addColumn<QString>("speedNotANumber");
   QTest::addColumn<QString>("engineSpeedHint");
   // clang-format off
   QTest::newRow("Étalonnage") << 1 << "CalibrationMeasuredSpeed" << "CalibrationEngineSpeed"
@@ -619,19 +628,22 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet_data() {
       << "Tapez la vitesse mesurée à ces tours moteur : le pourcentage de correction qui la "
          "donne s'affichera ici."
       << "La vitesse mesurée doit être supérieure à zéro."
+      << "La vitesse mesurée n'est pas un nombre."
       << "Tapez les tours moteur auxquels la vitesse a été mesurée.";
   QTest::newRow("Recherche de rapport") << 2 << "SearchTargetSpeed" << "SearchEngineSpeed"
       << "SearchHint" << "SearchMessage"
       << "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche "
          "au plus éloigné."
       << "La vitesse visée doit être supérieure à zéro."
+      << "La vitesse visée n'est pas un nombre."
       << "Tapez les tours moteur auxquels la vitesse visée doit être atteinte.";
   // clang-format on
 }
 
 // A tab opened with its speed still empty says what to type; it refuses what was typed and does
-// not read as a speed above zero, and says what to type again once the field is emptied. The
-// engine speed, typed already, is treated alike when the rider empties it.
+// not read as a speed above zero, in its own words when it holds no number at all, and says what
+// to type again once the field is emptied. The engine speed, typed already, is treated alike when
+// the rider empties it.
 void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   QFETCH(int, tab);
   QFETCH(QString, speed);
@@ -640,6 +652,7 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   QFETCH(QString, message);
   QFETCH(QString, speedHint);
   QFETCH(QString, speedRefused);
+  QFETCH(QString, speedNotANumber);
   QFETCH(QString, engineSpeedHint);
   AnalysisDriver w;
   w.open();
@@ -657,9 +670,12 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   // "Calculez" brings the tab up to date, and the field is still to be typed.
   w.click("Command1");
   QCOMPARE(shown(), speedHint);
-  for (const char* refused : {"abc", "0", "-40", "-"}) {
-    w.typeIn(speed, Localised(refused));
-    QCOMPARE(shown(), speedRefused);
+  const QList<std::pair<QString, QString>> refusals = {
+      {"abc", speedNotANumber}, {"-", speedNotANumber}, {"km/h 40", speedNotANumber},
+      {"0", speedRefused},      {"-40", speedRefused},  {"0abc", speedRefused}};
+  for (const auto& [refused, said] : refusals) {
+    w.typeIn(speed, refused);
+    QCOMPARE(shown(), said);
     w.typeIn(speed, QString());
     QCOMPARE(shown(), speedHint);
   }
@@ -673,6 +689,8 @@ void AnalysisWindowTest::emptySpeedsAreNotRefusedYet() {
   QCOMPARE(shown(), engineSpeedHint);
   w.typeIn(engineSpeed, "0");
   QCOMPARE(shown(), "Les tours moteur doivent être supérieurs à zéro.");
+  w.typeIn(engineSpeed, "abc");
+  QCOMPARE(shown(), "Les tours moteur ne sont pas un nombre.");
 }
 
 void AnalysisWindowTest::searchRanksAndApplies() {
@@ -900,11 +918,13 @@ void AnalysisWindowTest::chainRefusals_data() {
       "chevauchent : l'entraxe doit dépasser la somme de leurs rayons.";
   const QString range = "Ces valeurs dépassent les limites du calcul.";
   // clang-format off
-  QTest::newRow("no centre distance")        << Typing{} << ""   << ""       << ""       << centre;
   QTest::newRow("centre distance negative")  << Typing{} << ""   << "-330"   << ""       << centre;
-  QTest::newRow("centre distance in words")  << Typing{} << ""   << "abc"    << ""       << centre;
+  QTest::newRow("centre distance 0abc")      << Typing{} << ""   << "0abc"   << ""       << centre;
+  // What holds no number is said to be none.
+  QTest::newRow("centre distance in words")  << Typing{} << ""   << "abc"    << ""       << "L'entraxe n'est pas un nombre.";
   QTest::newRow("pitch 0")                   << Typing{} << "0"  << "330"    << ""       << pitch;
-  QTest::newRow("pitch as a chain's name")   << Typing{} << "T8" << "330"    << ""       << pitch;
+  QTest::newRow("pitch as a chain's name")   << Typing{} << "T8" << "330"    << ""       << "Le pas de la chaîne n'est pas un nombre.";
+  QTest::newRow("links in words")            << Typing{} << ""   << "330"    << "maillons" << "Les maillons de la chaîne ne sont pas un nombre.";
   QTest::newRow("links 0")                   << Typing{} << ""   << "330"    << "0"      << links;
   QTest::newRow("links not whole")           << Typing{} << ""   << "330"    << "121.5"  << links;
   QTest::newRow("links negative")            << Typing{} << ""   << "330"    << "-122"   << links;
@@ -942,16 +962,55 @@ void AnalysisWindowTest::chainRefusals() {
   // A chain tab that answered first, so that emptying its results shows.
   w.openChain(QString(), "330", QString());
   w.openChain(Localised(pitch), Localised(centreDistance), Localised(links));
-  if (centreDistance.isEmpty()) {
-    w.typeIn("ChainCentreDistance", QString());
-  }
   QCOMPARE(w.in<QLabel>("ChainMessage")->text(), message);
+  QVERIFY(!w.in<QLabel>("ChainHint")->isVisible());
   QCOMPARE(w.chainResults(), QStringList(8, QString()));
   QStringList after;
   for (const QString& name : mainFields) {
     after << w.shown(name);
   }
   QCOMPARE(after, before);
+}
+
+// The tab opens, on a first run, with the centre distance still to be measured: it says what to
+// type, in a line a reader reads where it stands but does not announce, and refuses nothing until
+// something is typed; emptied again, a field brings what to type back. The pitch alike.
+void AnalysisWindowTest::chainSaysWhatToType() {
+  AnalysisDriver w;
+  w.openChain(QString(), QString(), QString());
+  auto* hint = w.in<QLabel>("ChainHint");
+  auto* message = w.in<QLabel>("ChainMessage");
+  // What the rider sees: the one line or the other, never both.
+  const auto shown = [&] {
+    if (!hint->isVisible()) {
+      return message->text();
+    }
+    return message->text().isEmpty() ? hint->text() : QStringLiteral("both lines");
+  };
+  const QString centreHint =
+      "Tapez l'entraxe mesuré sur la moto, configuration 1 montée : la chaîne de chaque "
+      "configuration s'affichera ici.";
+  QCOMPARE(shown(), centreHint);
+  QVERIFY(QAccessible::queryAccessibleInterface(hint)->role() != QAccessible::Notification);
+  QCOMPARE(w.chainResults(), QStringList(8, QString()));
+  // Blanks are nothing typed, nor is a chain left empty.
+  w.typeIn("ChainCentreDistance", "   ");
+  QCOMPARE(shown(), centreHint);
+  w.typeIn("ChainCentreDistance", "abc");
+  QCOMPARE(shown(), "L'entraxe n'est pas un nombre.");
+  w.typeIn("ChainCentreDistance", QString());
+  QCOMPARE(shown(), centreHint);
+  w.typeIn("ChainCentreDistance", "330");
+  QCOMPARE(shown(), QString());
+  QCOMPARE(w.chainResults().first(), Localised("121.86"));
+
+  w.typeInCombo("ChainPitch", QString());
+  QCOMPARE(shown(),
+           "Choisissez la chaîne de la moto dans la liste, ou tapez son pas en mm : la "
+           "chaîne de chaque configuration s'affichera ici.");
+  QCOMPARE(w.chainResults(), QStringList(8, QString()));
+  w.typeInCombo("ChainPitch", "-8");
+  QCOMPARE(shown(), "Le pas de la chaîne doit être un nombre supérieur à zéro.");
 }
 
 void AnalysisWindowTest::chainKeptBetweenRuns() {
@@ -1266,6 +1325,57 @@ void AnalysisWindowTest::escapeClosesTheWindow() {
   // Kept, and shown again as it was left.
   QCOMPARE(w.open(), analysis);
   QCOMPARE(w.in<QLineEdit>("SearchTargetSpeed")->text(), "7");
+}
+
+void AnalysisWindowTest::chartMenuSavesAndCopies_data() {
+  QTest::addColumn<QString>("tab");
+  QTest::addColumn<QString>("chart");
+  QTest::addColumn<QString>("file");  // where its picture is saved
+  QTest::addColumn<QString>("proposed");
+  QTest::newRow("Graphique") << "Graphique"
+                             << "Chart"
+                             << "ChartImageFile"
+                             << "Graphique.png";
+  QTest::newRow("Vitesse de pointe") << "Vitesse de pointe"
+                                     << "topSpeedChart"
+                                     << "PowerChartImageFile"
+                                     << "Puissance selon la vitesse.png";
+}
+
+// Each chart's context menu saves its picture or copies it to the clipboard, the same picture:
+// the chart as the screen shows it, at the screen's pixel ratio.
+void AnalysisWindowTest::chartMenuSavesAndCopies() {
+  QFETCH(QString, tab);
+  QFETCH(QString, chart);
+  QFETCH(QString, file);
+  QFETCH(QString, proposed);
+  QVERIFY(m_pictures.isValid());
+  AnalysisDriver w;
+  QWidget* analysis = w.open();
+  analysis->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(analysis));
+  w.showTab(tab);
+  auto* view = w.in<QChartView>(chart);
+  // Tab brings the chart into view, where it stands down a page that scrolls.
+  view->setFocus(Qt::TabFocusReason);
+  const QPoint centre = view->viewport()->rect().center();
+  const QString path = m_pictures.filePath(chart + ".png");
+  QString asked;
+  w.saveFile(file)->setQuestion([&](const QString& offered) {
+    asked = offered;
+    return path;
+  });
+  QCOMPARE(ContextMenuEntries(view->viewport(), centre, "Enregistrer l'image…"),
+           (QStringList{"Enregistrer l'image…", "Copier l'image"}));
+  QCOMPARE(QFileInfo(asked).fileName(), proposed);
+  QImage saved;
+  QVERIFY(saved.load(path, "PNG"));
+  QApplication::clipboard()->clear();
+  ContextMenuEntries(view->viewport(), centre, "Copier l'image");
+  const QImage copied = QApplication::clipboard()->image();
+  QCOMPARE(copied.size(), view->size() * view->devicePixelRatioF());
+  QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+           saved.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(AnalysisWindowTest)

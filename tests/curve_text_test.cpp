@@ -62,6 +62,8 @@ class CurveTextTest : public QObject {
   void longTexts_data();
   void longTexts();
   void pointsBound();
+  void pastedRows_data();
+  void pastedRows();
 };
 
 void CurveTextTest::readCurve_data() {
@@ -373,6 +375,44 @@ void CurveTextTest::pointsBound() {
   const CurveText tooLarge = ReadCurveText(large, ',');
   QCOMPARE(tooLarge.curveProblem, CurveProblem::TooManyPoints);
   QCOMPARE(tooLarge.pointCount, lines);
+}
+
+void CurveTextTest::pastedRows_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QString>("points");
+  QTest::addColumn<CurveTextProblem>("problem");
+  QTest::addColumn<CurveProblem>("curveProblem");
+  QTest::addColumn<int>("line");
+  using T = CurveTextProblem;
+  using C = CurveProblem;
+  // clang-format off
+  // What a spreadsheet puts on the clipboard: cells separated by tabs, a line a row.
+  QTest::newRow("one row") << QByteArray("8000\t2,5\n") << "8000:2.5" << T::None << C::None << 0;
+  QTest::newRow("rows with their header") << QByteArray("tr/min\tkW\r\n9000\t2,9\r\n7000\t-1\r\n")
+      << "9000:2.9 7000:-1" << T::None << C::None << 0;
+  // The rows stand among the table's: their order and their values are the table's to check.
+  QTest::newRow("falling, zero") << QByteArray("9000;1\n0;0\n") << "9000:1 0:0" << T::None << C::None << 0;
+  QTest::newRow("a word") << QByteArray("8000\t2,5\n9000\tbeaucoup\n") << "" << T::CellNotANumber << C::None << 2;
+  QTest::newRow("one cell") << QByteArray("8000\n") << "" << T::NotTwoCells << C::None << 1;
+  QTest::newRow("a header alone") << QByteArray("tr/min\tkW\n") << "" << T::NotACurve << C::TooFewPoints << 0;
+  QTest::newRow("nothing") << QByteArray("\n \n") << "" << T::NotACurve << C::TooFewPoints << 0;
+  QTest::newRow("beyond a double") << QByteArray("8000;2\n9000;1E400\n") << "" << T::NotACurve << C::PowerNotANumber << 2;
+  // clang-format on
+}
+
+// Rows pasted into the table are read as a file's lines are, each point on its own.
+void CurveTextTest::pastedRows() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, points);
+  QFETCH(CurveTextProblem, problem);
+  QFETCH(CurveProblem, curveProblem);
+  QFETCH(int, line);
+  const CurveText read =
+      ReadCurveRows(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), ',');
+  QCOMPARE(read.problem, problem);
+  QCOMPARE(read.curveProblem, curveProblem);
+  QCOMPARE(read.line, static_cast<std::size_t>(line));
+  QCOMPARE(Points(read.points), points);
 }
 
 QTEST_APPLESS_MAIN(CurveTextTest)

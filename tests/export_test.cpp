@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "storage/setup_file.h"
 #include "storage/setup_store.h"
@@ -20,6 +22,7 @@
 using vorlix::storage::SetupStore;
 using vorlix::test::AnalysisWindowDriver;
 using vorlix::test::ContextMenuEntries;
+using vorlix::test::ExpectedSeparator;
 using vorlix::test::Form1Driver;
 using vorlix::test::Localised;
 using vorlix::test::Readable;
@@ -60,19 +63,36 @@ QRegularExpression CellsInARow(const QStringList& cells) {
 // Texts typed into the main window's fields, in this order: field name, text.
 using Typing = QList<std::pair<QString, QString>>;
 
-// What the sheet does not show as it should, each as "field: text": both configurations'
-// inputs as typed and results as the fields show them, and each column of the table on a line of
-// its own, its engine speed, both speeds and the difference one after the other in readable
-// form, the full texts of the fields nowhere.
+// Whether the rider types a configuration's field, as against a result.
+bool IsInput(vorlix::core::ConfigurationField field) {
+  using enum vorlix::core::ConfigurationField;
+  return field != Circumference && field != CorrectedCircumference && field != Ratio;
+}
+
+// What the sheet does not show as it should, each as "field: text": each row of both
+// configurations on a line of its own, its caption, then configuration 1's and 2's inputs as the
+// numbers they read as, in the locale's form ("6.50" typed is written 6,5 in French) so that they
+// read as numbers wherever the sheet's text is pasted, and their results as the fields show them;
+// and each column of the table on a line of its own, its engine speed, both speeds and the
+// difference one after the other in readable form, the full texts of the fields nowhere.
 QStringList MissingFromSheet(const QString& sheet, Form1Driver& w) {
   QStringList missing;
   for (const vorlix::ui::form1::ConfigurationFieldRow& row :
        vorlix::ui::form1::kConfigurationFields) {
+    QString caption = w.find<QLabel>(QString::fromUtf8(row.caption))->text();
+    if (!row.unit.empty()) {
+      caption += " (" + w.find<QLabel>(QString::fromUtf8(row.unit))->text() + ")";
+    }
+    QStringList cells = {caption};
     for (std::string_view control : row.controls) {
-      const QString name = QString::fromUtf8(control);
-      if (!sheet.contains(w.shown(name).trimmed())) {
-        missing << name + ": " + w.shown(name);
-      }
+      const QString shown = w.shown(QString::fromUtf8(control));
+      cells << (IsInput(row.field) ? QLocale::c()
+                                         .toString(ReadNumber(shown), 'g', 15)
+                                         .replace('.', ExpectedSeparator())
+                                   : shown.trimmed());
+    }
+    if (!sheet.contains(CellsInARow(cells))) {
+      missing << cells.join(" | ");
     }
   }
   for (const vorlix::ui::form1::SpeedColumn& column : vorlix::ui::form1::kSpeedColumns) {
@@ -131,6 +151,38 @@ QList<Word> SheetWords(const QString& path) {
   return words;
 }
 
+// Once the sheet's preview is open, presses its printer button and gives the print dialog that
+// opens to `answer`, which closes it; the preview is then closed unless it printed.
+void PrintFromThePreview(QWidget* over, const std::function<void(QPrintDialog*)>& answer) {
+  // Should a dialog not close, the test must not hang.
+  QTimer::singleShot(5000, over, [] {
+    while (QWidget* dialog = QApplication::activeModalWidget()) {
+      dialog->close();
+    }
+  });
+  QTimer::singleShot(0, over, [answer] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) {
+      return;
+    }
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (auto* button : preview->findChildren<QToolButton*>()) {
+      if (button->defaultAction() != nullptr && button->defaultAction()->text() == print) {
+        QTimer::singleShot(0, preview, [answer] {
+          if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            answer(dialog);
+          }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+      }
+    }
+    if (preview->isVisible()) {
+      preview->reject();
+    }
+  });
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Typing)
@@ -152,6 +204,7 @@ class ExportTest : public QObject {
   void sheetNamesTheSetups();
   void printPreviewOfOnePage_data();
   void printPreviewOfOnePage();
+  void printToFileStartsInTheLastPdfFolder();
 
  private:
   QTemporaryDir m_folder;
@@ -208,7 +261,7 @@ void ExportTest::chartPicture() {
   });
   const QStringList entries = ContextMenuEntries(
       view->viewport(), view->viewport()->rect().center(), "Enregistrer l'image…");
-  QCOMPARE(entries, QStringList{"Enregistrer l'image…"});
+  QCOMPARE(entries, (QStringList{"Enregistrer l'image…", "Copier l'image"}));
   QCOMPARE(QFileInfo(proposed).fileName(), "Graphique.png");
 
   const QString path = m_folder.filePath(saved);
@@ -264,10 +317,12 @@ void ExportTest::sheetSavedAsPdf_data() {
   // 10 000 rev/min × 0,898822224680016 m × 60 / 1000 / (68/6) = 47,58 km/h.
   QTest::newRow("defaults") << Typing{} << "sheet.pdf" << "sheet.pdf"
       << QStringList{"10 000", Localised("47.58"), Localised("47.58"), Localised("0.00")};
-  // Inputs as typed, "6.50" and " 58", and a custom engine speed with decimals, read whole.
+  // Inputs as the numbers they read as, "6.50" as 6.5, " 58" as 58 and "120 mm" as 120, and a
+  // custom engine speed with decimals, read whole.
   QTest::newRow("two different bikes")
-      << Typing{{"Combo1", "90"}, {"Combo3", "6.50"}, {"Combo4", "7"}, {"Combo8", "8"},
-                {"Combo9", "5"}, {"Combo10", " 58"}, {"Text2", "-2.5"}, {"Text20", "15500.5"}}
+      << Typing{{"Combo1", "90"}, {"Combo3", "6.50"}, {"Combo4", "7"}, {"Combo6", "120 mm"},
+                {"Combo8", "8"}, {"Combo9", "5"}, {"Combo10", " 58"}, {"Text2", "-2.5"},
+                {"Text20", "15500.5"}}
       << "sheet" << "sheet.pdf" << QStringList{};
   // What the fields show for a division by zero, and a name that is not a PDF's.
   QTest::newRow("pinion 0") << Typing{{"Combo9", "0"}} << "sheet.txt" << "sheet.txt.pdf"
@@ -543,6 +598,48 @@ void ExportTest::printPreviewOfOnePage() {
   QCOMPARE(over, window);
   QCOMPARE(layout.orientation(), QPageLayout::Landscape);
   QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+}
+
+// The print dialog's "Print to File" proposes the sheet in the folder the last PDF was saved in,
+// as "Enregistrer en PDF…" does; a sheet printed to a file is a PDF saved there, and the next save
+// starts beside it.
+void ExportTest::printToFileStartsInTheLastPdfFolder() {
+  AnalysisWindowDriver w;
+  QTemporaryDir saved;
+  QTemporaryDir printed;
+  QVERIFY(saved.isValid() && printed.isValid());
+  QString proposed;
+  w.saveFile("SheetPdfFile")->setQuestion([&](const QString& path) {
+    proposed = path;
+    return saved.filePath("premier.pdf");
+  });
+  auto* field = w.text("Text5");
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer en PDF…");
+  QVERIFY(QFile::exists(saved.filePath("premier.pdf")));
+
+  // Ctrl+P in the window that has the keyboard, then the preview's printer button.
+  const auto print = [&](const std::function<void(QPrintDialog*)>& answer) {
+    w.widget().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.widget()));
+    PrintFromThePreview(&w.widget(), answer);
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+  };
+  QString offered;
+  print([&](QPrintDialog* dialog) {
+    offered = dialog->findChild<QLineEdit*>("filename")->text();
+    dialog->reject();
+  });
+  QCOMPARE(offered, saved.filePath("Feuille des vitesses.pdf"));
+
+  const QString path = printed.filePath("sortie.pdf");
+  print([&](QPrintDialog* dialog) {
+    Form1Driver::retype(dialog->findChild<QLineEdit*>("filename"), path);
+    dialog->accept();
+  });
+  QVERIFY(QFile::exists(path));
+  QVERIFY(Poppler("pdftotext", {path, "-"}).contains("Configuration 2"));
+  ContextMenuEntries(field, field->rect().center(), "Enregistrer en PDF…");
+  QCOMPARE(proposed, printed.filePath("Feuille des vitesses.pdf"));
 }
 
 QTEST_MAIN(ExportTest)

@@ -214,7 +214,7 @@ opened_from = len(events)
 press(find(analysis, pyatspi.ROLE_PAGE_TAB, "Recherche de rapport"))
 hint = "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche " \
        "au plus éloigné."
-refused = "La vitesse visée doit être supérieure à zéro."
+refused = "La vitesse visée n'est pas un nombre."
 wait_for("the search tab does not say what to type", 5,
          lambda: find(analysis, pyatspi.ROLE_LABEL, hint))
 pump(0.5)
@@ -226,7 +226,7 @@ target = find(analysis, pyatspi.ROLE_TEXT, "Vitesse visée (km/h)")
 target.queryComponent().grabFocus()
 wait_for("the target speed never took the focus", 5,
          lambda: ("text", target.name) in focus_events())
-# What does not read as a speed above zero is refused, and heard; emptied, the field is to be
+# What holds no number is refused as such, and heard; emptied, the field is to be
 # typed again, which is not news.
 typed_from = len(events)
 xdotool("type", "-")

@@ -98,6 +98,7 @@ class SpeedTableTest : public QObject {
   void copyShortcutPutsTheTableOnTheClipboard();
   void tableEntriesInTheMenus();
   void copyAsAlignedText();
+  void copyAsTextSaysWhatWasCalculated();
   void saveAsCsv();
   void savedAfterCalculating();
   void saveFailureIsShown();
@@ -190,8 +191,8 @@ void SpeedTableTest::copyAsAlignedText() {
   QCOMPARE(lines.last(), QString());  // every line ends with a line break
 
   // First what each configuration is, in the short form of a setup's name with the locale's
-  // separator, then a blank line.
-  QCOMPARE(lines[0], "Configuration 1 : " + Localised("90/50-6.5, -2.5 %, 6×68"));
+  // separator, then a blank line. The tyre 1 typed since "Calculez" is not yet the table's.
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 6×68"));
   QCOMPARE(lines[1], "Configuration 2 : " + Localised("110/50-6.5, -4 %, 6×58"));
   QVERIFY2(lines[0].endsWith("6×68") && lines[1].endsWith("6×58"),
            qPrintable(lines.mid(0, 2).join('\n')));
@@ -230,12 +231,51 @@ void SpeedTableTest::copyAsAlignedText() {
   QCOMPARE(w.shown("Text5"), Localised("4.75847060124714"));
 }
 
+// The heading says which configurations the numbers under it are of: those "Calculez" read last,
+// whatever was typed since, so that a forum post never puts one pair over another's speeds;
+// before any "Calculez", the fields as they are.
+void SpeedTableTest::copyAsTextSaysWhatWasCalculated() {
+  Form1Driver w;
+  const auto copied = [&] {
+    auto* field = w.text("Text5");
+    ContextMenuEntries(field, field->rect().center(), "Copier en texte");
+    return QGuiApplication::clipboard()->text().split('\n');
+  };
+  // The speed 1 of a line of the table, "10 000  59,92  …" read by its cells.
+  const auto speed1 = [](const QString& line) { return line.simplified().section(' ', -3, -3); };
+  w.type("Combo4", "8");
+  w.type("Combo5", "72");
+  QCOMPARE(copied()[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 8×72"));
+
+  w.click("Command1");
+  w.type("Combo5", "58");
+  w.type("Combo6", "90");
+  QStringList lines = copied();
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 8×72"));
+  QCOMPARE(lines[1], "Configuration 2 : " + Localised("110/50-6.5, -4 %, 6×68"));
+  // At 10 000 rev/min: 10 000 × 0,898822224680016 m × 60 / 1000 / (72/8) = 59,92 km/h.
+  QVERIFY2(lines[13].trimmed().startsWith("10 000"), qPrintable(lines[13]));
+  QCOMPARE(speed1(lines[13]), Localised("59.92"));
+
+  w.click("Command1");
+  lines = copied();
+  QCOMPARE(lines[0], "Configuration 1 : " + Localised("110/50-6.5, -4 %, 8×58"));
+  QCOMPARE(lines[1], "Configuration 2 : " + Localised("90/50-6.5, -4 %, 6×68"));
+  // 10 000 × 0,898822224680016 × 60 / 1000 / (58/8) = 74,39 km/h.
+  QCOMPARE(speed1(lines[13]), Localised("74.39"));
+}
+
 void SpeedTableTest::saveAsCsv() {
   TableDriver w;
-  // Typed texts read as the values they start with: one a spreadsheet would run as a formula,
-  // one with both separators and quotes.
-  w.type("Text2", "-4+0");
-  w.type("Combo9", "6;b,\"c\"");
+  // A configuration's inputs are written as the numbers they read as, in the locale's form: a
+  // rim typed with a period and a trailing zero, a text a spreadsheet would run as a formula, one
+  // with both separators and quotes. The table's own engine speed is a cell of the table,
+  // written as typed, where a formula stays text and the separators stay in one cell.
+  w.type("Combo3", "6.50");
+  w.type("Text2", "-4.5+0");
+  w.type("Combo9", "7;b,\"c\"");
+  const QString typedEngineSpeed = "=1;2,\"3\"";
+  w.type("Text20", typedEngineSpeed);
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QStringList proposed;
@@ -258,11 +298,13 @@ void SpeedTableTest::saveAsCsv() {
   // Semicolons where the comma is the decimal separator, commas where the period is; numbers
   // as they are, unquoted.
   const QChar separator = ExpectedSeparator() == ',' ? ';' : ',';
-  QVERIFY2(text.contains(separator + Localised("4.75847060124714") + separator), qPrintable(text));
+  QVERIFY2(text.contains(separator + w.shown("Text5") + separator), qPrintable(text));
   const QList<QStringList> rows = ReadCsv(text, separator);
   QCOMPARE(rows.size(), 15);
 
-  QCOMPARE(rows[0], kHeaderCells.split('\t'));
+  QStringList header = kHeaderCells.split('\t');
+  header.last() = "'" + typedEngineSpeed;
+  QCOMPARE(rows[0], header);
   const QList<std::pair<QString, QStringList>> tableRows = {{"Vitesse 1 Km/h", kSpeed1},
                                                             {"Vitesse 2 Km/h", kSpeed2},
                                                             {"Différence vitesses", kDifference}};
@@ -277,17 +319,18 @@ void SpeedTableTest::saveAsCsv() {
   QCOMPARE(rows[4], QStringList{QString()});
   QCOMPARE(rows[5], QStringList({"", "Configuration 1", "Configuration 2"}));
   // clang-format off
+  // The results as the fields show them: the tyre's 0,8642521391154 m enlarged by 4,5 % for
+  // configuration 1 and by 4 % for 2; 68/6 and 58/7.
   const QList<QStringList> configurations = {
       {"Largeur", "110", "110"},
       {"Rapport L/ hauteur", "50", "50"},
-      {"Taille", "6.5", "6.5"},
+      {"Taille", Localised("6.5"), Localised("6.5")},
       {"Bande de Roulement théorique mètres", Localised("0.8642521391154"), Localised("0.8642521391154")},
-      // The formula stays text in the sheet.
-      {"Pourcentage de correction %", "'-4+0", "-4"},
-      {"Bande de Roulement corrigée mètres", Localised("0.898822224680016"), Localised("0.898822224680016")},
-      {"Pignon", "6", "6;b,\"c\""},
+      {"Pourcentage de correction %", Localised("-4.5"), "-4"},
+      {"Bande de Roulement corrigée mètres", Localised("0.903143485375593"), Localised("0.898822224680016")},
+      {"Pignon", "6", "7"},
       {"Couronne", "68", "58"},
-      {"Couple de transmission", Localised("11.3333333333333"), Localised("9.66666666666667")},
+      {"Couple de transmission", Localised("11.3333333333333"), Localised("8.28571428571429")},
   };
   // clang-format on
   QCOMPARE(rows.mid(6), configurations);

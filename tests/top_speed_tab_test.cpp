@@ -1,11 +1,18 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -170,6 +177,48 @@ class TopSpeedDriver : public vorlix::test::AnalysisWindowDriver {
     qFatal("no series %s", qPrintable(name));
   }
 
+  // The page the tab scrolls, and whether the whole of a control shows in its view.
+  QScrollArea* page() { return in<QScrollArea>("topSpeedPage"); }
+  bool inView(const QWidget* control) {
+    const QWidget* view = page()->viewport();
+    return view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
+  }
+  // Where a control stands on the page, whatever the page's scroll.
+  QRect placeOnPage(const QWidget* control) {
+    return {control->mapTo(page()->widget(), QPoint(0, 0)), control->size()};
+  }
+
+  // The window at a size, as the rider leaves it, laid out.
+  void resize(QSize size) {
+    window()->resize(size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+  }
+
+  // The page scrolled by its scroll bar's arrows, as a rider clicks them: up to its top, then
+  // down until the whole of `control` shows, at the bottom of the view.
+  void scrollUntilShown(const QWidget* control) {
+    QScrollBar* bar = page()->verticalScrollBar();
+    const QPoint up(bar->width() / 2, bar->width() / 2);
+    const QPoint down(bar->width() / 2, bar->height() - bar->width() / 2);
+    for (int i = 0; i < 500 && bar->value() > bar->minimum(); ++i) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, up);
+    }
+    for (int i = 0; i < 500 && !inView(control); ++i) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, down);
+    }
+    if (!inView(control)) {
+      qFatal("%s never came into view", qPrintable(control->objectName()));
+    }
+  }
+  void scrollToEnd() {
+    QScrollBar* bar = page()->verticalScrollBar();
+    const QPoint down(bar->width() / 2, bar->height() - bar->width() / 2);
+    for (int i = 0; i < 500 && bar->value() < bar->maximum(); ++i) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, down);
+    }
+  }
+
   // Imports a file through "Importer une courbe…", the dialog answered with its path.
   void importCurve(const QString& path) {
     openFile("CurveImportFile")->setQuestion([path](const QString&) { return path; });
@@ -193,6 +242,10 @@ class TopSpeedTabTest : public QObject {
   void powerInEachUnit_data();
   void powerInEachUnit();
   void pointsAddedAndRemoved();
+  void rowsBeingTyped_data();
+  void rowsBeingTyped();
+  void cellsReadAsFieldsRead_data();
+  void cellsReadAsFieldsRead();
   void chartMarksWhereTheCurvesCross();
   void refusals_data();
   void refusals();
@@ -210,6 +263,19 @@ class TopSpeedTabTest : public QObject {
   void dragCalibration();
   void dragRefusals_data();
   void dragRefusals();
+  void measuredSpeedToType();
+  void exampleNoteWhileTheExample();
+  void pasteIntoTheCurve_data();
+  void pasteIntoTheCurve();
+  void copyWholeTables_data();
+  void copyWholeTables();
+  void keyboardBringsItsControlIntoView();
+  void reportsComeIntoView_data();
+  void reportsComeIntoView();
+  void nothingMovesWhenATextComes_data();
+  void nothingMovesWhenATextComes();
+  void smallWindows_data();
+  void smallWindows();
 
  private:
   vorlix::test::SettingsSandbox m_settings;
@@ -242,8 +308,8 @@ void TopSpeedTabTest::workedExample() {
                                       "le régime maxi"}));
   QCOMPARE(w.message(), QString());
   // The tab says the curve is an example, and shows the example's inputs in this locale.
-  QVERIFY(
-      w.text("topSpeedHelp").contains("est un exemple : remplacez-la par celle de votre moteur"));
+  QVERIFY(w.text("topSpeedExampleNote")
+              .contains("est un exemple : remplacez-la par celle de votre moteur"));
   QCOMPARE(w.curveTexts(), (QStringList{"7000;" + Localised("1.3"), "8500;" + Localised("2.1"),
                                         "10000;" + Localised("2.8"), "11000;" + Localised("3.1"),
                                         "12000;" + Localised("2.9"), "13000;" + Localised("2.2")}));
@@ -318,12 +384,21 @@ void TopSpeedTabTest::powerInEachUnit() {
   QFETCH(double, wattsPerUnit);
   TopSpeedDriver w(kWorkedExample);
   auto* units = w.in<QComboBox>("topSpeedPowerUnit");
+  const auto powerHeader = [&w] { return w.curve()->horizontalHeaderItem(1)->text(); };
+  QCOMPARE(powerHeader(), "Puissance (kW)");
+  const QStringList typed = w.curveTexts();
   units->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < unit; ++i) {
     QTest::keyClick(units, Qt::Key_Down);
   }
-  // The same numbers in a smaller unit are less power: a lower top speed.
+  // The same numbers in a smaller unit are less power: a lower top speed. The header names the
+  // unit, and the rider is told that the numbers typed stay as they are, read in it.
   QVERIFY(ReadNumber(w.results(0)[0]) < 72.86);
+  QCOMPARE(powerHeader(), "Puissance (" + units->currentText() + ")");
+  QCOMPARE(w.report(), "Les puissances de la courbe sont maintenant lues en " +
+                           units->currentText() +
+                           " : les nombres tapés restent les mêmes, ils ne sont pas convertis.");
+  QCOMPARE(w.curveTexts(), typed);
   for (qsizetype row = 0; row < kExampleCurve.size(); ++row) {
     const double power = kExampleCurve[row].y() * 1000 / wattsPerUnit;
     w.typeInCell(static_cast<int>(row), 1,
@@ -339,22 +414,35 @@ void TopSpeedTabTest::powerInEachUnit() {
   QVERIFY(titled);
 }
 
-// "Ajouter un point" opens a new point for typing after the current one; until both its cells
-// read, the tab says which point is not a number. "Supprimer le point" takes out the current one.
+// "Ajouter un point" opens a new point for typing after the current one. Until both its cells are
+// typed the point is left out of the curve: the answer stays that of the others, and the tab says
+// what to type there, in a hint it does not announce, rather than a fault. "Supprimer le point"
+// takes out the current one.
 void TopSpeedTabTest::pointsAddedAndRemoved() {
   TopSpeedDriver w(kWorkedExample);
   QTableWidget* curve = w.curve();
+  const QStringList example = w.results(0);
   curve->setCurrentCell(5, 0);
   w.clickIn("topSpeedAddPoint");
   QCOMPARE(curve->rowCount(), 7);
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   QVERIFY(editor != nullptr);
-  QCOMPARE(w.message(), "Les tours moteur du point 7 ne sont pas un nombre.");
+  QTRY_COMPARE(w.text("topSpeedCurveHint"),
+               "Tapez les tours moteur et la puissance du point 7 : d'ici là, la courbe est faite "
+               "des autres points.");
+  auto* hint = w.in<QLabel>("topSpeedCurveHint");
+  QVERIFY(hint->isVisible());
+  QCOMPARE(QAccessible::queryAccessibleInterface(hint)->role(), QAccessible::StaticText);
+  QCOMPARE(w.message(), QString());
+  QCOMPARE(w.results(0), example);
   QTest::keyClicks(editor, "13500");
   QTest::keyClick(editor, Qt::Key_Return);
-  QTRY_COMPARE(w.message(), "La puissance du point 7 n'est pas un nombre.");
-  QCOMPARE(w.results(0), QStringList(4));
+  QTRY_COMPARE(w.text("topSpeedCurveHint"),
+               "Tapez la puissance du point 7 : d'ici là, la courbe est faite des autres points.");
+  QCOMPARE(w.message(), QString());
+  QCOMPARE(w.results(0), example);
   w.typeInCell(6, 1, "1.9");
+  QVERIFY(!hint->isVisible());
   // Past the crossing at 11 353 rev/min, a point above the limiter changes nothing.
   QCOMPARE(w.results(0)[0], Localised("72.86"));
   QCOMPARE(w.message(), QString());
@@ -366,6 +454,61 @@ void TopSpeedTabTest::pointsAddedAndRemoved() {
   // where it crosses the road's.
   QVERIFY(ReadNumber(w.results(0)[0]) < 72.86);
   QCOMPARE(w.message(), QString());
+}
+
+void TopSpeedTabTest::rowsBeingTyped_data() {
+  QTest::addColumn<Cells>("cells");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<QString>("message");
+  const QString meanwhile = " : d'ici là, la courbe est faite des autres points.";
+  // clang-format off
+  QTest::newRow("a power emptied") << Cells{{4, 1, ""}}
+      << "Tapez la puissance du point 5" + meanwhile << QString();
+  QTest::newRow("an engine speed emptied") << Cells{{2, 0, "  "}}
+      << "Tapez les tours moteur du point 3" + meanwhile << QString();
+  // What is typed and is no number is refused at once, the row still being typed.
+  QTest::newRow("a word, the power still to type") << Cells{{5, 1, ""}, {5, 0, "treize mille"}}
+      << "Tapez la puissance du point 6" + meanwhile
+      << "Les tours moteur du point 6 ne sont pas un nombre.";
+  // clang-format on
+}
+
+// A row with a blank cell is still being typed: the curve is made of the others, which answer.
+void TopSpeedTabTest::rowsBeingTyped() {
+  QFETCH(Cells, cells);
+  QFETCH(QString, hint);
+  QFETCH(QString, message);
+  TopSpeedDriver w(kWorkedExample);
+  w.typeCells(cells);
+  QCOMPARE(w.text("topSpeedCurveHint"), hint);
+  QCOMPARE(w.message(), message);
+  QCOMPARE(w.results(0)[3], "la puissance");
+  QVERIFY(!w.results(0)[0].isEmpty());
+  QCOMPARE(w.mark("Pointe1")->points().size(), 1);
+  QVERIFY(w.in<QTableWidget>("topSpeedPairs")->rowCount() > 0);
+}
+
+void TopSpeedTabTest::cellsReadAsFieldsRead_data() {
+  QTest::addColumn<Cells>("cells");
+  QTest::addColumn<Typing>("typing");
+  // clang-format off
+  QTest::newRow("a power with its unit") << Cells{{3, 1, "3.1 kW"}} << Typing{};
+  QTest::newRow("an engine speed with its unit") << Cells{{3, 0, "11000 tr/min"}} << Typing{};
+  QTest::newRow("a field with its unit") << Cells{} << Typing{{"topSpeedMass", "98 kg"}};
+  // clang-format on
+}
+
+// A cell is read as a field is, by the number it begins with: the example's values with their
+// units give the example's answer.
+void TopSpeedTabTest::cellsReadAsFieldsRead() {
+  QFETCH(Cells, cells);
+  QFETCH(Typing, typing);
+  TopSpeedDriver w(kWorkedExample);
+  w.typeCells(cells);
+  w.typeAll(typing);
+  QCOMPARE(w.message(), QString());
+  QCOMPARE(w.results(0),
+           (QStringList{Localised("72.86"), Localised("45.27"), "11 353", "la puissance"}));
 }
 
 // The chart draws each configuration's power at the wheel over its usable engine speeds, the
@@ -406,20 +549,17 @@ void TopSpeedTabTest::refusals_data() {
   QTest::addColumn<int>("pointsRemoved");  // from the top
   QTest::addColumn<QString>("message");
   // clang-format off
+  // The curve's one point, 13 000 rev/min, leaves the limiter refused too.
   QTest::newRow("one point") << Typing{} << Cells{} << 5
-      << "La courbe de puissance doit compter au moins 2 points.";
+      << "La courbe de puissance doit compter au moins 2 points.\nLe régime maxi doit dépasser les tours moteur du premier point de la courbe, 13 000 tr/min.";
   QTest::newRow("engine speed not increasing") << Typing{} << Cells{{1, 0, "7000"}} << 0
       << "Les tours moteur du point 2 doivent dépasser ceux du point 1.";
   QTest::newRow("engine speed zero") << Typing{} << Cells{{0, 0, "0"}} << 0
       << "Les tours moteur du point 1 doivent être supérieurs à zéro.";
   QTest::newRow("engine speed not a number") << Typing{} << Cells{{2, 0, "dix mille"}} << 0
       << "Les tours moteur du point 3 ne sont pas un nombre.";
-  QTest::newRow("engine speed read in part") << Typing{} << Cells{{2, 0, "10000 tr"}} << 0
-      << "Les tours moteur du point 3 ne sont pas un nombre.";
   QTest::newRow("power negative") << Typing{} << Cells{{1, 1, "-1"}} << 0
       << "La puissance du point 2 ne peut pas être négative.";
-  QTest::newRow("power emptied") << Typing{} << Cells{{4, 1, ""}} << 0
-      << "La puissance du point 5 n'est pas un nombre.";
   QTest::newRow("power beyond a double") << Typing{} << Cells{{4, 1, "1E400"}} << 0
       << "La puissance du point 5 n'est pas un nombre.";
   QTest::newRow("limiter at the first point") << Typing{{"topSpeedRevLimit", "7000"}} << Cells{} << 0
@@ -441,6 +581,17 @@ void TopSpeedTabTest::refusals_data() {
       << "À cette altitude, il n'y aurait plus d'air : l'altitude doit rester sous 44 330 m.";
   QTest::newRow("absolute zero") << Typing{{"topSpeedTemperature", "-273.15"}} << Cells{} << 0
       << Numbers("La température doit dépasser -273.15 °C, le zéro absolu.");
+  // A field that holds no number is said to be none, not to break its rule.
+  QTest::newRow("mass not a number") << Typing{{"topSpeedMass", "abc"}} << Cells{} << 0
+      << "La masse n'est pas un nombre.";
+  QTest::newRow("mass emptied") << Typing{{"topSpeedMass", ""}} << Cells{} << 0
+      << "La masse n'est pas un nombre.";
+  // Every refusal is said, each on its line, the curve's first.
+  QTest::newRow("two fields") << Typing{{"topSpeedMass", "abc"}, {"topSpeedDragArea", "-1"}} << Cells{} << 0
+      << "La masse n'est pas un nombre.\nLe SCx ne peut pas être négatif.";
+  QTest::newRow("the curve and a field") << Typing{{"topSpeedTemperature", "-300"}}
+      << Cells{{2, 0, "dix mille"}, {4, 1, "-1"}} << 0
+      << Numbers("Les tours moteur du point 3 ne sont pas un nombre.\nLa puissance du point 5 ne peut pas être négative.\nLa température doit dépasser -273.15 °C, le zéro absolu.");
   // clang-format on
 }
 
@@ -695,7 +846,7 @@ void TopSpeedTabTest::inputsSurviveARestart() {
     w.typeAll({{"topSpeedRevLimit", "12500"},
                {"topSpeedEfficiency", "94"},
                {"topSpeedMass", "80"},
-               {"topSpeedDragArea", "0.42"},
+               {"topSpeedDragArea", "0.532343943891798"},
                {"topSpeedRolling", "0.012"},
                {"topSpeedAltitude", "850"},
                {"topSpeedTemperature", "31.5"},
@@ -718,7 +869,7 @@ void TopSpeedTabTest::inputsSurviveARestart() {
       {"topSpeedRevLimit", "12500"},
       {"topSpeedEfficiency", "94"},
       {"topSpeedMass", "80"},
-      {"topSpeedDragArea", Localised("0.42")},
+      {"topSpeedDragArea", Localised("0.532343943891798")},
       {"topSpeedRolling", Localised("0.012")},
       {"topSpeedAltitude", "850"},
       {"topSpeedTemperature", Localised("31.5")},
@@ -726,7 +877,11 @@ void TopSpeedTabTest::inputsSurviveARestart() {
       {"topSpeedHeadwind", "-8"},
       {"topSpeedMeasuredSpeed", Localised("76.5")}};
   for (const auto& [name, text] : kept) {
-    QCOMPARE(w.in<QLineEdit>(name)->text(), text);
+    auto* field = w.in<QLineEdit>(name);
+    QCOMPARE(field->text(), text);
+    // Written by the program, a number shows from its start, not its end: a field too narrow
+    // for "0,532343943891798" shows ",532343943891798" behind its first digit otherwise.
+    QVERIFY2(field->cursorPosition() == 0, name);
   }
   QCOMPARE(w.message(), QString());
   QVERIFY(!w.results(0)[0].isEmpty());
@@ -789,7 +944,11 @@ void TopSpeedTabTest::dragCalibration() {
   QCOMPARE(w.text("topSpeedDragResult"),
            Numbers("SCx qui donne 70.00 km/h : ") + vorlix::test::Readable(dragArea, 4) + " m²");
   w.clickIn("topSpeedDragApply");
-  QVERIFY(std::fabs(ReadNumber(w.in<QLineEdit>("topSpeedDragArea")->text()) - dragArea) < 1e-12);
+  // Written as shown, to 4 decimals, from its start: 0.00005 m² of some 0.5 moves the top speed
+  // by a third of 0.01 %, a few thousandths of a km/h.
+  auto* field = w.in<QLineEdit>("topSpeedDragArea");
+  QCOMPARE(field->text(), vorlix::test::Readable(dragArea, 4));
+  QCOMPARE(field->cursorPosition(), 0);
   QCOMPARE(w.results(0)[0], Localised("70.00"));
   QCOMPARE(w.dragReport(),
            "SCx de " + vorlix::test::Readable(dragArea, 4) +
@@ -818,7 +977,7 @@ void TopSpeedTabTest::dragRefusals_data() {
   QTest::newRow("zero") << Typing{{"topSpeedMeasuredSpeed", "0"}} << Cells{}
       << "La vitesse mesurée doit être supérieure à zéro.";
   QTest::newRow("not a number") << Typing{{"topSpeedMeasuredSpeed", "vite"}} << Cells{}
-      << "La vitesse mesurée doit être supérieure à zéro.";
+      << "La vitesse de pointe mesurée n'est pas un nombre.";
   // At 70 km/h rolling at 0.2 takes 0.2 × 98 × 9.80665 × 19.44 = 3737 W of the wheel's 2826.
   QTest::newRow("rolling takes it all") << Typing{{"topSpeedRolling", "0.2"}, {"topSpeedMeasuredSpeed", "70"}} << Cells{}
       << "À 70.00 km/h, le roulement prend déjà toute la puissance qui arrive à la roue : aucun SCx positif ne donne cette vitesse.";
@@ -844,6 +1003,321 @@ void TopSpeedTabTest::dragRefusals() {
   const QString shown = w.text("topSpeedDragResult");
   QVERIFY2(shown.startsWith(Numbers(result)), qPrintable(shown));
   QCOMPARE(w.in<QPushButton>("topSpeedDragApply")->isEnabled(), shown.startsWith("SCx qui"));
+}
+
+// While the speed measured is empty, the calibration says what to type there, read where it
+// stands but not announced; "abc" is no number, and 0 no speed.
+void TopSpeedTabTest::measuredSpeedToType() {
+  TopSpeedDriver w(kWorkedExample);
+  auto* hint = w.in<QLabel>("topSpeedDragHint");
+  auto* result = w.in<QLabel>("topSpeedDragResult");
+  const QString toType = "Tapez la vitesse de pointe relevée : le SCx qui la donne s'affiche ici.";
+  QCOMPARE(hint->text(), toType);
+  QVERIFY(hint->isVisible() && result->isHidden());
+  QCOMPARE(QAccessible::queryAccessibleInterface(hint)->role(), QAccessible::StaticText);
+  w.typeIn("topSpeedMeasuredSpeed", "abc");
+  QVERIFY(hint->isHidden() && result->isVisible());
+  QCOMPARE(result->text(), "La vitesse de pointe mesurée n'est pas un nombre.");
+  w.typeIn("topSpeedMeasuredSpeed", "0");
+  QCOMPARE(result->text(), "La vitesse mesurée doit être supérieure à zéro.");
+  w.typeIn("topSpeedMeasuredSpeed", "");
+  QCOMPARE(hint->text(), toType);
+  QVERIFY(hint->isVisible() && result->isHidden());
+  QVERIFY(!w.in<QPushButton>("topSpeedDragApply")->isEnabled());
+}
+
+// The note that the curve is an example shows while it is, points and unit, and only then.
+void TopSpeedTabTest::exampleNoteWhileTheExample() {
+  TopSpeedDriver w(kWorkedExample);
+  auto* note = w.in<QLabel>("topSpeedExampleNote");
+  QVERIFY(note->isVisible());
+  QVERIFY(!w.text("topSpeedHelp").contains("exemple"));
+  w.typeInCell(3, 1, "3.2");
+  QVERIFY(note->isHidden());
+  w.typeInCell(3, 1, "3.1");
+  QVERIFY(note->isVisible());
+  auto* units = w.in<QComboBox>("topSpeedPowerUnit");
+  units->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(units, Qt::Key_Down);
+  QVERIFY(note->isHidden());
+  QTest::keyClick(units, Qt::Key_Up);
+  QVERIFY(note->isVisible());
+  // A curve imported is the rider's own, restored at the next run as well.
+  w.importCurve(WriteFile(m_files, "banc.csv", "7000;1\n9000;2\n12000;3\n"));
+  QVERIFY(note->isHidden());
+  TopSpeedDriver again(kWorkedExample);
+  QVERIFY(again.in<QLabel>("topSpeedExampleNote")->isHidden());
+}
+
+void TopSpeedTabTest::pasteIntoTheCurve_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QPoint>("cell");  // the current one: column, row
+  QTest::addColumn<QStringList>("curve");
+  QTest::addColumn<QString>("report");
+  const QStringList example = {"7000;1.3",  "8500;2.1",  "10000;2.8",
+                               "11000;3.1", "12000;2.9", "13000;2.2"};
+  QStringList one = example;
+  one.insert(4, "11500;3");
+  QStringList two = example;
+  two.insert(6, "14000;1.5");
+  two.insert(6, "13500;2");
+  QStringList single = example;
+  single[2] = "10000;2.9";
+  // 2 ch are 1.4709975 kW.
+  QStringList converted = example;
+  converted.insert(1, "7500;1.4709975");
+  // clang-format off
+  // Cells copied from a spreadsheet: tab between the columns, a line a row.
+  QTest::newRow("a row after the current one") << "11500\t3\n" << QPoint(0, 3) << one
+      << "Point collé dans la courbe, ligne 5.";
+  QTest::newRow("rows with their header") << "tr/min\tkW\r\n13500\t2\r\n14000\t1.5\r\n" << QPoint(1, 5) << two
+      << "2 points collés dans la courbe, lignes 7 à 8.";
+  QTest::newRow("powers of another unit") << "Régime (tr/min);Puissance (ch)\n7500;2\n" << QPoint(0, 0) << converted
+      << "Point collé dans la courbe, ligne 2. Puissances lues en ch, converties en kW.";
+  // One number fills the cell it is pasted into, as if typed there.
+  QTest::newRow("one number into a cell") << " 2.9\n" << QPoint(1, 2) << single << QString();
+  QTest::newRow("a word") << "11500\tbeaucoup\n" << QPoint(0, 3) << example
+      << "Rien n'est collé dans la courbe : ligne 1, une case n'est pas un nombre.";
+  QTest::newRow("one column") << "11500\n12500\n" << QPoint(0, 3) << example
+      << "Rien n'est collé dans la courbe : ligne 1, il faut deux colonnes, les tours moteur puis la puissance.";
+  QTest::newRow("no point") << "tr/min\tkW\n" << QPoint(0, 3) << example
+      << "Rien n'est collé dans la courbe : le texte copié ne contient aucun point.";
+  QTest::newRow("beyond 1 MiB") << QString(1024 * 1024 + 1, '\n') << QPoint(0, 3) << example
+      << "Rien n'est collé dans la courbe : le texte copié dépasse 1 Mio.";
+  // clang-format on
+}
+
+// Ctrl+V in the curve's table, no cell open: rows copied elsewhere are put in as points, read as
+// a file's lines are read; what does not read as points changes nothing, and says why.
+void TopSpeedTabTest::pasteIntoTheCurve() {
+  QFETCH(QString, clipboard);
+  QFETCH(QPoint, cell);
+  QFETCH(QStringList, curve);
+  QFETCH(QString, report);
+  TopSpeedDriver w(kWorkedExample);
+  QApplication::clipboard()->setText(Localised(clipboard));
+  QTableWidget* table = w.curve();
+  table->setFocus(Qt::TabFocusReason);
+  table->setCurrentCell(cell.y(), cell.x());
+  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  for (QString& point : curve) {
+    point = Localised(point);
+  }
+  QCOMPARE(w.curveTexts(), curve);
+  QCOMPARE(w.report(), report);
+  QCOMPARE(w.message(), QString());
+}
+
+void TopSpeedTabTest::copyWholeTables_data() {
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<QString>("headers");
+  QTest::newRow("results")
+      << "topSpeedResults"
+      << "\tVitesse de pointe (km/h)\t(mph)\tTours moteur (tr/min)\tLimitée par";
+  QTest::newRow("pairs") << "topSpeedPairs"
+                         << "Pignon\tCouronne\tRapport\tVitesse de pointe (km/h)\tLimitée par";
+}
+
+// Ctrl+C in a table of results copies the whole of it, headers first, as a spreadsheet reads a
+// paste, every cell as the table shows it.
+void TopSpeedTabTest::copyWholeTables() {
+  QFETCH(QString, table);
+  QFETCH(QString, headers);
+  TopSpeedDriver w(kWorkedExample);
+  auto* view = w.in<QTableWidget>(table);
+  view->setFocus(Qt::TabFocusReason);
+  view->setCurrentCell(1, 2);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.size(), view->rowCount() + 2);  // and the empty one after the last line break
+  QCOMPARE(lines.first(), headers);
+  QCOMPARE(lines.last(), QString());
+  const bool rowHeaders = !view->verticalHeader()->isHidden();
+  for (int row = 0; row < view->rowCount(); ++row) {
+    QStringList cells;
+    if (rowHeaders) {
+      cells << QStringLiteral("Configuration %1").arg(row + 1);
+    }
+    for (int column = 0; column < view->columnCount(); ++column) {
+      cells << view->item(row, column)->text();
+    }
+    QCOMPARE(lines[row + 1], cells.join('\t'));
+  }
+}
+
+// Scrolled to the calibration at the bottom, Tab from its field goes round by the tabs to the
+// curve's table at the top: the page follows the keyboard there, and the arrows move in sight.
+void TopSpeedTabTest::keyboardBringsItsControlIntoView() {
+  TopSpeedDriver w(kWorkedExample);
+  w.resize({812, 600});
+  QTableWidget* curve = w.curve();
+  auto* speed = w.in<QLineEdit>("topSpeedMeasuredSpeed");
+  w.scrollToEnd();
+  QVERIFY(!w.inView(curve));
+  QTest::mouseClick(speed, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), speed);
+  QTest::keyClick(speed, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), "qt_tabwidget_tabbar");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), curve);
+  QVERIFY(w.inView(curve));
+  QTest::keyClick(curve, Qt::Key_Down);
+  QTest::keyClick(curve, Qt::Key_Down);
+  QCOMPARE(curve->currentRow(), 2);
+  QVERIFY(w.inView(curve));
+  // And back down by Shift+Tab, from the tabs to the last control of the page.
+  QTest::keyClick(curve, Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), speed);
+  QVERIFY(w.inView(speed));
+}
+
+void TopSpeedTabTest::reportsComeIntoView_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("report");
+  QTest::addColumn<Typing>("typing");
+  QTest::newRow("a pair") << "topSpeedPairsApply"
+                          << "topSpeedPairsReport" << Typing{};
+  QTest::newRow("the SCx") << "topSpeedDragApply"
+                           << "topSpeedDragReport" << Typing{{"topSpeedMeasuredSpeed", "70"}};
+}
+
+// "Appliquer" clicked at the bottom of the view says what it did beside it, and the page brings
+// what it says into view.
+void TopSpeedTabTest::reportsComeIntoView() {
+  QFETCH(QString, button);
+  QFETCH(QString, report);
+  QFETCH(Typing, typing);
+  TopSpeedDriver w(kWorkedExample);
+  w.resize({812, 600});
+  w.typeAll(typing);
+  auto* apply = w.in<QPushButton>(button);
+  auto* said = w.in<QLabel>(report);
+  w.scrollUntilShown(apply);
+  QVERIFY(!w.inView(said));
+  QTest::mouseClick(apply, Qt::LeftButton);
+  QVERIFY(!said->text().isEmpty());
+  QTRY_VERIFY(w.inView(said));
+  QVERIFY(w.inView(apply));
+}
+
+void TopSpeedTabTest::nothingMovesWhenATextComes_data() {
+  QTest::addColumn<QSize>("window");
+  QTest::addColumn<Typing>("typing");
+  QTest::addColumn<QStringList>("clicks");
+  const QString speed = QStringLiteral("topSpeedMeasuredSpeed");
+  for (const QSize window : {QSize(812, 600), QSize(1366, 768)}) {
+    const auto row = [window](const char* name) -> QTestData& {
+      return QTest::addRow("%s, %dx%d", name, window.width(), window.height()) << window;
+    };
+    // clang-format off
+    row("a refusal") << Typing{{"topSpeedMass", "abc"}} << QStringList{};
+    row("the air's density gone") << Typing{{"topSpeedAltitude", "44331"}} << QStringList{};
+    row("a result for the SCx") << Typing{{speed, "70"}} << QStringList{};
+    row("a longer one") << Typing{{speed, "90"}} << QStringList{};
+    row("the SCx applied") << Typing{{speed, "70"}} << QStringList{"topSpeedDragApply"};
+    row("a pair applied") << Typing{} << QStringList{"topSpeedPairsApply"};
+    row("a point being typed") << Typing{} << QStringList{"topSpeedAddPoint"};
+    row("the best ratios gone") << Typing{{"topSpeedEfficiency", "0"}} << QStringList{};
+    // clang-format on
+  }
+}
+
+// A message, a hint or a label that comes, goes or takes more lines keeps its room: no control
+// of the page moves, down or sideways.
+void TopSpeedTabTest::nothingMovesWhenATextComes() {
+  QFETCH(QSize, window);
+  QFETCH(Typing, typing);
+  QFETCH(QStringList, clicks);
+  TopSpeedDriver w(kWorkedExample);
+  w.resize(window);
+  const QStringList controls = {"topSpeedCurve",
+                                "topSpeedAddPoint",
+                                "topSpeedRevLimit",
+                                "topSpeedMass",
+                                "topSpeedTemperature",
+                                "topSpeedSlope",
+                                "topSpeedHeadwind",
+                                "topSpeedResults",
+                                "topSpeedChart",
+                                "topSpeedConfiguration1",
+                                "topSpeedConfiguration2",
+                                "topSpeedPairs",
+                                "topSpeedPairsApply",
+                                "topSpeedDragConfiguration1",
+                                "topSpeedDragConfiguration2",
+                                "topSpeedMeasuredSpeed",
+                                "topSpeedDragApply"};
+  const auto places = [&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList placed;
+    for (const QString& name : controls) {
+      const QRect place = w.placeOnPage(w.in<QWidget>(name));
+      placed << QStringLiteral("%1 %2,%3 %4x%5")
+                    .arg(name)
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height());
+    }
+    return placed;
+  };
+  const QStringList before = places();
+  w.typeAll(typing);
+  for (const QString& click : clicks) {
+    w.clickIn(click);
+  }
+  QCoreApplication::processEvents();
+  QCOMPARE(places(), before);
+}
+
+void TopSpeedTabTest::smallWindows_data() {
+  QTest::addColumn<QSize>("window");
+  // Beside Form1 on a screen of 1366 × 768 the window opens 654 px wide, and 860 px where there
+  // is room.
+  QTest::newRow("beside the main window") << QSize(654, 600);
+  QTest::newRow("the window's first size") << QSize(812, 600);
+  QTest::newRow("its own") << QSize(860, 600);
+  QTest::newRow("a laptop's screen") << QSize(1366, 768);
+}
+
+// In a small window everything shows whole, or the page scrolls as one: the chart's legend reads
+// whole, the columns of the tables fill them with none behind a scroll bar, and the bike's fields
+// are all as wide.
+void TopSpeedTabTest::smallWindows() {
+  QFETCH(QSize, window);
+  TopSpeedDriver w(kWorkedExample);
+  w.resize(window);
+  // As the tables are once the rider types: each answer fills them again.
+  w.typeIn("topSpeedMeasuredSpeed", "70");
+  QCOMPARE(w.page()->horizontalScrollBar()->isVisible(), false);
+  QStringList legend;
+  for (QGraphicsItem* item : w.in<QChartView>("topSpeedChart")->scene()->items()) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+      legend << text->toPlainText();
+    }
+  }
+  for (const char* name : {"Configuration 1", "Configuration 2", "Route et air"}) {
+    QVERIFY2(legend.contains(name), qPrintable(legend.join(" | ")));
+  }
+  for (const char* name : {"topSpeedPairs", "topSpeedResults"}) {
+    auto* table = w.in<QTableWidget>(name);
+    QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
+    QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(header->length(), table->viewport()->width());
+    // The last column, what limits each, whole in sight.
+    const int last = header->count() - 1;
+    QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                 table->viewport()->width(),
+             name);
+    QVERIFY2(header->sectionSize(last) >= header->sectionSizeHint(last), name);
+  }
+  const int width = w.in<QLineEdit>("topSpeedMass")->width();
+  for (const char* name : {"topSpeedRevLimit", "topSpeedTemperature", "topSpeedHeadwind"}) {
+    QCOMPARE(w.in<QLineEdit>(name)->width(), width);
+  }
 }
 
 QTEST_MAIN(TopSpeedTabTest)

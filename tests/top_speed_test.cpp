@@ -1,7 +1,9 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,31 @@ QString Pairs(const std::vector<PairTopSpeed>& pairs) {
   return texts.join(' ');
 }
 
+// A row of the curve's table: a cell typed, or blank.
+constexpr std::optional<double> kBlank = std::nullopt;
+
+// The refusals of a typed curve, each as its row and the row it must pass counted from 1, as
+// the table shows them.
+QStringList Said(const std::vector<CurveCheck>& refusals) {
+  static const QMap<CurveProblem, QString> names = {
+      {CurveProblem::TooFewPoints, "too few"},
+      {CurveProblem::TooManyPoints, "too many"},
+      {CurveProblem::EngineSpeedNotANumber, "engine speed not a number"},
+      {CurveProblem::EngineSpeedNotPositive, "engine speed not positive"},
+      {CurveProblem::EngineSpeedNotIncreasing, "engine speed not above point %1"},
+      {CurveProblem::PowerNotANumber, "power not a number"},
+      {CurveProblem::PowerNegative, "power negative"}};
+  QStringList said;
+  for (const CurveCheck& check : refusals) {
+    const QString name = names.value(check.problem).arg(check.before + 1);
+    said << (check.problem == CurveProblem::TooFewPoints ||
+                     check.problem == CurveProblem::TooManyPoints
+                 ? name
+                 : QStringLiteral("%1: %2").arg(check.point + 1).arg(name));
+  }
+  return said;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(BikeInputs)
@@ -96,6 +123,7 @@ Q_DECLARE_METATYPE(Undefined)
 Q_DECLARE_METATYPE(BestRatioProblem)
 Q_DECLARE_METATYPE(DragProblem)
 Q_DECLARE_METATYPE(std::vector<PowerPoint>)
+Q_DECLARE_METATYPE(std::vector<TypedPoint>)
 Q_DECLARE_METATYPE(std::vector<double>)
 
 class TopSpeedTest : public QObject {
@@ -112,6 +140,10 @@ class TopSpeedTest : public QObject {
   void curveRefusals();
   void inputRefusals_data();
   void inputRefusals();
+  void everyInputRefusal_data();
+  void everyInputRefusal();
+  void typedCurve_data();
+  void typedCurve();
   void configurationRefusals_data();
   void configurationRefusals();
   void bestRatioAtTheTop_data();
@@ -363,7 +395,7 @@ void TopSpeedTest::inputRefusals_data() {
   QTest::newRow("limiter just above it")
       << Example([](BikeInputs& in) { in.revLimit = 7001; }) << P::None;
   QTest::newRow("limiter not a number")
-      << Example([](BikeInputs& in) { in.revLimit = kNan; }) << P::RevLimitNotAboveFirstPoint;
+      << Example([](BikeInputs& in) { in.revLimit = kNan; }) << P::NotANumber;
   QTest::newRow("limiter infinite")
       << Example([](BikeInputs& in) { in.revLimit = kInf; }) << P::OutOfRange;
   QTest::newRow("efficiency 0")
@@ -374,8 +406,7 @@ void TopSpeedTest::inputRefusals_data() {
       << Example([](BikeInputs& in) { in.efficiencyPercent = 100.5; })
       << P::EfficiencyOutOfRange;
   QTest::newRow("efficiency not a number")
-      << Example([](BikeInputs& in) { in.efficiencyPercent = kNan; })
-      << P::EfficiencyOutOfRange;
+      << Example([](BikeInputs& in) { in.efficiencyPercent = kNan; }) << P::NotANumber;
   QTest::newRow("mass 0") << Example([](BikeInputs& in) { in.mass = 0; })
                           << P::MassNotPositive;
   QTest::newRow("mass negative") << Example([](BikeInputs& in) { in.mass = -98; })
@@ -386,7 +417,7 @@ void TopSpeedTest::inputRefusals_data() {
                                 << P::DragAreaNegative;
   QTest::newRow("SCx 0") << Example([](BikeInputs& in) { in.dragArea = 0; }) << P::None;
   QTest::newRow("SCx not a number") << Example([](BikeInputs& in) { in.dragArea = kNan; })
-                                    << P::DragAreaNegative;
+                                    << P::NotANumber;
   QTest::newRow("rolling negative") << Example([](BikeInputs& in) { in.rolling = -0.001; })
                                     << P::RollingNegative;
   QTest::newRow("rolling 0") << Example([](BikeInputs& in) { in.rolling = 0; }) << P::None;
@@ -398,7 +429,7 @@ void TopSpeedTest::inputRefusals_data() {
   QTest::newRow("slope infinite") << Example([](BikeInputs& in) { in.slopePercent = kInf; })
                                   << P::OutOfRange;
   QTest::newRow("headwind not a number")
-      << Example([](BikeInputs& in) { in.headwind = kNan; }) << P::OutOfRange;
+      << Example([](BikeInputs& in) { in.headwind = kNan; }) << P::NotANumber;
   QTest::newRow("a power beyond a double in watts")
       << Example([](BikeInputs& in) { in.curve[3].power = 1e306; }) << P::OutOfRange;
   QTest::newRow("a road beyond a double")
@@ -433,6 +464,135 @@ void TopSpeedTest::inputRefusals() {
     QCOMPARE(top.limit, TopSpeedLimit::InputsRefused);
   }
   QVERIFY(std::isfinite(top.speed) && std::isfinite(top.engineSpeed));
+}
+
+void TopSpeedTest::everyInputRefusal_data() {
+  QTest::addColumn<BikeInputs>("inputs");
+  QTest::addColumn<QStringList>("said");
+  // clang-format off
+  QTest::newRow("none") << Example() << QStringList{};
+  // A text that holds no number is not said to break the field's rule: it is no value at all.
+  QTest::newRow("mass not a number") << Example([](BikeInputs& in) { in.mass = kNan; })
+      << QStringList{"La masse n'est pas un nombre."};
+  QTest::newRow("each field in its own words, in the window's order")
+      << Example([](BikeInputs& in) {
+           in.headwind = kNan;
+           in.temperature = -300;
+           in.mass = kNan;
+           in.revLimit = 0;
+           in.dragArea = -1;
+         })
+      << QStringList{"Le régime maxi doit dépasser les tours moteur du premier point de la courbe, 7000 tr/min.",
+                     "La masse n'est pas un nombre.",
+                     "Le SCx ne peut pas être négatif.",
+                     "La température doit dépasser -273,15 °C, le zéro absolu.",
+                     "Le vent de face n'est pas un nombre."};
+  // The curve says its own faults; the limiter is then held to zero, not to a number it lacks.
+  QTest::newRow("limiter with a first point that is no number")
+      << Example([](BikeInputs& in) {
+           in.curve[0].engineSpeed = kNan;
+           in.revLimit = -1;
+         })
+      << QStringList{"Le régime maxi doit dépasser les tours moteur du premier point de la courbe, 0 tr/min."};
+  QTest::newRow("every field not a number")
+      << Example([](BikeInputs& in) {
+           for (const BikeInputField& field : kBikeInputFields) {
+             in.*field.value = kNan;
+           }
+         })
+      << QStringList{"Le régime maxi n'est pas un nombre.",
+                     "Le rendement de la transmission n'est pas un nombre.",
+                     "La masse n'est pas un nombre.", "Le SCx n'est pas un nombre.",
+                     "Le coefficient de roulement n'est pas un nombre.",
+                     "L'altitude n'est pas un nombre.", "La température n'est pas un nombre.",
+                     "La pente n'est pas un nombre.", "Le vent de face n'est pas un nombre."};
+  // clang-format on
+}
+
+// Every field refused is said at once, each in its words; the model goes by the first.
+void TopSpeedTest::everyInputRefusal() {
+  QFETCH(BikeInputs, inputs);
+  QFETCH(QStringList, said);
+  const std::vector<BikeInputRefusal> refusals = CheckEachBikeInput(inputs);
+  QStringList texts;
+  for (const BikeInputRefusal& refusal : refusals) {
+    texts << QString::fromStdString(InputRefusalText(refusal, inputs, ','));
+  }
+  QCOMPARE(texts, said);
+  QCOMPARE(CheckBikeInputs(inputs),
+           refusals.empty() ? InputProblem::None : refusals.front().problem);
+}
+
+void TopSpeedTest::typedCurve_data() {
+  QTest::addColumn<std::vector<TypedPoint>>("rows");
+  QTest::addColumn<QString>("points");  // the rows the curve is made of, from 1
+  QTest::addColumn<QString>("beingTyped");
+  QTest::addColumn<QStringList>("said");
+  using Rows = std::vector<TypedPoint>;
+  // clang-format off
+  QTest::newRow("complete") << Rows{{7000, 1.3}, {8500, 2.1}} << "1 2" << "" << QStringList{};
+  // A point added between two others, nothing typed in it yet, or one cell of it.
+  QTest::newRow("a row being added") << Rows{{7000, 1.3}, {kBlank, kBlank}, {8500, 2.1}}
+      << "1 3" << "2" << QStringList{};
+  QTest::newRow("its engine speed typed") << Rows{{7000, 1.3}, {8500, 2.1}, {9000, kBlank}}
+      << "1 2" << "3" << QStringList{};
+  QTest::newRow("its power typed") << Rows{{7000, 1.3}, {8500, 2.1}, {kBlank, 2.4}}
+      << "1 2" << "3" << QStringList{};
+  // What was typed and is no number is refused at once.
+  QTest::newRow("a word in a row being typed") << Rows{{7000, 1.3}, {8500, 2.1}, {kNan, kBlank}}
+      << "1 2" << "3" << QStringList{"3: engine speed not a number"};
+  // The order is that of the points, a row being typed left out.
+  QTest::newRow("not above the point before the one being typed")
+      << Rows{{7000, 1.3}, {kBlank, kBlank}, {6500, 2.1}}
+      << "1 3" << "2" << QStringList{"3: engine speed not above point 1"};
+  QTest::newRow("every point at fault")
+      << Rows{{7000, 1}, {kNan, 2}, {8000, -1}, {7500, 2}, {0, 1}}
+      << "1 2 3 4 5" << ""
+      << QStringList{"2: engine speed not a number", "3: power negative",
+                     "4: engine speed not above point 3", "5: engine speed not positive"};
+  QTest::newRow("too few") << Rows{{7000, 1.3}, {kBlank, kBlank}} << "1" << "2"
+      << QStringList{"too few"};
+  QTest::newRow("too few, and at fault") << Rows{{kNan, 1.3}} << "1" << ""
+      << QStringList{"too few", "1: engine speed not a number"};
+  QTest::newRow("no row") << Rows{} << "" << "" << QStringList{"too few"};
+  Rows many;
+  for (int i = 0; i < 1001; ++i) {
+    many.push_back({1000.0 + i, i == 3 ? -1.0 : 1.0});
+  }
+  many.push_back({kBlank, kBlank});
+  QTest::newRow("too many, said alone") << many << "" << "1002" << QStringList{"too many"};
+  // clang-format on
+}
+
+// The curve's table as the rider types it: the complete rows make the curve, and every fault
+// is said at its row.
+void TopSpeedTest::typedCurve() {
+  QFETCH(std::vector<TypedPoint>, rows);
+  QFETCH(QString, points);
+  QFETCH(QString, beingTyped);
+  QFETCH(QStringList, said);
+  const TypedCurve typed = ReadTypedCurve(rows);
+  const auto counted = [](const std::vector<std::size_t>& indices) {
+    QStringList texts;
+    for (const std::size_t index : indices) {
+      texts << QString::number(index + 1);
+    }
+    return texts.join(' ');
+  };
+  if (typed.points.size() <= kMaxCurvePoints) {
+    QCOMPARE(counted(typed.rows), points);
+  }
+  QCOMPARE(typed.points.size(), typed.rows.size());
+  QCOMPARE(counted(typed.beingTyped), beingTyped);
+  QCOMPARE(Said(typed.refusals), said);
+  // What the model is given is refused by its check exactly when a point of it is.
+  const bool pointRefused =
+      std::any_of(typed.refusals.begin(), typed.refusals.end(), [&typed](const CurveCheck& check) {
+        return std::find(typed.rows.begin(), typed.rows.end(), check.point) != typed.rows.end() ||
+               check.problem == CurveProblem::TooFewPoints ||
+               check.problem == CurveProblem::TooManyPoints;
+      });
+  QCOMPARE(CheckCurve(typed.points).problem != CurveProblem::None, pointRefused);
 }
 
 void TopSpeedTest::configurationRefusals_data() {

@@ -6,7 +6,10 @@
 // - an accepted curve, kept as the tab keeps it in the settings, does not read back the same;
 // - a refusal gives points or a unit, names no line where the fault is a line's, or a line
 //   beyond the text's last, or a blank line, or counts more points than the text has lines;
-// - a blank line put before the text changes anything but the line named, one further down.
+// - a blank line put before the text changes anything but the line named, one further down;
+// - read as rows pasted into the table, a curve the file's reading accepts gives other points or
+//   another unit, or rows accepted hold a point the table would not hold, or more than
+//   kMaxCurvePoints of them, or refused rows give points.
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +33,7 @@ using vorlix::core::FormatNumber;
 using vorlix::core::kMaxCurvePoints;
 using vorlix::core::ParseNumber;
 using vorlix::core::PowerPoint;
+using vorlix::core::ReadCurveRows;
 using vorlix::core::ReadCurveText;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -142,6 +146,31 @@ void CheckRefused(const CurveText& read, std::string_view text, char separator) 
   }
 }
 
+// Rows pasted are read as a file's lines, each on its own: what a file gives as a curve they give
+// as rows, and every row they give is one the table holds.
+void CheckPasted(std::string_view text, const CurveText& read, char separator) {
+  const CurveText rows = ReadCurveRows(text, separator);
+  if (read.problem == CurveTextProblem::None &&
+      (rows.problem != CurveTextProblem::None || rows.unit != read.unit ||
+       !SamePoints(rows.points, read.points))) {
+    Fail("rows read otherwise than the curve the file gives", separator, rows);
+  }
+  if (rows.problem != CurveTextProblem::None) {
+    if (!rows.points.empty()) {
+      Fail("rows refused with points", separator, rows);
+    }
+    return;
+  }
+  if (rows.points.empty() || rows.points.size() > kMaxCurvePoints) {
+    Fail("rows accepted with no point, or beyond the bound", separator, rows);
+  }
+  for (const PowerPoint& point : rows.points) {
+    if (!HeldAsIs(point.engineSpeed, separator) || !HeldAsIs(point.power, separator)) {
+      Fail("a row accepted that the table does not hold as it is", separator, rows);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -156,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       CheckRefused(read, text, separator);
     }
+    CheckPasted(text, read, separator);
     const CurveText moved = ReadCurveText(lower, separator);
     if (moved.problem != read.problem || moved.curveProblem != read.curveProblem ||
         moved.line != (read.line == 0 ? 0 : read.line + 1) || moved.pointCount != read.pointCount ||

@@ -139,7 +139,8 @@ void MainWindow::connectHandlers() {
     }
   }
   connect(text(20), &QLineEdit::textChanged, this, &MainWindow::configurationInputChange);
-  new SpeedTableActions(m_form, m_reader, tableWindow(), m_sheet->actions());
+  auto* table = new SpeedTableActions(m_form, m_reader, tableWindow(), m_sheet->actions());
+  connect(this, &MainWindow::calculated, table, &SpeedTableActions::tableCalculated);
 }
 
 TableWindow MainWindow::tableWindow() {

@@ -167,9 +167,10 @@ void DrawChart(QPainter& painter, const QRectF& target, double dotsPerMm,
   scene.render(&painter, target, QRectF(QPointF(0, 0), onScreen));
 }
 
-// Every cell's text of the sheet: the configurations' titles, their captions, inputs as typed
-// and results as the fields show them, the saved setups they come from, and the speed table
-// stood upright in the readable form of the analysis window, its row labels first.
+// Every cell's text of the sheet: the configurations' titles, their captions, inputs as the
+// numbers they read as and results as the fields show them (ConfigurationCell), the saved setups
+// they come from, and the speed table stood upright in the readable form of the analysis window,
+// its row labels first.
 struct SheetTexts {
   std::vector<QStringList> configurations;
   QStringList origins;  // empty when neither configuration comes from a saved setup
@@ -180,8 +181,9 @@ struct SheetTexts {
     const QString configuration = QString::fromUtf8(configuration::kConfiguration);
     configurations.push_back({QString(), configuration.arg(1), configuration.arg(2)});
     for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
-      configurations.push_back({Captioned(form, row.caption, row.unit), form.shown(row.controls[0]),
-                                form.shown(row.controls[1])});
+      configurations.push_back({Captioned(form, row.caption, row.unit),
+                                ConfigurationCell(form, row, 1, inputs.io().decimalSeparator()),
+                                ConfigurationCell(form, row, 2, inputs.io().decimalSeparator())});
     }
     const QList<QStringList> lines = SpeedTableReadableLines(form, inputs.io().decimalSeparator());
     table.assign(lines.begin(), lines.end());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -31,14 +32,28 @@ constexpr auto kSheetActions = std::to_array<MenuAction<SpeedSheetActions>>({
 constexpr std::string_view kPrintTitle = "Imprimer la feuille";
 constexpr std::string_view kSaveTitle = "Enregistrer la feuille en PDF";
 constexpr std::array<SaveFile::Kind, 1> kPdf = {{{"Documents PDF (*.pdf)", "pdf"}}};
-// The print dialog's "Print to File" names its file after the document: no character there that
-// a USB stick's file system refuses.
+// The document's name, that the sheet's PDF is proposed under too: no character there that a USB
+// stick's file system refuses.
 constexpr std::string_view kDocumentName = "Feuille des vitesses";
 constexpr std::string_view kDocumentTitle = "Vorlix — deux configurations comparées";
 constexpr std::string_view kSaveFailed = "La feuille n'a pas pu être enregistrée dans %1 : %2.";
 // What the main window says under the table once the PDF is written; a path as ShortPath shows
 // it.
 constexpr std::string_view kSheetSaved = "Feuille enregistrée : %1";
+
+// The name a sheet's PDF is proposed under, by "Enregistrer en PDF…" and by the print dialog.
+QString PdfName() {
+  return QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf");
+}
+
+// The file the print dialog's "Print to File" proposes. Naming a PDF turns the printer to
+// PDF, which the dialog would then start on: the printer it started on, the desktop's default
+// one where there is one, is put back, and keeps the file to propose.
+void ProposeFile(QPrinter& printer, const QString& path) {
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  printer.setOutputFileName(path);
+  printer.setOutputFormat(format);
+}
 
 }  // namespace
 
@@ -59,17 +74,22 @@ void SpeedSheetActions::printClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(SpeedSheetLayout());
   printer.setDocName(QString::fromUtf8(kDocumentName));
+  // In the folder the last PDF was saved in, as "Enregistrer en PDF…" proposes it.
+  ProposeFile(printer, QDir(m_pdfFile->folder()).filePath(PdfName()));
   QPrintPreviewDialog preview(&printer, dialogParent());
   preview.setObjectName(QStringLiteral("SheetPreview"));
   preview.setWindowTitle(QString::fromUtf8(kPrintTitle));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* target) { DrawSpeedSheet(*target, m_form, m_inputs); });
-  preview.exec();
+  if (preview.exec() == QDialog::Accepted && printer.outputFormat() == QPrinter::PdfFormat) {
+    // Printed to a file: a PDF saved there, beside which the next one is proposed.
+    m_pdfFile->setFolder(QFileInfo(printer.outputFileName()).absolutePath());
+  }
 }
 
 void SpeedSheetActions::savePdfClick() {
   m_pdfFile->save(
-      QString::fromUtf8(kDocumentName) + QStringLiteral(".pdf"), dialogParent(),
+      PdfName(), dialogParent(),
       [this](const QString& path) {
         m_window.calculate();
         return storage::WriteWholeFile(path, sheetPdf());

@@ -19,7 +19,9 @@ class SaveFile;
 // The printed sheet of both configurations (speed_sheet.h), offered in the speed table's context
 // menus: "Imprimer…" (also Ctrl+P in the main window and in the analysis window) opens the print
 // dialog's preview of the page, "Enregistrer en PDF…" saves the same page as a PDF file. Both
-// calculate first, as "Calculez" does, so that the sheet and the window agree.
+// calculate first, as "Calculez" does, so that the sheet and the window agree. The print dialog's
+// "Print to File" proposes the PDF where "Enregistrer en PDF…" would, and a file printed there
+// counts as a PDF saved.
 class SpeedSheetActions : public QObject {
   Q_OBJECT
 

@@ -73,7 +73,8 @@ void SpeedTableActions::copyTableClick() {
 }
 
 void SpeedTableActions::copyTableAsTextClick() {
-  QGuiApplication::clipboard()->setText(SpeedTableAlignedText(m_form, m_inputs));
+  QGuiApplication::clipboard()->setText(
+      SpeedTableAlignedText(m_form, calculatedTexts(), m_inputs.io().decimalSeparator()));
   m_window.confirm(QString::fromUtf8(kTextCopied));
 }
 
@@ -93,6 +94,14 @@ void SpeedTableActions::saveTableClick() {
         m_window.confirm(QString());
         m_csvFile->warn(m_window.window, kSaveFailed, path, problem);
       });
+}
+
+void SpeedTableActions::tableCalculated() {
+  m_calculated = ConfigurationTexts{m_inputs.texts(1), m_inputs.texts(2)};
+}
+
+ConfigurationTexts SpeedTableActions::calculatedTexts() const {
+  return m_calculated.value_or(ConfigurationTexts{m_inputs.texts(1), m_inputs.texts(2)});
 }
 
 }  // namespace vorlix::ui

@@ -11,7 +11,6 @@
 #include "core/number_text.h"
 #include "core/readable_number.h"
 #include "core/setup.h"
-#include "ui/configuration/configuration_reader.h"
 #include "ui/configuration/configuration_texts.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/toolkit/field_text.h"
@@ -102,6 +101,12 @@ QString Aligned(const QList<QStringList>& lines) {
   return text;
 }
 
+// Whether the rider types the field, as against a result "Calculez" writes.
+bool IsInput(core::ConfigurationField field) {
+  return std::any_of(core::kSetupFields.begin(), core::kSetupFields.end(),
+                     [field](const core::SetupField& input) { return input.field == field; });
+}
+
 void AppendCsvLine(QByteArray& csv, const QStringList& cells, char decimalSeparator) {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(cells.size()));
@@ -158,17 +163,27 @@ QList<QStringList> SpeedTableReadableLines(const Form& form, char decimalSeparat
   return lines;
 }
 
-QString SpeedTableAlignedText(const Form& form, const ConfigurationReader& inputs) {
+QString SpeedTableAlignedText(const Form& form, const ConfigurationTexts& calculated,
+                              char decimalSeparator) {
   QString text;
-  for (int configuration : {1, 2}) {
-    const std::string shortForm =
-        core::ShortForm(inputs.texts(configuration), inputs.io().decimalSeparator());
+  for (std::size_t k = 0; k < calculated.size(); ++k) {
+    const std::string shortForm = core::ShortForm(calculated[k], decimalSeparator);
     text += QString::fromUtf8(kConfigurationLine)
-                .arg(QString::fromUtf8(configuration::kConfiguration).arg(configuration),
+                .arg(QString::fromUtf8(configuration::kConfiguration).arg(k + 1),
                      QString::fromStdString(shortForm)) +
             '\n';
   }
-  return text + '\n' + Aligned(SpeedTableReadableLines(form, inputs.io().decimalSeparator()));
+  return text + '\n' + Aligned(SpeedTableReadableLines(form, decimalSeparator));
+}
+
+QString ConfigurationCell(const Form& form, const form1::ConfigurationFieldRow& row,
+                          int configuration, char decimalSeparator) {
+  const std::string_view control = row.controls[configuration == 2 ? 1 : 0];
+  if (!IsInput(row.field)) {
+    return CellText(form, control);
+  }
+  const FieldText io(decimalSeparator);
+  return io.format(io.read(form.shown(control)));
 }
 
 QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
@@ -181,10 +196,11 @@ QByteArray SpeedTableCsv(const Form& form, char decimalSeparator) {
   const QString heading = QString::fromUtf8(configuration::kConfiguration);
   AppendCsvLine(csv, {QString(), heading.arg(1), heading.arg(2)}, decimalSeparator);
   for (const form1::ConfigurationFieldRow& row : form1::kConfigurationFields) {
-    AppendCsvLine(csv,
-                  {LabelCell(form, row.caption, row.unit), CellText(form, row.controls[0]),
-                   CellText(form, row.controls[1])},
-                  decimalSeparator);
+    AppendCsvLine(
+        csv,
+        {LabelCell(form, row.caption, row.unit), ConfigurationCell(form, row, 1, decimalSeparator),
+         ConfigurationCell(form, row, 2, decimalSeparator)},
+        decimalSeparator);
   }
   return csv;
 }

@@ -7,7 +7,7 @@
 
 namespace vorlix::ui {
 
-MessageLabel::MessageLabel(QWidget* parent) : QLabel(parent), m_clearing(new QTimer(this)) {
+MessageLabel::MessageLabel(QWidget* parent) : ReservedLabel(parent), m_clearing(new QTimer(this)) {
   InstallAccessibleInterfaces();
   setWordWrap(true);
   // A message is its text: a file or setup name holding "<" shows as it is.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLabel>
 #include <chrono>
+
+#include "ui/toolkit/reserved_label.h"
 
 class QTimer;
 
@@ -10,12 +11,13 @@ namespace vorlix::ui {
 // A line where a window reports what it did or why it cannot answer ("Pignon 7 et couronne 63
 // reportés…"). While it has nothing to say it is hidden, so that a screen reader's object
 // navigation finds no empty, nameless object there; it keeps its room in a layout all the same,
-// so that a message coming or going moves nothing. A screen reader does not speak a label that
+// and the room of the messages reserved for it (ReservedLabel), so that a message coming, going
+// or changing moves nothing. A screen reader does not speak a label that
 // changes away from the focus, so each new message is announced: the label is a notification to
 // assistive tools, and a notification that is shown is what a reader speaks (Orca speaks a
 // notification when it becomes showing; it says nothing of a changed name or description, which
 // Qt 6.4 sends without the new text).
-class MessageLabel : public QLabel {
+class MessageLabel : public ReservedLabel {
   Q_OBJECT
 
  public:

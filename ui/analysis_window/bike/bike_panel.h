@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -7,7 +8,6 @@
 #include "storage/kept_inputs.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,13 +17,15 @@ class FieldText;
 class MessageLabel;
 class OpenFile;
 class PowerCurveTable;
+class ReservedLabel;
 
 // The bike's inputs, typed once for every tab that follows the bike's motion: the engine's power
 // curve and its unit, with "Ajouter un point", "Supprimer le point" and "Importer une courbe…",
 // and the limiter, the drivetrain, the bike and rider, the air and the road, each number in a
 // field of its own. Every input is kept for the next run as the rider types it, once the model can
-// use it. A tab that shows the bike lays the panel out among its own controls and answers again
-// when it changes.
+// use it. A row of the curve still being typed is left out of it, and the panel says what to type
+// there; while the curve is the example, it says so. A tab that shows the bike lays the panel out
+// among its own controls, says its refusals and answers again when it changes.
 class BikePanel : public QWidget {
   Q_OBJECT
 
@@ -44,11 +46,16 @@ class BikePanel : public QWidget {
 
   BikePanel(const FieldText& io, QWidget* parent);
 
-  // The bike as its inputs read now.
+  // The bike as its inputs read now: the curve of the rows typed whole, a field that holds no
+  // number as nan.
   core::BikeInputs inputs() const;
-  // Writes a number into a field as the fields write numbers, which the rider sees and which is
-  // kept as if typed.
+  // Every input the model cannot use, a line each in the rider's words: the curve's faults, at
+  // their rows, then the fields'. Empty where it can use them all.
+  QStringList refusals() const;
+  // Writes a number into a field as the fields write numbers, or a text as it is, which the rider
+  // sees from its start and which is kept as if typed.
   void write(Field field, double value);
+  void write(Field field, const QString& text);
   // Says in the panel what the last action did; an empty text clears it.
   void report(const QString& message);
 
@@ -60,6 +67,7 @@ class BikePanel : public QWidget {
   void addPointClick();
   void removePointClick();
   void importCurveClick();
+  void curvePaste();
 
  signals:
   // An input changed: the tabs that show the bike answer again.
@@ -74,20 +82,28 @@ class BikePanel : public QWidget {
   void connectHandlers();
   // Answers now, for a click or a field: a change of the curve queued before is answered with it.
   void answerNow();
+  core::BikeInputs read(const core::TypedCurve& curve) const;
   void showAirDensity(const core::BikeInputs& bike);
+  // The example's note while the curve is the example, or what to type in a row being typed.
+  void showCurveNote();
+  void setPowerUnit(core::PowerUnit unit);
+  // What a paste of `text` put into the curve, or why it put nothing.
+  QString paste(const QString& text);
 
   const FieldText& m_io;
   storage::KeptInputs m_kept;
   OpenFile* m_curveFile;  // where curves are imported from
 
   // In reading order, which is the order Tab visits them.
+  ReservedLabel* m_exampleNote;  // while the curve is the example
+  ReservedLabel* m_curveHint;    // what to type in a row being typed, where the note stands
   PowerCurveTable* m_curve;
   QPushButton* m_addPoint;
   QPushButton* m_removePoint;
   QComboBox* m_powerUnit;
   QPushButton* m_importCurve;
   std::array<QLineEdit*, kFieldCount> m_fields{};
-  QLabel* m_airDensity;
+  ReservedLabel* m_airDensity;
   MessageLabel* m_report;  // what the last action did
 
   bool m_answerQueued = false;  // a changed curve waits for its answer

@@ -28,7 +28,7 @@ QString CurveProblemText(const core::CurveCheck& check) {
       return Point(analysis::kPointEngineSpeedNotPositive, check.point);
     case core::CurveProblem::EngineSpeedNotIncreasing:
       // The first point has none before it: it is never the one at fault.
-      return Point(analysis::kEngineSpeedNotIncreasing, check.point).arg(check.point);
+      return Point(analysis::kEngineSpeedNotIncreasing, check.point).arg(check.before + 1);
     case core::CurveProblem::PowerNotANumber:
       return Point(analysis::kPowerNotANumber, check.point);
     case core::CurveProblem::PowerNegative:
@@ -40,6 +40,18 @@ QString CurveProblemText(const core::CurveCheck& check) {
 QString InputProblemText(core::InputProblem problem, const core::BikeInputs& inputs,
                          const FieldText& io) {
   return QString::fromStdString(core::InputRefusalText(problem, inputs, io.decimalSeparator()));
+}
+
+QStringList BikeRefusals(const core::TypedCurve& curve, const core::BikeInputs& inputs,
+                         const FieldText& io) {
+  QStringList lines;
+  for (const core::CurveCheck& check : curve.refusals) {
+    lines << CurveProblemText(check);
+  }
+  for (const core::BikeInputRefusal& refusal : core::CheckEachBikeInput(inputs)) {
+    lines << QString::fromStdString(core::InputRefusalText(refusal, inputs, io.decimalSeparator()));
+  }
+  return lines;
 }
 
 QString CurveTextProblemText(const core::CurveText& read) {

@@ -18,11 +18,16 @@ struct NamedPowerUnit {
 // clang-format off
 // The power curve
 inline constexpr std::string_view kCurveLabel          = "Courbe de puissance";
-inline constexpr std::string_view kCurvePowerColumn    = "Puissance";
+inline constexpr std::string_view kCurvePowerColumn    = "Puissance (%1)";
+inline constexpr std::string_view kExampleCurveNote    = "La courbe de puissance ci-dessous est un exemple : remplacez-la par celle de votre moteur (relevée au banc ou donnée par son préparateur), puissance au vilebrequin.";
+inline constexpr std::string_view kTypeBoth            = "Tapez les tours moteur et la puissance du point %1 : d'ici là, la courbe est faite des autres points.";
+inline constexpr std::string_view kTypeEngineSpeed     = "Tapez les tours moteur du point %1 : d'ici là, la courbe est faite des autres points.";
+inline constexpr std::string_view kTypePower           = "Tapez la puissance du point %1 : d'ici là, la courbe est faite des autres points.";
 inline constexpr std::string_view kAddPoint            = "Ajouter un point";
 inline constexpr std::string_view kRemovePoint         = "Supprimer le point";
 inline constexpr std::string_view kImportCurve         = "Importer une courbe…";
 inline constexpr std::string_view kPowerUnitLabel      = "Unité de puissance";
+inline constexpr std::string_view kPowerUnitChanged    = "Les puissances de la courbe sont maintenant lues en %1 : les nombres tapés restent les mêmes, ils ne sont pas convertis.";
 inline constexpr std::array<NamedPowerUnit, 3> kPowerUnits = {{
     {"kW", core::PowerUnit::Kilowatt},
     {"ch", core::PowerUnit::MetricHorsepower},
@@ -69,6 +74,15 @@ inline constexpr std::string_view kLineEngineSpeedNotPositive = "les tours moteu
 inline constexpr std::string_view kLineEngineSpeedNotIncreasing = "les tours moteur doivent dépasser ceux du point d'avant";
 inline constexpr std::string_view kLinePowerNotANumber = "la puissance n'est pas un nombre";
 inline constexpr std::string_view kLinePowerNegative   = "la puissance est négative";
+
+// Pasting into the curve
+inline constexpr std::string_view kPointPasted         = "Point collé dans la courbe, ligne %1.";
+inline constexpr std::string_view kPointsPasted        = "%1 points collés dans la courbe, lignes %2 à %3.";
+inline constexpr std::string_view kPastedConverted     = "%1 Puissances lues en %2, converties en %3.";
+inline constexpr std::string_view kNothingPasted       = "Rien n'est collé dans la courbe : %1.";
+inline constexpr std::string_view kPasteHasNoPoint     = "le texte copié ne contient aucun point";
+inline constexpr std::string_view kPasteTooLarge       = "le texte copié dépasse 1 Mio";
+inline constexpr std::string_view kPasteTooManyPoints  = "la courbe compterait %1 points, et Vorlix en lit au plus %2";
 
 // What a screen reader says of the curve's table.
 inline constexpr std::string_view kCurveName           = "Courbe de puissance, un point par ligne : tours moteur et puissance";

@@ -66,6 +66,12 @@ void CalibrationTab::refresh() {
 
   const core::Calibration calibration = calibrate(configuration);
   const bool answered = calibration.problem == core::AnalysisProblem::None;
+  const SpeedFields speeds = {.engineSpeed = m_engineSpeed,
+                              .engineSpeedHint = analysis::kCalibrationEngineSpeedHint,
+                              .roadSpeed = m_measuredSpeed,
+                              .roadSpeedHint = analysis::kMeasuredSpeedHint,
+                              .roadSpeedNotPositive = analysis::kMeasuredNotPositive,
+                              .roadSpeedNotANumber = analysis::kMeasuredNotANumber};
   ShowMessageOrHint(
       m_result, m_hint,
       answered ? QString::fromUtf8(analysis::kCalibratedPercent)
@@ -74,11 +80,8 @@ void CalibrationTab::refresh() {
                      QString::fromUtf8(analysis::kCalibratedCircumference)
                          .arg(io.readable(calibration.correctedCircumference,
                                           core::kCircumferenceDecimals))
-               : ProblemText(calibration.problem, configuration, analysis::kMeasuredNotPositive),
-      TypingHint(calibration.problem, {.engineSpeed = m_engineSpeed,
-                                       .engineSpeedHint = analysis::kCalibrationEngineSpeedHint,
-                                       .roadSpeed = m_measuredSpeed,
-                                       .roadSpeedHint = analysis::kMeasuredSpeedHint}));
+               : ProblemText(calibration.problem, configuration, speeds, io),
+      TypingHint(calibration.problem, speeds));
   m_apply->setEnabled(answered);
 }
 

@@ -14,6 +14,7 @@ inline constexpr std::string_view kComputedNow         = "Vitesse calculée avec
 inline constexpr std::string_view kCalibratedPercent   = "Pourcentage de correction : %1 %";
 inline constexpr std::string_view kCalibratedCircumference = "Bande de roulement corrigée : %1 mètres";
 inline constexpr std::string_view kCalibrationApplied  = "Pourcentage de correction du pneumatique %1 remplacé. Cliquez sur « Calculez » pour mettre le tableau à jour.";
+inline constexpr std::string_view kMeasuredNotANumber  = "La vitesse mesurée n'est pas un nombre.";
 inline constexpr std::string_view kMeasuredSpeedHint   = "Tapez la vitesse mesurée à ces tours moteur : le pourcentage de correction qui la donne s'affichera ici.";
 inline constexpr std::string_view kCalibrationEngineSpeedHint = "Tapez les tours moteur auxquels la vitesse a été mesurée.";
 inline constexpr std::string_view kCalibrationChoiceName = "Étalonner la configuration %1";

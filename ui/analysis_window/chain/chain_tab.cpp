@@ -17,6 +17,7 @@
 #include "ui/analysis_window/chain/chain_texts.h"
 #include "ui/analysis_window/tab_kit/analysis_controls.h"
 #include "ui/analysis_window/tab_kit/configuration_results.h"
+#include "ui/analysis_window/tab_kit/problem_text.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
@@ -38,6 +39,7 @@ ChainTab::ChainTab(const ConfigurationReader& inputs, QWidget* parent)
       m_pitch(new QComboBox(this)),
       m_centreDistance(NumberField(QStringLiteral("ChainCentreDistance"), QString(), this)),
       m_links(NumberField(QStringLiteral("ChainLinks"), QString(), this)),
+      m_hint(WrappedLabel(QStringLiteral("ChainHint"), QString(), this)),
       m_message(Message(QStringLiteral("ChainMessage"), this)) {
   buildPitch();
   buildResults();
@@ -77,6 +79,7 @@ void ChainTab::layOut() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(WrappedLabel(QStringLiteral("ChainHelp"), Text(analysis::kChainHelp), this));
   layout->addLayout(fields);
+  layout->addWidget(m_hint);
   layout->addWidget(m_message);
   layout->addWidget(m_results);
   layout->addStretch();
@@ -99,14 +102,7 @@ void ChainTab::answer(const Bike& bike) {
   const auto fixed = [&io](core::Quantity value, int decimals) {
     return io.readable(value.value(), decimals);
   };
-  if (chain.problem == core::ChainProblem::None && !chain.linksFitConfiguration1) {
-    m_message->setMessage(QString::fromUtf8(analysis::kLinksDoNotFit)
-                              .arg(fixed(bike.centreDistance, core::kLengthDecimals),
-                                   fixed(chain.fits[0].theoreticalLinks, core::kLinksDecimals),
-                                   io.format(chain.links)));
-  } else {
-    m_message->setMessage(QString::fromStdString(core::ChainRefusalText(chain)));
-  }
+  sayProblem(chain, bike);
   const auto length = [&fixed](core::Quantity value) {
     return QString::fromUtf8(analysis::kMillimetres).arg(fixed(value, core::kLengthDecimals));
   };
@@ -138,6 +134,44 @@ void ChainTab::answer(const Bike& bike) {
     }
     ShowConfigurationRow(m_results, row + 1, texts);
   }
+}
+
+void ChainTab::sayProblem(const core::ChainAnalysis& chain, const Bike& bike) {
+  const FieldText& io = m_inputs.io();
+  const auto empty = [](const QString& text) { return text.trimmed().isEmpty(); };
+  const auto noNumber = [&io](const QString& text) { return !io.number(text).has_value(); };
+  QString message = QString::fromStdString(core::ChainRefusalText(chain));
+  QString hint;
+  const QString pitch = m_pitch->currentText();
+  const QString centreDistance = m_centreDistance->text();
+  switch (chain.problem) {
+    case core::ChainProblem::None:
+      if (!chain.linksFitConfiguration1) {
+        message =
+            QString::fromUtf8(analysis::kLinksDoNotFit)
+                .arg(io.readable(bike.centreDistance, core::kLengthDecimals),
+                     io.readable(chain.fits[0].theoreticalLinks.value(), core::kLinksDecimals),
+                     io.format(chain.links));
+      }
+      break;
+    case core::ChainProblem::PitchNotPositive:
+      hint = empty(pitch) ? Text(analysis::kPitchHint) : QString();
+      message = noNumber(pitch) ? Text(analysis::kPitchNotANumber) : message;
+      break;
+    case core::ChainProblem::CentreDistanceNotPositive:
+      hint = empty(centreDistance) ? Text(analysis::kCentreDistanceHint) : QString();
+      message = noNumber(centreDistance) ? Text(analysis::kCentreDistanceNotANumber) : message;
+      break;
+    case core::ChainProblem::LinksNotWhole:
+      message = noNumber(m_links->text()) ? Text(analysis::kLinksNotANumber) : message;
+      break;
+    case core::ChainProblem::PinionNotWhole:
+    case core::ChainProblem::CrownNotWhole:
+    case core::ChainProblem::SprocketsOverlap:
+    case core::ChainProblem::OutOfRange:
+      break;
+  }
+  ShowMessageOrHint(m_message, m_hint, message, hint);
 }
 
 void ChainTab::pitchChange() {

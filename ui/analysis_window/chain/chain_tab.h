@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "core/chain.h"
 #include "storage/kept_inputs.h"
 #include "ui/analysis_window/tab_kit/analysis_tab.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -45,12 +47,17 @@ class ChainTab : public AnalysisTab {
   void connectHandlers();
   Bike readBike() const;
   void answer(const Bike& bike);
+  // Says why the analysis has no answer, in its own words for a field that holds no number, or
+  // what to type in the pitch or the centre distance while it is empty.
+  void sayProblem(const core::ChainAnalysis& chain, const Bike& bike);
 
   const ConfigurationReader& m_inputs;
   storage::KeptInputs m_kept;
   QComboBox* m_pitch;
   QLineEdit* m_centreDistance;
   QLineEdit* m_links;
+  // What to type, in place of the message while the pitch or the centre distance is empty.
+  QLabel* m_hint;
   MessageLabel* m_message;
   QTableWidget* m_results;
 };

@@ -27,6 +27,11 @@ inline constexpr std::string_view kWheelBack           = "%1 mm vers l'arrière"
 inline constexpr std::string_view kWheelForward        = "%1 mm vers l'avant";
 inline constexpr std::string_view kChainTooShort       = "chaîne trop courte";
 inline constexpr std::string_view kLinksDoNotFit       = "À %1 mm d'entraxe, une chaîne tendue sur la configuration 1 compte %2 maillons, et non %3 : l'entraxe a été mal mesuré, ou les maillons mal comptés. Les entraxes et le déplacement de la roue sont calculés avec les %3 maillons tapés ; videz « Maillons de la chaîne » pour les calculer avec la chaîne qu'il faut à la configuration 1.";
+inline constexpr std::string_view kPitchHint           = "Choisissez la chaîne de la moto dans la liste, ou tapez son pas en mm : la chaîne de chaque configuration s'affichera ici.";
+inline constexpr std::string_view kCentreDistanceHint  = "Tapez l'entraxe mesuré sur la moto, configuration 1 montée : la chaîne de chaque configuration s'affichera ici.";
+inline constexpr std::string_view kPitchNotANumber     = "Le pas de la chaîne n'est pas un nombre.";
+inline constexpr std::string_view kCentreDistanceNotANumber = "L'entraxe n'est pas un nombre.";
+inline constexpr std::string_view kLinksNotANumber     = "Les maillons de la chaîne ne sont pas un nombre.";
 inline constexpr std::string_view kChainResultsName    = "Chaîne et entraxe de chaque configuration";
 inline constexpr std::array<NamedPitch, 3> kPitches    = {{
     {"T8F (8 mm)",                8.0},

@@ -1,31 +1,24 @@
 #include "ui/analysis_window/chart/chart_tab.h"
 
-#include <QBuffer>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
-#include <array>
 #include <cmath>
-#include <memory>
+#include <functional>
 #include <optional>
 
-#include "storage/whole_file.h"
 #include "ui/analysis_window/chart/chart_texts.h"
+#include "ui/charts/chart_pictures.h"
 #include "ui/charts/speed_chart.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
-#include "ui/toolkit/save_file.h"
 
 namespace vorlix::ui {
 namespace {
@@ -40,13 +33,6 @@ QString ReadoutText(const FieldText& io, double engineSpeed, core::Quantity spee
            io.readable(core::SpeedDifference(speed1, speed2), core::kSpeedDecimals,
                        core::Sign::Always));
 }
-
-// The picture's kinds, the one proposed first.
-constexpr std::array<SaveFile::Kind, 2> kImageKinds = {{
-    {analysis::kPngFilter, "png"},
-    {analysis::kSvgFilter, "svg"},
-}};
-constexpr std::size_t kSvg = 1;
 
 // The chart's view. Qt's view lays its chart out at each size it is given, and a layout measures
 // and sets every text of the chart. When the window is first shown, the tab widget gives its page
@@ -102,9 +88,7 @@ class ChartView : public QChartView {
 ChartTab::ChartTab(const ConfigurationReader& inputs, QWidget* parent)
     : AnalysisTab(parent),
       m_inputs(inputs),
-      m_chart(new SpeedChart(m_inputs, SpeedChart::Look::Screen)),
-      m_imageFile(new SaveFile(QStringLiteral("ChartImageFile"), analysis::kSaveImageTitle,
-                               kImageKinds, QDir::homePath(), this)) {
+      m_chart(new SpeedChart(m_inputs, SpeedChart::Look::Screen)) {
   m_view = new ChartView(m_chart, this);
   m_view->setObjectName(QStringLiteral("Chart"));
   m_view->setRenderHint(QPainter::Antialiasing);
@@ -113,7 +97,19 @@ ChartTab::ChartTab(const ConfigurationReader& inputs, QWidget* parent)
   m_view->installEventFilter(this);
   m_view->viewport()->setMouseTracking(true);
   m_view->viewport()->installEventFilter(this);
-  m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The pictures leave out the readout's mark, which stands where the pointer is.
+  new ChartPictures(m_view,
+                    {.file = QStringLiteral("ChartImageFile"),
+                     .proposed = QString::fromUtf8(analysis::kImageFileName)},
+                    [this]() -> std::function<void()> {
+                      const std::optional<double> reading = m_chart->reading();
+                      m_chart->hideReading();
+                      return [this, reading] {
+                        if (reading) {
+                          m_chart->showReading(*reading);
+                        }
+                      };
+                    });
 
   m_readout = new MessageLabel(this);
   m_readout->setObjectName(QStringLiteral("ChartReadout"));
@@ -123,8 +119,6 @@ ChartTab::ChartTab(const ConfigurationReader& inputs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_view, 1);
   layout->addWidget(m_readout);
-
-  connect(m_view, &QWidget::customContextMenuRequested, this, &ChartTab::showChartMenu);
 }
 
 void ChartTab::refresh() {
@@ -217,56 +211,6 @@ QString ChartTab::textAlternative() const {
 
 core::Quantity ChartTab::drawnSpeed(std::size_t configuration, double engineSpeed) const {
   return m_chart->speedAt(configuration, engineSpeed);
-}
-
-void ChartTab::showChartMenu(const QPoint& viewPosition) {
-  QMenu menu(this);
-  menu.setObjectName(QStringLiteral("ChartMenu"));
-  QAction* saveImage = menu.addAction(QString::fromUtf8(analysis::kSaveImage));
-  saveImage->setObjectName(QStringLiteral("SaveChartImage"));
-  connect(saveImage, &QAction::triggered, this, &ChartTab::saveImageClick);
-  // The view maps a context menu to its viewport's coordinates.
-  menu.exec(m_view->viewport()->mapToGlobal(viewPosition));
-}
-
-void ChartTab::saveImageClick() {
-  m_imageFile->save(
-      QString::fromUtf8(analysis::kImageFileName) + QStringLiteral(".png"), this,
-      [this](const QString& path) { return writeImage(path); },
-      [this](const QString& path, const QString& problem) {
-        if (!problem.isEmpty()) {
-          m_imageFile->warn(this, analysis::kImageNotSaved, path, problem);
-        }
-      });
-}
-
-QString ChartTab::writeImage(const QString& path) const {
-  // The picture is the chart without the readout's mark. The mark follows the pointer: it would
-  // stand wherever the right click that asked for the picture fell, or not at all, as the desktop
-  // leaves the pointer, with no readout beside it to say what it reads.
-  const std::optional<double> reading = m_chart->reading();
-  m_chart->hideReading();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (m_imageFile->isOfKind(path, kSvg)) {
-    QSvgGenerator drawing;
-    drawing.setOutputDevice(&buffer);
-    drawing.setSize(m_view->size());
-    drawing.setViewBox(m_view->rect());
-    // The drawing's printed size is the chart's size on the screen.
-    drawing.setResolution(m_view->logicalDpiX());
-    drawing.setTitle(m_chart->title());
-    QPainter painter(&drawing);
-    m_view->render(&painter);
-  } else {
-    // The view as it is on the screen, pixel for pixel at the screen's own pixel ratio.
-    m_view->grab().save(&buffer, "PNG");
-  }
-  if (reading) {
-    m_chart->showReading(*reading);
-  }
-  return storage::WriteWholeFile(path, bytes);
 }
 
 }  // namespace vorlix::ui

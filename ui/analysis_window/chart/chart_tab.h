@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "core/quantity.h"
 #include "ui/analysis_window/tab_kit/analysis_tab.h"
@@ -12,13 +11,12 @@ namespace vorlix::ui {
 
 class ConfigurationReader;
 class MessageLabel;
-class SaveFile;
 class SpeedChart;
 
 // "Graphique": road speed against engine speed for both configurations, the table's custom
 // engine speed marked, and under the chart the speeds and their difference at the pointer, or
-// where the keys put it when the chart has the focus. Its context menu saves the chart as a
-// picture.
+// where the keys put it when the chart has the focus. Its context menu saves or copies the chart
+// as a picture.
 class ChartTab : public AnalysisTab {
   Q_OBJECT
 
@@ -31,8 +29,6 @@ class ChartTab : public AnalysisTab {
 
   // Redraws the curves from the main window's current inputs.
   void refresh() override;
-  // Handler of "Enregistrer l'image…".
-  void saveImageClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,17 +51,11 @@ class ChartTab : public AnalysisTab {
   // What the chart shows, for a screen reader: both configurations' speeds at the table's own
   // engine speed and at the end of the axis, and the keys that read it further.
   QString textAlternative() const;
-  // The chart's context menu, at a point of the view.
-  void showChartMenu(const QPoint& viewPosition);
-  // Writes the chart as shown to `path`; what went wrong, or an empty text.
-  QString writeImage(const QString& path) const;
 
   const ConfigurationReader& m_inputs;
   SpeedChart* m_chart;
   QChartView* m_view;
   MessageLabel* m_readout;
-  // Where the picture is saved: a name ending in ".svg" gives a drawing, any other a PNG image.
-  SaveFile* m_imageFile;
   double m_keyedEngineSpeed = 0;  // where the keys last put the readout
 };
 

@@ -86,14 +86,16 @@ void GearSearchTab::refresh() {
   const core::GearSearch search =
       core::FindGears(bike.Tyre, m_inputs.pinions(), m_inputs.crowns(),
                       m_inputs.read(m_engineSpeed), m_inputs.read(m_targetSpeed));
-  ShowMessageOrHint(m_message, m_hint,
-                    ProblemText(search.problem, configuration, analysis::kTargetNotPositive),
-                    TypingHint(search.problem, {.engineSpeed = m_engineSpeed,
-                                                .engineSpeedHint = analysis::kSearchEngineSpeedHint,
-                                                .roadSpeed = m_targetSpeed,
-                                                .roadSpeedHint = analysis::kTargetSpeedHint}));
-
   const FieldText& io = m_inputs.io();
+  const SpeedFields speeds = {.engineSpeed = m_engineSpeed,
+                              .engineSpeedHint = analysis::kSearchEngineSpeedHint,
+                              .roadSpeed = m_targetSpeed,
+                              .roadSpeedHint = analysis::kTargetSpeedHint,
+                              .roadSpeedNotPositive = analysis::kTargetNotPositive,
+                              .roadSpeedNotANumber = analysis::kTargetNotANumber};
+  ShowMessageOrHint(m_message, m_hint, ProblemText(search.problem, configuration, speeds, io),
+                    TypingHint(search.problem, speeds));
+
   std::vector<core::GearSpec> gears;
   std::vector<QStringList> rows;
   for (const core::GearCandidate& candidate : search.candidates) {

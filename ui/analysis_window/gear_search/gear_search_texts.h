@@ -11,6 +11,7 @@ inline constexpr std::string_view kSearchTab           = "Recherche de rapport";
 inline constexpr std::string_view kSearchHelp          = "Chaque pignon et chaque couronne des listes, et ceux tapés dans les transmissions, sont essayés avec le pneumatique de la configuration choisie, du plus proche de la vitesse visée au plus éloigné. Double-cliquez une ligne, ou choisissez-la et cliquez « Appliquer », pour la reporter dans la transmission de cette configuration.";
 inline constexpr std::string_view kTargetSpeedLabel    = "Vitesse visée (km/h)";
 inline constexpr std::string_view kTargetNotPositive   = "La vitesse visée doit être supérieure à zéro.";
+inline constexpr std::string_view kTargetNotANumber    = "La vitesse visée n'est pas un nombre.";
 inline constexpr std::string_view kTargetSpeedHint     = "Tapez la vitesse visée : les pignons et les couronnes seront classés du plus proche au plus éloigné.";
 inline constexpr std::string_view kSearchEngineSpeedHint = "Tapez les tours moteur auxquels la vitesse visée doit être atteinte.";
 inline constexpr std::string_view kRatioColumn         = "Couple de transmission";

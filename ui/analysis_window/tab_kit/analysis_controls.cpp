@@ -8,6 +8,7 @@
 
 #include "ui/analysis_window/tab_kit/analysis_texts.h"
 #include "ui/toolkit/message_label.h"
+#include "ui/toolkit/reserved_label.h"
 
 namespace vorlix::ui {
 namespace {
@@ -33,6 +34,18 @@ QLabel* WrappedLabel(const QString& name, const QString& text, QWidget* parent) 
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+ReservedLabel* ReservedLine(const QString& name, const QStringList& reserved, QWidget* parent) {
+  auto* line = new ReservedLabel(parent);
+  line->setObjectName(name);
+  line->setWordWrap(true);
+  line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  line->reserveRoomFor(reserved);
+  QSizePolicy policy = line->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  line->setSizePolicy(policy);
+  return line;
 }
 
 MessageLabel* Message(const QString& name, QWidget* parent) {

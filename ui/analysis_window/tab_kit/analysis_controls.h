@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 class QLabel;
@@ -14,6 +15,7 @@ class QWidget;
 namespace vorlix::ui {
 
 class MessageLabel;
+class ReservedLabel;
 
 // The few kinds of control the analysis tabs are made of, each with its objectName.
 
@@ -23,6 +25,9 @@ QString Text(std::string_view text);
 QLineEdit* NumberField(const QString& name, const QString& text, QWidget* parent);
 // A text that wraps with the window's width and can be selected and copied.
 QLabel* WrappedLabel(const QString& name, const QString& text, QWidget* parent);
+// The same for a text that changes, comes and goes, and keeps the room of the texts `reserved`
+// while it is hidden, empty or shorter: what stands below it stays where it is.
+ReservedLabel* ReservedLine(const QString& name, const QStringList& reserved, QWidget* parent);
 // The line where a tab says what it did or why it cannot answer; a screen reader announces each
 // new message.
 MessageLabel* Message(const QString& name, QWidget* parent);

@@ -16,6 +16,7 @@ inline constexpr std::string_view kNoCircumference     = "La bande de roulement 
 inline constexpr std::string_view kNoRatio             = "Le couple de transmission %1 n'est pas défini : le pignon et la couronne doivent être supérieurs à zéro.";
 inline constexpr std::string_view kNoCorrectedCircumference = "La bande de roulement corrigée du pneumatique %1 est nulle ou négative : vérifiez le pneumatique et son pourcentage de correction.";
 inline constexpr std::string_view kEngineSpeedNotPositive = "Les tours moteur doivent être supérieurs à zéro.";
+inline constexpr std::string_view kEngineSpeedFieldNotANumber = "Les tours moteur ne sont pas un nombre.";
 inline constexpr std::string_view kOutOfRange          = "Ces valeurs dépassent les limites du calcul.";
 inline constexpr std::string_view kTabsName            = "Onglets de l'analyse";
 inline constexpr std::string_view kPinionColumn        = "Pignon";

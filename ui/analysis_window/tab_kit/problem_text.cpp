@@ -4,19 +4,23 @@
 #include <QLineEdit>
 
 #include "ui/analysis_window/tab_kit/analysis_texts.h"
+#include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
 
 namespace vorlix::ui {
 
-QString ProblemText(core::AnalysisProblem problem, int configuration,
-                    std::string_view roadSpeedNotPositive) {
+QString ProblemText(core::AnalysisProblem problem, int configuration, const SpeedFields& fields,
+                    const FieldText& io) {
+  const auto noNumber = [&io](const QLineEdit* field) { return !io.number(field).has_value(); };
   switch (problem) {
     case core::AnalysisProblem::None:
       break;
     case core::AnalysisProblem::EngineSpeedNotPositive:
-      return QString::fromUtf8(analysis::kEngineSpeedNotPositive);
+      return QString::fromUtf8(noNumber(fields.engineSpeed) ? analysis::kEngineSpeedFieldNotANumber
+                                                            : analysis::kEngineSpeedNotPositive);
     case core::AnalysisProblem::RoadSpeedNotPositive:
-      return QString::fromUtf8(roadSpeedNotPositive);
+      return QString::fromUtf8(noNumber(fields.roadSpeed) ? fields.roadSpeedNotANumber
+                                                          : fields.roadSpeedNotPositive);
     case core::AnalysisProblem::NoCircumference:
       return QString::fromUtf8(analysis::kNoCircumference).arg(configuration);
     case core::AnalysisProblem::NoCorrectedCircumference:

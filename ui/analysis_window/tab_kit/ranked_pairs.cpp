@@ -53,6 +53,10 @@ void RankedPairs::show(std::vector<core::GearSpec> pairs, const std::vector<QStr
     }
   }
   m_table->resizeColumnsToContents();
+  // Fitted to its texts, the last column would leave the rest of the table blank until the
+  // table is resized: it takes again what the others leave.
+  m_table->horizontalHeader()->setStretchLastSection(false);
+  m_table->horizontalHeader()->setStretchLastSection(true);
   m_table->setUpdatesEnabled(true);
   ChooseFirstRow(m_table);
   m_apply->setEnabled(m_table->rowCount() > 0);

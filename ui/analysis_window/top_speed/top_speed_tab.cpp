@@ -2,15 +2,20 @@
 
 #include <QChartView>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <string_view>
 
 #include "core/readable_number.h"
@@ -20,13 +25,18 @@
 #include "ui/analysis_window/tab_kit/analysis_texts.h"
 #include "ui/analysis_window/tab_kit/configuration_choice.h"
 #include "ui/analysis_window/tab_kit/configuration_results.h"
+#include "ui/analysis_window/tab_kit/problem_text.h"
 #include "ui/analysis_window/tab_kit/ranked_pairs.h"
 #include "ui/analysis_window/top_speed/top_speed_chart.h"
 #include "ui/analysis_window/top_speed/top_speed_problems.h"
 #include "ui/analysis_window/top_speed/top_speed_texts.h"
+#include "ui/charts/chart_pictures.h"
 #include "ui/configuration/configuration_reader.h"
 #include "ui/toolkit/field_text.h"
 #include "ui/toolkit/message_label.h"
+#include "ui/toolkit/reserved_label.h"
+#include "ui/toolkit/scroll_page.h"
+#include "ui/toolkit/table_copy.h"
 
 namespace vorlix::ui {
 namespace {
@@ -51,11 +61,65 @@ constexpr std::array<int, 1> kPairWords = {kPairLimit};
 
 constexpr int kFieldWidth = 100;
 constexpr int kDragAreaDecimals = 4;  // m²
+// Around the legend's names, in lines of its font: the marker, and the room between entries; and
+// the chart's margins and the page's, px.
+constexpr int kLegendMarkerRoom = 3;
+constexpr int kChartMargins = 60;
+constexpr int kPageMargins = 12;
 constexpr int kPairsMinimumHeight = 180;
 constexpr QSize kChartMinimumSize(300, 280);
 
 bool IsSpeed(double value) {
   return value > 0 && std::isfinite(value);
+}
+
+// Numbers as wide as those the texts show, for the room kept for them.
+const QString kWideSpeed = QStringLiteral("888,88");
+const QString kWideEngineSpeed = QStringLiteral("88 888");
+
+// What the line of the inputs refused may say, one refusal, for the room it keeps.
+QStringList RefusalTexts() {
+  QStringList texts;
+  for (const core::InputRefusal& refusal : core::kInputRefusals) {
+    texts << Text(refusal.message).arg(kWideEngineSpeed);
+  }
+  for (const core::BikeInputField& field : core::kBikeInputFields) {
+    texts << Text(field.notANumber);
+  }
+  for (const core::CurveProblem problem :
+       {core::CurveProblem::TooManyPoints, core::CurveProblem::EngineSpeedNotIncreasing,
+        core::CurveProblem::EngineSpeedNotPositive}) {
+    texts << CurveProblemText(
+        {.problem = problem, .point = 999, .pointCount = 1000, .before = 998});
+  }
+  return texts;
+}
+
+QStringList BestRatioTexts(int configuration) {
+  const QString none = Text(analysis::kBestRatioNone).arg(configuration);
+  return {Text(analysis::kBestRatio)
+              .arg(QString::number(configuration), QStringLiteral("88,8888"), kWideSpeed,
+                   kWideSpeed, kWideEngineSpeed, Text(analysis::kLimitEndOfCurve)),
+          QString(none).arg(Text(analysis::kBestNoCircumference)),
+          QString(none).arg(Text(analysis::kBestUnbounded)),
+          QString(none).arg(Text(analysis::kBestNoRatioHolds).arg(kWideEngineSpeed))};
+}
+
+// What the calibration's line may say, or what to type in its place.
+QStringList DragResultTexts() {
+  const QString two = QStringLiteral("2");
+  return {Text(analysis::kCalibratedDragArea).arg(kWideSpeed, QStringLiteral("8,8888")),
+          Text(analysis::kDragInputsRefused),
+          Text(analysis::kDragBelowCurve).arg(kWideSpeed, two, kWideEngineSpeed),
+          Text(analysis::kDragSetByLimiter).arg(two, kWideSpeed, kWideSpeed),
+          Text(analysis::kDragBeyondCurve).arg(two, kWideSpeed, kWideSpeed),
+          Text(analysis::kDragNoPositiveArea).arg(kWideSpeed),
+          Text(analysis::kDragStopsEarlier).arg(kWideSpeed),
+          Text(analysis::kNoCorrectedCircumference).arg(two),
+          Text(analysis::kNoRatio).arg(two),
+          Text(analysis::kMeasuredNotPositive),
+          Text(analysis::kMeasuredTopSpeedNotANumber),
+          Text(analysis::kMeasuredTopSpeedHint)};
 }
 
 // The texts of a configuration's row of results.
@@ -109,16 +173,12 @@ TopSpeedTab::TopSpeedTab(const ConfigurationReader& inputs, const ConfigurationW
 // Everything is laid out in a page that scrolls, so that the window keeps its size; Tab goes to
 // the controls, and the page scrolls to the one it reaches.
 QWidget* TopSpeedTab::buildPage() {
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("topSpeedPage"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  auto* page = new QWidget(scroll);
-  scroll->setWidget(page);
+  auto* page = new QWidget;
+  m_page = new ScrollPage(page, this);
+  m_page->setObjectName(QStringLiteral("topSpeedPage"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  layout->addWidget(m_page);
   // The bike's inputs come first, as Tab reaches them.
   m_bike.setParent(page);
   return page;
@@ -126,6 +186,8 @@ QWidget* TopSpeedTab::buildPage() {
 
 void TopSpeedTab::buildResults(QWidget* page) {
   m_message = Message(QStringLiteral("topSpeedMessage"), page);
+  // Room for one refusal, the most a rider meets at once; more take more lines.
+  m_message->reserveRoomFor(RefusalTexts());
   m_results =
       ConfigurationResults(QStringLiteral("topSpeedResults"), analysis::kTopSpeedResultsName,
                            kResultHeaders, kResultWords, page);
@@ -133,9 +195,10 @@ void TopSpeedTab::buildResults(QWidget* page) {
   m_results->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_results->horizontalHeader()->setSectionResizeMode(kLimit, QHeaderView::Stretch);
   m_results->setFixedHeight(RowsHeight(m_results, 2));
+  CopyWholeTable(m_results);
   for (std::size_t i = 0; i < m_bestRatios.size(); ++i) {
-    m_bestRatios[i] =
-        WrappedLabel(QStringLiteral("topSpeedBestRatio%1").arg(i + 1), QString(), page);
+    m_bestRatios[i] = ReservedLine(QStringLiteral("topSpeedBestRatio%1").arg(i + 1),
+                                   BestRatioTexts(static_cast<int>(i) + 1), page);
   }
 }
 
@@ -146,6 +209,8 @@ void TopSpeedTab::buildChartAndPairs(QWidget* page) {
   m_chartView->setAccessibleName(Text(analysis::kPowerChartName));
   m_chartView->setRenderHint(QPainter::Antialiasing);
   m_chartView->setMinimumSize(kChartMinimumSize);
+  new ChartPictures(m_chartView, {.file = QStringLiteral("PowerChartImageFile"),
+                                  .proposed = Text(analysis::kPowerChartTitle)});
 
   m_pairsHelp = WrappedLabel(QStringLiteral("topSpeedPairsHelp"), Text(analysis::kPairsHelp), page);
   m_pairsChoice =
@@ -156,10 +221,14 @@ void TopSpeedTab::buildChartAndPairs(QWidget* page) {
                              .read = analysis::kPairsName,
                              .readApply = analysis::kPairsApplyName},
                             kPairHeaders, m_writer, *m_pairsChoice, page);
-  CompactRows(m_pairs->table());
-  m_pairs->table()->setMinimumHeight(kPairsMinimumHeight);
+  QTableWidget* pairs = m_pairs->table();
+  CompactRows(pairs);
+  pairs->setMinimumHeight(kPairsMinimumHeight);
+  CopyWholeTable(pairs);
   // What "Appliquer" did, beside it.
   m_pairsReport = Message(QStringLiteral("topSpeedPairsReport"), page);
+  m_pairsReport->reserveRoomFor(
+      {Text(analysis::kSearchApplied).arg(QStringLiteral("88"), QStringLiteral("888")).arg(2)});
 }
 
 void TopSpeedTab::buildDragCalibration(QWidget* page) {
@@ -174,11 +243,15 @@ void TopSpeedTab::buildDragCalibration(QWidget* page) {
   m_dragChoice =
       new ConfigurationChoice(QStringLiteral("topSpeedDrag"), analysis::kDragChoiceName, inside);
   m_measuredSpeed = NumberField(QStringLiteral("topSpeedMeasuredSpeed"), QString(), inside);
-  m_measuredSpeed->setMaximumWidth(kFieldWidth);
+  m_measuredSpeed->setFixedWidth(kFieldWidth);
   m_dragResult = Message(QStringLiteral("topSpeedDragResult"), inside);
+  m_dragResult->reserveRoomFor(DragResultTexts());
+  m_dragHint = ReservedLine(QStringLiteral("topSpeedDragHint"), DragResultTexts(), inside);
   m_dragApply = ApplyButton(QStringLiteral("topSpeedDragApply"), inside);
   m_dragApply->setAccessibleName(Text(analysis::kDragApplyName));
   m_dragReport = Message(QStringLiteral("topSpeedDragReport"), inside);
+  m_dragReport->reserveRoomFor(
+      {Text(analysis::kDragAreaApplied).arg(m_inputs.io().readable(8.8888, kDragAreaDecimals))});
 
   auto* dragFields = new QFormLayout;
   dragFields->addRow(Text(analysis::kConfigurationLabel), m_dragChoice);
@@ -188,7 +261,11 @@ void TopSpeedTab::buildDragCalibration(QWidget* page) {
   layout->addWidget(WrappedLabel(QStringLiteral("topSpeedDragHelp"),
                                  Text(analysis::kDragCalibrationHelp), inside));
   layout->addLayout(dragFields);
-  layout->addWidget(m_dragResult);
+  // The result, or what to type while the speed is empty, in one place.
+  auto* result = new QGridLayout;
+  result->addWidget(m_dragResult, 0, 0);
+  result->addWidget(m_dragHint, 0, 0);
+  layout->addLayout(result);
   layout->addWidget(m_dragApply, 0, Qt::AlignLeft);
   layout->addWidget(m_dragReport);
 }
@@ -204,9 +281,9 @@ void TopSpeedTab::layOut(QWidget* page) {
   pairsColumn->addWidget(m_pairs->table(), 1);
   pairsColumn->addWidget(m_pairs->applyButton(), 0, Qt::AlignLeft);
   pairsColumn->addWidget(m_pairsReport);
-  auto* chartAndPairs = new QHBoxLayout;
-  chartAndPairs->addWidget(m_chartView, 1);
-  chartAndPairs->addLayout(pairsColumn, 1);
+  m_chartAndPairs = new QBoxLayout(QBoxLayout::LeftToRight);
+  m_chartAndPairs->addWidget(m_chartView, 1);
+  m_chartAndPairs->addLayout(pairsColumn, 1);
 
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(
@@ -217,20 +294,20 @@ void TopSpeedTab::layOut(QWidget* page) {
   for (QLabel* best : m_bestRatios) {
     layout->addWidget(best);
   }
-  layout->addLayout(chartAndPairs, 1);
+  layout->addLayout(m_chartAndPairs, 1);
   layout->addWidget(m_calibration);
 }
 
 void TopSpeedTab::restore() {
   if (const std::optional<double> measured = m_kept.number(kMeasuredSpeedKey, IsSpeed)) {
-    m_measuredSpeed->setText(m_inputs.io().format(*measured));
+    m_inputs.io().write(m_measuredSpeed, *measured);
   }
 }
 
 void TopSpeedTab::connectHandlers() {
   connect(&m_bike, &BikePanel::changed, this, &TopSpeedTab::bikeChange);
   connect(m_pairsChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::pairsChoiceChange);
-  connect(m_pairs, &RankedPairs::applied, m_pairsReport, &MessageLabel::setMessage);
+  connect(m_pairs, &RankedPairs::applied, this, &TopSpeedTab::pairsApplied);
   connect(m_dragChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::measuredSpeedChange);
   connect(m_measuredSpeed, &QLineEdit::textChanged, this, &TopSpeedTab::measuredSpeedChange);
   connect(m_dragApply, &QPushButton::clicked, this, &TopSpeedTab::dragApplyClick);
@@ -238,10 +315,10 @@ void TopSpeedTab::connectHandlers() {
 
 core::TopSpeedQuestion TopSpeedTab::question() const {
   std::optional<core::MeasuredTopSpeed> measured;
-  // Nothing typed yet is not a speed refused.
-  if (!m_measuredSpeed->text().trimmed().isEmpty()) {
-    measured = core::MeasuredTopSpeed{.configuration = m_dragChoice->chosen(),
-                                      .speed = m_inputs.read(m_measuredSpeed)};
+  // Nothing typed yet is not a speed refused, and a text with no number is no speed: the tab
+  // says so itself.
+  if (const std::optional<double> speed = m_inputs.io().number(m_measuredSpeed)) {
+    measured = core::MeasuredTopSpeed{.configuration = m_dragChoice->chosen(), .speed = *speed};
   }
   return {.bike = m_bike.inputs(),
           .configurations = {m_inputs.read(1), m_inputs.read(2)},
@@ -268,6 +345,11 @@ void TopSpeedTab::pairsChoiceChange() {
   answer();
 }
 
+void TopSpeedTab::pairsApplied(const QString& message) {
+  m_pairsReport->setMessage(message);
+  m_page->bringIntoView(m_pairsReport);
+}
+
 void TopSpeedTab::answer() {
   const core::TopSpeedQuestion asked = question();
   showAnswer(asked, core::AnswerTopSpeed(asked));
@@ -275,14 +357,22 @@ void TopSpeedTab::answer() {
 
 void TopSpeedTab::showAnswer(const core::TopSpeedQuestion& question,
                              const core::TopSpeedAnswer& answer) {
-  const core::TopSpeedModel& model = answer.model;
-  m_message->setMessage(model.curveCheck().problem != core::CurveProblem::None
-                            ? CurveProblemText(model.curveCheck())
-                            : InputProblemText(model.inputProblem(), question.bike, m_inputs.io()));
+  m_message->setMessage(problemText(question, answer));
   showResults(answer);
   showPairs(answer);
   showChart(answer, question.bike.powerUnit);
   showCalibration(question, answer);
+}
+
+// Every input refused, a line each; where the bike's inputs pass their rules, what the model
+// met in computing with them (a power beyond a double's range).
+QString TopSpeedTab::problemText(const core::TopSpeedQuestion& question,
+                                 const core::TopSpeedAnswer& answer) const {
+  QStringList lines = m_bike.refusals();
+  if (lines.isEmpty() && !answer.model.isUsable()) {
+    lines << InputProblemText(answer.model.inputProblem(), question.bike, m_inputs.io());
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 void TopSpeedTab::showChart(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
@@ -320,7 +410,10 @@ void TopSpeedTab::showCalibration(const core::TopSpeedQuestion& question,
                                   const core::TopSpeedAnswer& answer) {
   m_calibratedDragArea.reset();
   QString result;
-  if (question.measured && answer.drag) {
+  const bool typed = !m_measuredSpeed->text().trimmed().isEmpty();
+  if (typed && !question.measured) {
+    result = Text(analysis::kMeasuredTopSpeedNotANumber);
+  } else if (question.measured && answer.drag) {
     const FieldText& io = m_inputs.io();
     const core::MeasuredTopSpeed& measured = *question.measured;
     if (answer.drag->problem == core::DragProblem::None) {
@@ -334,7 +427,9 @@ void TopSpeedTab::showCalibration(const core::TopSpeedQuestion& question,
                                measured.configuration, measured.speed, io);
     }
   }
-  m_dragResult->setMessage(result);
+  // Until a speed is typed, what to type there, read where it stands but not announced.
+  ShowMessageOrHint(m_dragResult, m_dragHint, result,
+                    typed ? QString() : Text(analysis::kMeasuredTopSpeedHint));
   m_dragApply->setEnabled(m_calibratedDragArea.has_value());
 }
 
@@ -373,10 +468,47 @@ void TopSpeedTab::dragApplyClick() {
   if (!m_calibratedDragArea) {
     return;
   }
-  const double dragArea = *m_calibratedDragArea;
+  // Written as the rider reads it, to its 4 decimals.
+  const QString dragArea = m_inputs.io().readable(*m_calibratedDragArea, kDragAreaDecimals);
   m_bike.write(BikePanel::kDragArea, dragArea);
-  m_dragReport->setMessage(
-      Text(analysis::kDragAreaApplied).arg(m_inputs.io().readable(dragArea, kDragAreaDecimals)));
+  m_dragReport->setMessage(Text(analysis::kDragAreaApplied).arg(dragArea));
+  m_page->bringIntoView(m_dragReport);
+}
+
+void TopSpeedTab::resizeEvent(QResizeEvent* event) {
+  AnalysisTab::resizeEvent(event);
+  arrangeChartAndPairs();
+}
+
+void TopSpeedTab::arrangeChartAndPairs() {
+  // The tab's width, which a scroll bar coming or going leaves as it is.
+  const QBoxLayout::Direction direction =
+      width() >= sideBySideWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (m_chartAndPairs->direction() != direction) {
+    m_chartAndPairs->setDirection(direction);
+  }
+}
+
+int TopSpeedTab::sideBySideWidth() const {
+  // The chart's legend on one line, the pairs' columns whole, and the page's margins.
+  const QFontMetrics legend(m_chart->legend()->font());
+  int chart = 0;
+  for (const QLegendMarker* marker : m_chart->legend()->markers()) {
+    if (marker->isVisible()) {
+      chart += legend.horizontalAdvance(marker->label()) + kLegendMarkerRoom * legend.height();
+    }
+  }
+  // The pairs' headers whole, and the longest of what limits a pair: the width does not follow
+  // the answers, so that the page keeps its arrangement while the rider types.
+  const QTableWidget* pairs = m_pairs->table();
+  const QFontMetrics cells = pairs->fontMetrics();
+  int columns = 2 * pairs->frameWidth() + pairs->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < pairs->columnCount(); ++column) {
+    columns += pairs->horizontalHeader()->sectionSizeHint(column);
+  }
+  columns += cells.horizontalAdvance(Text(analysis::kLowestSpeedNotHeld).arg(kWideEngineSpeed)) -
+             cells.horizontalAdvance(Text(analysis::kLimitColumn));
+  return 2 * (std::max(chart + kChartMargins, columns) + kPageMargins);
 }
 
 }  // namespace vorlix::ui

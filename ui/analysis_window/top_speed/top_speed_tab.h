@@ -9,13 +9,13 @@
 #include "storage/kept_inputs.h"
 #include "ui/analysis_window/tab_kit/analysis_tab.h"
 
+class QBoxLayout;
 class QChartView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class QVBoxLayout;
 
 namespace vorlix::ui {
 
@@ -25,6 +25,8 @@ class ConfigurationReader;
 class ConfigurationWriter;
 class MessageLabel;
 class RankedPairs;
+class ReservedLabel;
+class ScrollPage;
 class TopSpeedChart;
 
 // "Vitesse de pointe": from the bike's inputs (its power curve and what the bike, the air and the
@@ -53,8 +55,12 @@ class TopSpeedTab : public AnalysisTab {
   // Handlers, named after what they do.
   void bikeChange();
   void pairsChoiceChange();
+  void pairsApplied(const QString& message);
   void measuredSpeedChange();
   void dragApplyClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Builders, in the order the page shows them.
@@ -72,17 +78,25 @@ class TopSpeedTab : public AnalysisTab {
   void showResults(const core::TopSpeedAnswer& answer);
   void showPairs(const core::TopSpeedAnswer& answer);
   void showCalibration(const core::TopSpeedQuestion& question, const core::TopSpeedAnswer& answer);
+  QString problemText(const core::TopSpeedQuestion& question,
+                      const core::TopSpeedAnswer& answer) const;
   QString textAlternative(const core::TopSpeedAnswer& answer) const;
+  // The chart and the pairs side by side where the tab is wide enough for both whole, from the
+  // width sideBySideWidth gives, and the pairs under the chart where it is not.
+  void arrangeChartAndPairs();
+  int sideBySideWidth() const;
 
   const ConfigurationReader& m_inputs;
   const ConfigurationWriter& m_writer;
   BikePanel& m_bike;
   storage::KeptInputs m_kept;
 
+  ScrollPage* m_page;
+  QBoxLayout* m_chartAndPairs;
   // In reading order, which is the order Tab visits them.
-  MessageLabel* m_message;  // why the inputs give no answer
+  MessageLabel* m_message;  // why the inputs give no answer, a line each
   QTableWidget* m_results;
-  std::array<QLabel*, 2> m_bestRatios{};
+  std::array<ReservedLabel*, 2> m_bestRatios{};
   TopSpeedChart* m_chart;
   QChartView* m_chartView;
   ConfigurationChoice* m_pairsChoice;
@@ -93,9 +107,10 @@ class TopSpeedTab : public AnalysisTab {
   ConfigurationChoice* m_dragChoice;
   QLineEdit* m_measuredSpeed;
   MessageLabel* m_dragResult;
+  ReservedLabel* m_dragHint;  // what to type, where the result stands
   QPushButton* m_dragApply;
   MessageLabel* m_dragReport;                  // what "Appliquer" did
-  std::optional<double> m_calibratedDragArea;  // the SCx shown, which "Appliquer" writes
+  std::optional<double> m_calibratedDragArea;  // the SCx shown, which "Appliquer" writes as shown
 };
 
 }  // namespace vorlix::ui

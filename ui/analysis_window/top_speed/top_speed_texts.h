@@ -9,7 +9,7 @@ namespace vorlix::ui::analysis {
 
 // clang-format off
 inline constexpr std::string_view kTopSpeedTab         = "Vitesse de pointe";
-inline constexpr std::string_view kTopSpeedHelp        = "La courbe de puissance ci-dessous est un exemple : remplacez-la par celle de votre moteur (relevée au banc ou donnée par son préparateur), puissance au vilebrequin. La vitesse de pointe de chaque configuration est celle où la puissance qui arrive à la roue tombe à celle que prennent le roulement, la pente et l'air.";
+inline constexpr std::string_view kTopSpeedHelp        = "La vitesse de pointe de chaque configuration est celle où la puissance qui arrive à la roue tombe à celle que prennent le roulement, la pente et l'air.";
 
 // The results
 inline constexpr std::string_view kTopSpeedColumn      = "Vitesse de pointe (km/h)";
@@ -41,6 +41,8 @@ inline constexpr std::string_view kNoTopSpeedAlternative = "Configuration %1 : p
 inline constexpr std::string_view kDragCalibrationTitle = "Étalonner la traînée";
 inline constexpr std::string_view kDragCalibrationHelp = "Relevez au GPS la vitesse de pointe sur le plat et sans vent : le SCx avec lequel le calcul atteint exactement cette vitesse s'affiche, et « Appliquer » le reporte dans « SCx ».";
 inline constexpr std::string_view kMeasuredTopSpeedLabel = "Vitesse de pointe mesurée (km/h)";
+inline constexpr std::string_view kMeasuredTopSpeedHint   = "Tapez la vitesse de pointe relevée : le SCx qui la donne s'affiche ici.";
+inline constexpr std::string_view kMeasuredTopSpeedNotANumber = "La vitesse de pointe mesurée n'est pas un nombre.";
 inline constexpr std::string_view kCalibratedDragArea  = "SCx qui donne %1 km/h : %2 m²";
 inline constexpr std::string_view kDragAreaApplied     = "SCx de %1 m² reporté dans « SCx » : la vitesse de pointe est calculée avec lui.";
 inline constexpr std::string_view kDragInputsRefused   = "Corrigez d'abord la courbe ou la donnée refusée ci-dessus.";

@@ -1,0 +1,355 @@
+#include "core/acceleration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+#include "core/acceleration_profile.h"
+#include "core/transmission.h"
+
+namespace vorlix::core {
+namespace {
+
+constexpr double kPerHour = kKilometresPerHourPerMetrePerSecond;
+// The chart's points: this many steps of speed from the start to the speed at its last
+// distance, and more where one step covers more than this share of that distance.
+constexpr int kCurveSteps = 48;
+constexpr int kFirstStepHalvings = 5;
+
+double CapOf(const AccelerationQuestion& question) {
+  return question.maxAcceleration ? *question.maxAcceleration * kStandardGravity
+                                  : std::numeric_limits<double>::infinity();
+}
+
+// The speed against the distance for the chart, up to `longest` (m), into `curve`: steps of
+// speed, with the lock-up among them, then more points by distance where a step of speed covers
+// much road (approaching a speed, or holding one). Returns the lock-up's index, or the curve's
+// size where it is not on it.
+std::size_t DrawCurve(AccelerationProfile& profile, double longest, std::optional<double> lockSpeed,
+                      std::vector<CurvePoint>& curve) {
+  const double start = profile.startSpeed();
+  const RunPoint last = profile.atDistance(longest);
+  std::vector<double> speeds;
+  speeds.reserve(kCurveSteps + kFirstStepHalvings + 1);
+  const double step = (last.speed - start) / kCurveSteps;
+  speeds.push_back(start);
+  // From rest the distance grows as the square of the speed: the first step in halves.
+  if (start == 0) {
+    for (int i = kFirstStepHalvings; i > 0; --i) {
+      speeds.push_back(std::ldexp(step, -i));
+    }
+  }
+  for (int i = 1; i < kCurveSteps; ++i) {
+    speeds.push_back(start + step * i);
+  }
+  const bool lockShown = lockSpeed && *lockSpeed < last.speed;
+  if (lockShown) {
+    speeds.insert(std::upper_bound(speeds.begin(), speeds.end(), *lockSpeed), *lockSpeed);
+  }
+  std::vector<RunPoint> points;
+  points.reserve(speeds.size() + 1);
+  for (const double speed : speeds) {
+    const std::optional<RunPoint> at = profile.atSpeed(speed);
+    if (at && at->distance < last.distance &&
+        (points.empty() || at->distance > points.back().distance)) {
+      points.push_back(*at);
+    }
+  }
+  points.push_back(last);
+  const double widest = longest / kCurveSteps;
+  curve.reserve(points.size() + kCurveSteps);
+  std::size_t lockPoint = std::numeric_limits<std::size_t>::max();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) {
+      const double from = points[i - 1].distance;
+      const double span = points[i].distance - from;
+      if (span > widest) {
+        const int parts = static_cast<int>(std::ceil(span / widest));
+        for (int j = 1; j < parts; ++j) {
+          const RunPoint at = profile.atDistance(from + span * j / parts);
+          curve.push_back({at.distance, at.speed * kPerHour});
+        }
+      }
+    }
+    if (lockShown && points[i].speed == *lockSpeed) {
+      lockPoint = curve.size();
+    }
+    curve.push_back({points[i].distance, points[i].speed * kPerHour});
+  }
+  return std::min(lockPoint, curve.size());
+}
+
+// Whether every figure of a run is a number: inputs that pass their checks may still be so far
+// out (a bike of 10³⁰⁷ kg) that a time or the heat is beyond a double.
+bool IsFinite(const Acceleration& run) {
+  bool finite = std::isfinite(run.lockUp.speed) && std::isfinite(run.lockUp.time) &&
+                std::isfinite(run.lockUp.distance) && std::isfinite(run.lockUp.heat);
+  for (const SpeedMark& mark : {run.firstMark, run.targetMark}) {
+    finite = finite && std::isfinite(mark.time) && std::isfinite(mark.distance);
+  }
+  for (const DistanceMark& mark : run.distances) {
+    finite = finite && std::isfinite(mark.time) && std::isfinite(mark.speed);
+  }
+  for (const CurvePoint& point : run.curve) {
+    finite = finite && std::isfinite(point.distance) && std::isfinite(point.speed);
+  }
+  return finite;
+}
+
+// A run whose figures are beyond a double: its masses and no more.
+Acceleration OutOfRange(Acceleration run) {
+  Acceleration refused;
+  refused.reached.problem = RunProblem::OutOfRange;
+  refused.slippingMass = run.slippingMass;
+  refused.lockedMass = run.lockedMass;
+  return refused;
+}
+
+}  // namespace
+
+struct AccelerationModel::Launch {
+  SpeedReached reached;
+  double slippingMass = 0.0;  // kg
+  double lockedMass = 0.0;
+  double startSpeed = 0.0;      // m/s
+  double lockSpeed = 0.0;       // m/s
+  double lockSpeedShown = 0.0;  // km/h, as the speed table gives it
+  double stallPower = 0.0;      // W at the crankshaft at the stall speed
+  std::vector<DrivePiece> pieces;
+  bool approached = false;  // the run ends at a speed it only approaches
+  bool neverLocks = false;
+};
+
+AccelerationModel::AccelerationModel(const BikeInputs& bike, const ClutchInputs& clutch)
+    : m_bike(bike),
+      m_clutchProblem(CheckClutch(clutch, m_bike)),
+      m_mass(bike.mass),
+      m_efficiency(bike.efficiencyPercent / kPercentDivisor),
+      m_clutch(clutch) {}
+
+AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
+                                                     Quantity ratio, double startSpeed) const {
+  Launch launch;
+  SpeedReached& reached = launch.reached;
+  if (!isUsable()) {
+    return launch;
+  }
+  if (!correctedCircumference.isDefined() || !(correctedCircumference.value() > 0)) {
+    reached.problem = RunProblem::NoCircumference;
+    reached.undefined = correctedCircumference.undefined();
+    return launch;
+  }
+  if (!ratio.isDefined() || !(ratio.value() > 0)) {
+    reached.problem = RunProblem::NoRatio;
+    reached.undefined = ratio.undefined();
+    return launch;
+  }
+  const double circumference = correctedCircumference.value();
+  const double gear = ratio.value();
+  // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
+  const double perEngineSpeed = circumference / (kMinutesPerHour * gear);
+  const double topEngineSpeed = m_bike.topEngineSpeed();
+  const double stallSpeed = m_clutch.stallSpeed;
+  const double topSpeed = perEngineSpeed * topEngineSpeed;
+  const double lockSpeed = perEngineSpeed * stallSpeed;
+  // 1/r, and k = R/r.
+  const double perWheelRadius = 2 * std::numbers::pi / circumference;
+  const double engineTurns = gear * perWheelRadius;
+  launch.slippingMass =
+      m_mass + m_clutch.wheelInertia * kInertiaUnit * perWheelRadius * perWheelRadius;
+  launch.lockedMass =
+      launch.slippingMass + m_clutch.engineInertia * kInertiaUnit * engineTurns * engineTurns;
+  const double stallWheelPower = m_bike.wheelPower(stallSpeed).value_or(0.0);
+  const double slipForce = stallWheelPower / lockSpeed;
+  // Every force computed below is bounded by these terms: none overflows, none is nan.
+  const RoadLoad& road = m_bike.roadLoad();
+  double wheelPowerBound = 0.0;
+  for (const PowerPoint& point : m_bike.wheelCurve()) {
+    wheelPowerBound = std::max(wheelPowerBound, point.power);
+  }
+  const double air = topSpeed + std::fabs(road.headwind());
+  const double forceBound = std::fabs(road.rollingAndClimbing()) + road.dragFactor() * air * air +
+                            wheelPowerBound / lockSpeed;
+  if (!(perEngineSpeed > 0) || !std::isfinite(topSpeed * kPerHour) || !std::isfinite(forceBound) ||
+      !std::isfinite(launch.lockedMass)) {
+    reached.problem = RunProblem::OutOfRange;
+    return launch;
+  }
+  launch.startSpeed = startSpeed / kPerHour;
+  launch.lockSpeed = lockSpeed;
+  launch.lockSpeedShown = RoadSpeed(correctedCircumference, ratio, stallSpeed).value();
+  launch.stallPower = stallWheelPower / m_efficiency;
+  const double start = launch.startSpeed;
+  if (!(start < topSpeed)) {
+    reached.problem = RunProblem::StartNotBelowSpeedReached;
+    reached.speed = RoadSpeed(correctedCircumference, ratio, topEngineSpeed).value();
+    reached.engineSpeed = topEngineSpeed;
+    return launch;
+  }
+
+  std::vector<DrivePiece>& pieces = launch.pieces;
+  pieces.reserve(m_bike.wheelCurve().size());
+  if (start < lockSpeed) {
+    pieces.push_back({.from = start,
+                      .to = lockSpeed,
+                      .mass = launch.slippingMass,
+                      .intercept = 0.0,
+                      .slope = slipForce});
+  }
+  // Each segment of the curve at the wheel, from the lock-up (or the start) on: its power is a
+  // straight line in the road speed.
+  const double lockedFrom = std::max(start, lockSpeed);
+  const std::span<const PowerPoint> wheel = m_bike.wheelCurve();
+  for (std::size_t i = 0; i + 1 < wheel.size(); ++i) {
+    const double u0 = perEngineSpeed * wheel[i].engineSpeed;
+    const double u1 = perEngineSpeed * wheel[i + 1].engineSpeed;
+    if (!(u1 > lockedFrom) || !(u1 > u0)) {
+      continue;
+    }
+    const double slope = (wheel[i + 1].power - wheel[i].power) / (u1 - u0);
+    pieces.push_back({.from = std::max(u0, lockedFrom),
+                      .to = u1,
+                      .mass = launch.lockedMass,
+                      .intercept = wheel[i].power - slope * u0,
+                      .slope = slope});
+  }
+  if (pieces.empty() || !(DriveSurplus(road, pieces.front(), start) > 0)) {
+    reached.problem = RunProblem::DoesNotStart;
+    reached.speed = startSpeed;
+    reached.engineSpeed = start < lockSpeed ? stallSpeed : start / perEngineSpeed;
+    return launch;
+  }
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const std::optional<double> end = FirstSpeedNotDriven(road, pieces[k]);
+    if (!end) {
+      continue;
+    }
+    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
+    if (*end <= pieces[k].from) {
+      pieces.resize(k);
+    } else {
+      pieces[k].to = *end;
+      pieces.resize(k + 1);
+    }
+    launch.approached = true;
+    break;
+  }
+  launch.neverLocks = launch.approached && start < lockSpeed && pieces.size() == 1;
+  reached.problem = RunProblem::None;
+  const double end = pieces.back().to;
+  if (launch.neverLocks) {
+    reached.limit = AccelerationLimit::SlippingClutch;
+    reached.speed = end * kPerHour;
+    reached.engineSpeed = stallSpeed;
+  } else if (launch.approached) {
+    reached.limit = AccelerationLimit::Power;
+    reached.engineSpeed = end / perEngineSpeed;
+    reached.speed = RoadSpeed(correctedCircumference, ratio, reached.engineSpeed).value();
+  } else {
+    reached.limit = m_bike.topLimit() == TopSpeedLimit::EndOfCurve ? AccelerationLimit::EndOfCurve
+                                                                   : AccelerationLimit::RevLimiter;
+    reached.engineSpeed = topEngineSpeed;
+    reached.speed = RoadSpeed(correctedCircumference, ratio, topEngineSpeed).value();
+  }
+  return launch;
+}
+
+SpeedReached AccelerationModel::speedReached(Quantity correctedCircumference, Quantity ratio,
+                                             double startSpeed) const {
+  return prepare(correctedCircumference, ratio, startSpeed).reached;
+}
+
+Acceleration AccelerationModel::accelerate(const Gearing& gearing,
+                                           const AccelerationQuestion& question) const {
+  Acceleration run;
+  if (CheckQuestion(question) != QuestionProblem::None) {
+    return run;
+  }
+  Launch launch = prepare(gearing.correctedCircumference(), gearing.ratio(), question.startSpeed);
+  run.reached = launch.reached;
+  run.slippingMass = launch.slippingMass;
+  run.lockedMass = launch.lockedMass;
+  if (!run.reached.isReached()) {
+    return run;
+  }
+  AccelerationProfile profile(m_bike.roadLoad(), std::move(launch.pieces), launch.approached,
+                              CapOf(question));
+
+  const double start = launch.startSpeed;
+  if (!(start < launch.lockSpeed)) {
+    run.lockUp = {.kind = LockUpKind::FromTheStart, .speed = question.startSpeed};
+  } else if (launch.neverLocks) {
+    run.lockUp = {.kind = LockUpKind::Never, .speed = run.reached.speed};
+  } else {
+    const RunPoint lock = profile.atSpeed(launch.lockSpeed).value_or(RunPoint{});
+    run.lockUp = {.kind = LockUpKind::AtSpeed,
+                  .speed = launch.lockSpeedShown,
+                  .time = lock.time,
+                  .distance = lock.distance,
+                  // ∫ T(n_s)·(ω_s − k·u)·dt = P(n_s)·∫ (1 − u/v_lock)·dt.
+                  .heat = launch.stallPower * (lock.time - lock.distance / launch.lockSpeed) /
+                          kJoulesPerKilojoule};
+  }
+
+  const auto mark = [&](double speed) {
+    SpeedMark result{.speed = speed};
+    if (!(speed > question.startSpeed)) {
+      result.state = MarkState::AtOrBelowStart;
+      return result;
+    }
+    const std::optional<RunPoint> at = profile.atSpeed(speed / kPerHour);
+    if (at) {
+      result.state = MarkState::Reached;
+      result.time = at->time;
+      result.distance = at->distance;
+    }
+    return result;
+  };
+  run.firstMark = mark(kFirstMarkSpeed);
+  run.targetMark = mark(question.targetSpeed);
+
+  const std::array<double, kDistanceMarks> distances{kSixtyFeet, 100.0, kEighthMile,
+                                                     question.distance};
+  for (std::size_t i = 0; i < distances.size(); ++i) {
+    const RunPoint at = profile.atDistance(distances[i]);
+    run.distances[i] = {.distance = distances[i], .time = at.time, .speed = at.speed * kPerHour};
+  }
+
+  const bool locks = run.lockUp.kind == LockUpKind::AtSpeed;
+  run.lockPoint = DrawCurve(profile, std::max(question.distance, kEighthMile),
+                            locks ? std::optional(launch.lockSpeed) : std::nullopt, run.curve);
+  if (!IsFinite(run)) {
+    return OutOfRange(std::move(run));
+  }
+  return run;
+}
+
+TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumference,
+                                                     Quantity ratio,
+                                                     const AccelerationQuestion& question) const {
+  TimeOverDistance result;
+  if (CheckQuestion(question) != QuestionProblem::None) {
+    return result;
+  }
+  Launch launch = prepare(correctedCircumference, ratio, question.startSpeed);
+  result.reached = launch.reached;
+  if (!result.reached.isReached()) {
+    return result;
+  }
+  result.lockUp = !(launch.startSpeed < launch.lockSpeed) ? LockUpKind::FromTheStart
+                  : launch.neverLocks                     ? LockUpKind::Never
+                                                          : LockUpKind::AtSpeed;
+  AccelerationProfile profile(m_bike.roadLoad(), std::move(launch.pieces), launch.approached,
+                              CapOf(question));
+  const RunPoint at = profile.atDistance(question.distance);
+  result.time = at.time;
+  result.speed = at.speed * kPerHour;
+  if (!std::isfinite(result.time) || !std::isfinite(result.speed)) {
+    return {.reached = {.problem = RunProblem::OutOfRange}};
+  }
+  return result;
+}
+
+}  // namespace vorlix::core
