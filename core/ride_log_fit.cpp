@@ -3,7 +3,7 @@
 namespace vorlix::core {
 
 RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
-                       const BikeInputs& bike, const RotatingInertias& inertias,
+                       const BikeInputs& bike, const ClutchInputs& clutch,
                        const RideLogFitRequest& request) {
   RideLogFits fits;
   fits.track = MakeTrack(log);
@@ -21,15 +21,15 @@ RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
   fits.phases = FindPhases(fits.track, line);
   fits.stallSpeed = FitStallSpeed(fits.track, fits.phases, line);
   fits.coast = request.coast ? FitMarkedCoast(fits.track, request.coast->start, request.coast->end,
-                                              bike, inertias, circumference)
-                             : FitCoast(fits.track, fits.phases, bike, inertias, circumference);
+                                              bike, clutch, circumference)
+                             : FitCoast(fits.track, fits.phases, bike, clutch, circumference);
   BikeInputs road = bike;
   if (request.curveFromCoast && fits.coast.problem == RideLogFitProblem::None) {
     road.rolling = fits.coast.rolling;
     road.dragArea = fits.coast.dragArea;
   }
   fits.curve =
-      FitCurve(fits.track, fits.phases, road, inertias, circumference, fits.circumference.ratio);
+      FitCurve(fits.track, fits.phases, road, clutch, circumference, fits.circumference.ratio);
   return fits;
 }
 

@@ -40,10 +40,11 @@ struct RideLogFits {
 
 // Fits the log: the circumference first, whose locked line the phases are then found on (the
 // configuration's where no locked samples are found), and whose circumference the rotating parts
-// turn with; then the stall speed, the coast and the curve. Costs the length of the log (and the
-// sorting of its samples), whatever the log holds.
+// turn with; then the stall speed, the coast and the curve. Of the clutch, only the inertias are
+// read: its stall speed is one of the answers. Costs the length of the log (and the sorting of
+// its samples), whatever the log holds.
 RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
-                       const BikeInputs& bike, const RotatingInertias& inertias,
+                       const BikeInputs& bike, const ClutchInputs& clutch,
                        const RideLogFitRequest& request = {});
 
 }  // namespace vorlix::core

@@ -38,13 +38,14 @@ struct CoastFit {
 };
 
 // From the coasts the phases found. Reads the mass, the air (altitude, temperature) and the
-// wheels' inertia at `circumference` (m: the measured one where there is one).
+// clutch's wheel inertia at `circumference` (m: the measured one where there is one); not its
+// stall speed.
 CoastFit FitCoast(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const RotatingInertias& inertias, double circumference);
+                  const ClutchInputs& clutch, double circumference);
 
 // From the stretch the rider marked, from `start` to `end` (s), trimmed to its highest speed and
 // its lowest after it; it needs no engine speed.
 CoastFit FitMarkedCoast(const RideLogTrack& track, double start, double end, const BikeInputs& bike,
-                        const RotatingInertias& inertias, double circumference);
+                        const ClutchInputs& clutch, double circumference);
 
 }  // namespace vorlix::core

@@ -22,8 +22,8 @@ struct CurveBike {
   RoadLoad road;
 };
 
-CurveBike CurveBikeOf(const BikeInputs& bike, const RotatingInertias& inertias,
-                      double circumference, double ratio) {
+CurveBike CurveBikeOf(const BikeInputs& bike, const ClutchInputs& clutch, double circumference,
+                      double ratio) {
   CurveBike curve;
   for (const auto rule :
        {bike_rules::Efficiency, bike_rules::Mass, bike_rules::DragArea, bike_rules::Rolling,
@@ -37,13 +37,13 @@ CurveBike CurveBikeOf(const BikeInputs& bike, const RotatingInertias& inertias,
   curve.road = RoadLoad(bike.mass, bike.rolling, bike.slopePercent, bike.dragArea, air.density,
                         bike.headwind / kKilometresPerHourPerMetrePerSecond);
   curve.equivalentMass =
-      bike.mass + WheelsMass(inertias, circumference) + EngineMass(inertias, circumference, ratio);
+      bike.mass + WheelsMass(clutch, circumference) + EngineMass(clutch, circumference, ratio);
   curve.efficiency = bike.efficiencyPercent / kPercentDivisor;
   curve.line = circumference / (kMinutesPerHour * ratio);
   if (bike.revLimit > 0 && std::isfinite(bike.revLimit)) {
     curve.highestEngineSpeed = (1 - kLimiterMargin) * bike.revLimit;
   }
-  if (air.problem != InputProblem::None || !InertiasUsable(inertias) || !(circumference > 0) ||
+  if (air.problem != InputProblem::None || !InertiasUsable(clutch) || !(circumference > 0) ||
       !(ratio > 0) || !std::isfinite(curve.equivalentMass) || !std::isfinite(curve.line) ||
       !curve.road.isFinite()) {
     curve.problem = RideLogFitProblem::InputsRefused;
@@ -194,8 +194,8 @@ CurveFit FitFromBins(const std::vector<Bin>& bins, const BikeInputs& bike) {
 }  // namespace
 
 CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const RotatingInertias& inertias, double circumference, double ratio) {
-  const CurveBike curveBike = CurveBikeOf(bike, inertias, circumference, ratio);
+                  const ClutchInputs& clutch, double circumference, double ratio) {
+  const CurveBike curveBike = CurveBikeOf(bike, clutch, circumference, ratio);
   if (curveBike.problem != RideLogFitProblem::None) {
     return Refused(curveBike.problem);
   }

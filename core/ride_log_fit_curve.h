@@ -45,9 +45,9 @@ struct CurveFit {
 };
 
 // Reads every number of the bike but its curve and, for the limiter, its rev limit (none where
-// it is not above 0); the rotating parts at `circumference` (m, the measured one where there is
-// one) and `ratio`.
+// it is not above 0); the clutch's inertias, not its stall speed, at `circumference` (m, the
+// measured one where there is one) and `ratio`.
 CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const RotatingInertias& inertias, double circumference, double ratio);
+                  const ClutchInputs& clutch, double circumference, double ratio);
 
 }  // namespace vorlix::core

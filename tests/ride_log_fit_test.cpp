@@ -223,7 +223,7 @@ Ride MakeRide(const Script& script) {
 Q_DECLARE_METATYPE(RunTimes)
 Q_DECLARE_METATYPE(BikeInputs)
 Q_DECLARE_METATYPE(GearSpec)
-Q_DECLARE_METATYPE(RotatingInertias)
+Q_DECLARE_METATYPE(ClutchInputs)
 Q_DECLARE_METATYPE(std::vector<RideSample>)
 
 namespace {
@@ -346,13 +346,17 @@ std::vector<RideSample> Between(const std::vector<RideSample>& samples, double f
   return kept;
 }
 
-RotatingInertias Inertias() {
-  return {.engine = kEngineInertia * 1e4, .wheels = kWheelInertia * 1e4};
+// The clutch as the acceleration takes it, its stall speed other than the ride's: the fits do
+// not read it.
+ClutchInputs Clutch() {
+  return {.stallSpeed = 9000,
+          .engineInertia = kEngineInertia * 1e4,
+          .wheelInertia = kWheelInertia * 1e4};
 }
 
 RideLogFits Fit(const RideLog& log, const RideLogFitRequest& request = {},
                 const BikeInputs& bike = TheBike().bike, const GearSpec& gear = kGear) {
-  return FitRideLog(log, {.Tyre = kTyre, .Gear = gear}, bike, Inertias(), request);
+  return FitRideLog(log, {.Tyre = kTyre, .Gear = gear}, bike, Clutch(), request);
 }
 
 // The root mean square of the curve's points' relative distances from the truth.
@@ -517,29 +521,29 @@ void AddLogRefusals() {
   const RunTimes& run = ride.runs.front();
   const QByteArray log = GenericCsv(ride.samples);
   const BikeInputs& bike = TheBike().bike;
-  const RotatingInertias inertias = Inertias();
+  const ClutchInputs clutch = Clutch();
   const QList<double> none;
   // clang-format off
   QTest::newRow("4 speeds a second")
-      << GenericCsv(MakeRide({.rate = 4}).samples) << bike << kGear << inertias << none
+      << GenericCsv(MakeRide({.rate = 4}).samples) << bike << kGear << clutch << none
       << P::None << P::None << P::TooSparse << P::TooSparse;
   QTest::newRow("the launch left out")
-      << GenericCsv(Between(ride.samples, run.lock + 1, 1e9)) << bike << kGear << inertias << none
+      << GenericCsv(Between(ride.samples, run.lock + 1, 1e9)) << bike << kGear << clutch << none
       << P::None << P::NoLaunch << P::None << P::NoLaunch;
   QTest::newRow("the coast left out")
-      << GenericCsv(Between(ride.samples, 0, run.close)) << bike << kGear << inertias << none
+      << GenericCsv(Between(ride.samples, 0, run.close)) << bike << kGear << clutch << none
       << P::None << P::None << P::NoCoast << P::None;
   QTest::newRow("the coast alone")
-      << GenericCsv(Between(ride.samples, run.close + 0.2, 1e9)) << bike << kGear << inertias << none
+      << GenericCsv(Between(ride.samples, run.close + 0.2, 1e9)) << bike << kGear << clutch << none
       << P::NoLockedStretch << P::NoLaunch << P::None << P::NoLaunch;
   QTest::newRow("the launch marked as a coast")
-      << log << bike << kGear << inertias << QList<double>{run.launch, run.close}
+      << log << bike << kGear << clutch << QList<double>{run.launch, run.close}
       << P::None << P::None << P::MarkedNotACoast << P::None;
   QTest::newRow("a mark before the log")
-      << log << bike << kGear << inertias << QList<double>{-10, -5}
+      << log << bike << kGear << clutch << QList<double>{-10, -5}
       << P::None << P::None << P::MarkedNotACoast << P::None;
   QTest::newRow("a mark the wrong way round")
-      << log << bike << kGear << inertias << QList<double>{run.brake, run.close}
+      << log << bike << kGear << clutch << QList<double>{run.brake, run.close}
       << P::None << P::None << P::MarkedNotACoast << P::None;
   // clang-format on
 }
@@ -554,46 +558,46 @@ void AddInputRefusals() {
     change(changed);
     return changed;
   };
-  const RotatingInertias inertias = Inertias();
+  const ClutchInputs clutch = Clutch();
   const QList<double> none;
   // clang-format off
   QTest::newRow("no pinion")
-      << log << bike << GearSpec{0, 62} << inertias << none
+      << log << bike << GearSpec{0, 62} << clutch << none
       << P::NoGearing << P::NoGearing << P::NoGearing << P::NoGearing;
   QTest::newRow("no mass")
-      << log << with([](BikeInputs& b) { b.mass = 0; }) << kGear << inertias << none
+      << log << with([](BikeInputs& b) { b.mass = 0; }) << kGear << clutch << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("no efficiency")
-      << log << with([](BikeInputs& b) { b.efficiencyPercent = 0; }) << kGear << inertias << none
+      << log << with([](BikeInputs& b) { b.efficiencyPercent = 0; }) << kGear << clutch << none
       << P::None << P::None << P::None << P::InputsRefused;
   QTest::newRow("no air")
-      << log << with([](BikeInputs& b) { b.altitude = 50000; }) << kGear << inertias << none
+      << log << with([](BikeInputs& b) { b.altitude = 50000; }) << kGear << clutch << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("a negative SCx")
-      << log << with([](BikeInputs& b) { b.dragArea = -0.5; }) << kGear << inertias << none
+      << log << with([](BikeInputs& b) { b.dragArea = -0.5; }) << kGear << clutch << none
       << P::None << P::None << P::None << P::InputsRefused;
   QTest::newRow("a mass beyond reason")
-      << log << with([](BikeInputs& b) { b.mass = 1e300; }) << kGear << inertias << none
+      << log << with([](BikeInputs& b) { b.mass = 1e300; }) << kGear << clutch << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("a negative inertia")
-      << log << bike << kGear << RotatingInertias{.engine = 15, .wheels = -1} << none
+      << log << bike << kGear << ClutchInputs{.engineInertia = 15, .wheelInertia = -1} << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("speeds scattered by 2 m/s")
-      << GenericCsv(MakeRide({.speedNoise = 2}).samples) << bike << kGear << inertias << none
+      << GenericCsv(MakeRide({.speedNoise = 2}).samples) << bike << kGear << clutch << none
       << P::TooNoisy << P::TooNoisy << P::TooNoisy << P::TooNoisy;
   QTest::newRow("engine speeds scattered by 1500 rev/min")
-      << GenericCsv(MakeRide({.engineNoise = 1500}).samples) << bike << kGear << inertias << none
+      << GenericCsv(MakeRide({.engineNoise = 1500}).samples) << bike << kGear << clutch << none
       << P::TooNoisy << P::TooNoisy << P::None << P::TooNoisy;
   // Downhill at 2 %, the slope pushes harder than the tyres roll: rolling reads below zero.
   QTest::newRow("a coast one way down a slope")
-      << GenericCsv(MakeRide({.coastSlopes = {-2}}).samples) << bike << kGear << inertias << none
+      << GenericCsv(MakeRide({.coastSlopes = {-2}}).samples) << bike << kGear << clutch << none
       << P::None << P::None << P::NotPhysical << P::None;
   // At 5 Hz and as noisy, the speeds cannot give the circumference, nor a coast cut short its
   // numbers; the engine speed still gives the curve.
   QTest::newRow("5 noisy speeds a second, a short coast")
       << GenericCsv(Between(MakeRide({.rate = 5, .speedNoise = 0.45}).samples, 0,
                             StandardRide().runs.front().close + 8))
-      << bike << kGear << inertias << none
+      << bike << kGear << clutch << none
       << P::TooNoisy << P::None << P::TooNoisy << P::None;
   // clang-format on
 }
@@ -604,7 +608,7 @@ void RideLogFitTest::refusals_data() {
   QTest::addColumn<QByteArray>("text");
   QTest::addColumn<BikeInputs>("bike");
   QTest::addColumn<GearSpec>("gear");
-  QTest::addColumn<RotatingInertias>("inertias");
+  QTest::addColumn<ClutchInputs>("clutch");
   QTest::addColumn<QList<double>>("marked");  // the coast the rider marked, if any: start, end
   QTest::addColumn<RideLogFitProblem>("circumference");
   QTest::addColumn<RideLogFitProblem>("stallSpeed");
@@ -619,7 +623,7 @@ void RideLogFitTest::refusals() {
   QFETCH(QByteArray, text);
   QFETCH(BikeInputs, bike);
   QFETCH(GearSpec, gear);
-  QFETCH(RotatingInertias, inertias);
+  QFETCH(ClutchInputs, clutch);
   QFETCH(QList<double>, marked);
   QFETCH(RideLogFitProblem, circumference);
   QFETCH(RideLogFitProblem, stallSpeed);
@@ -630,7 +634,7 @@ void RideLogFitTest::refusals() {
     request.coast = MarkedStretch{marked[0], marked[1]};
   }
   const RideLogFits fits =
-      FitRideLog(Read(text), {.Tyre = kTyre, .Gear = gear}, bike, inertias, request);
+      FitRideLog(Read(text), {.Tyre = kTyre, .Gear = gear}, bike, clutch, request);
   QCOMPARE(fits.circumference.problem, circumference);
   QCOMPARE(fits.stallSpeed.problem, stallSpeed);
   QCOMPARE(fits.coast.problem, coast);
