@@ -21,6 +21,7 @@ figures=(
   "curve_text_bench|ReadCurveMebibyteOfPoints|ScanMebibyteOfPoints|15|1 MiB of points / line ends"
   "ride_log_bench|ReadGenericLog|GenericLogFloor|8|ride log, 45 000 rows / split, from_chars"
   "ride_log_bench|ReadRaceChronoLog|RaceChronoLogFloor|3.5|RaceChrono log, 45 000 rows / same"
+  "ride_log_bench|ReadAndFitLaunchesAndCoasts|ReadLaunchesAndCoasts|10|ride log read, fitted / read"
 )
 
 scripts/build.sh "$build_dir" -DVORLIX_BUILD_BENCH=ON

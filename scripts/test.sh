@@ -2,8 +2,8 @@
 # Installs what is missing, then runs the whole test suite, stopping at the first failure:
 #   1. in the normal build (build/),
 #   2. again in a build checked by AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-#   3. the fuzzers of the number texts, of the power curve files and of the ride logs, 20 s each
-#      (build-fuzz/, clang with libFuzzer).
+#   3. the fuzzers of the number texts, of the power curve files and of the ride logs, 20 s each,
+#      and of the ride log fits, 15 s (build-fuzz/, clang with libFuzzer).
 # Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
