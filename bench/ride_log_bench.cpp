@@ -221,7 +221,7 @@ void ReadAndFitLaunchesAndCoasts(benchmark::State& state) {
       state.SkipWithError("the log was not read");
       break;
     }
-    const RideLogFits fits = FitRideLog(*read.log, configuration, bike, ClutchInputs{});
+    const RideLogFits fits = FitRideLog(*read.log, configuration, bike);
     if (fits.circumference.problem != RideLogFitProblem::None ||
         fits.stallSpeed.problem != RideLogFitProblem::None ||
         fits.coast.problem != RideLogFitProblem::None ||

@@ -3,8 +3,7 @@
 namespace vorlix::core {
 
 RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
-                       const BikeInputs& bike, const ClutchInputs& clutch,
-                       const RideLogFitRequest& request) {
+                       const BikeInputs& bike, const RideLogFitRequest& request) {
   RideLogFits fits;
   fits.track = MakeTrack(log);
   fits.circumference = FitCircumference(fits.track, configuration);
@@ -21,15 +20,14 @@ RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
   fits.phases = FindPhases(fits.track, line);
   fits.stallSpeed = FitStallSpeed(fits.track, fits.phases, line);
   fits.coast = request.coast ? FitMarkedCoast(fits.track, request.coast->start, request.coast->end,
-                                              bike, clutch, circumference)
-                             : FitCoast(fits.track, fits.phases, bike, clutch, circumference);
+                                              bike, circumference)
+                             : FitCoast(fits.track, fits.phases, bike, circumference);
   BikeInputs road = bike;
   if (request.curveFromCoast && fits.coast.problem == RideLogFitProblem::None) {
     road.rolling = fits.coast.rolling;
     road.dragArea = fits.coast.dragArea;
   }
-  fits.curve =
-      FitCurve(fits.track, fits.phases, road, clutch, circumference, fits.circumference.ratio);
+  fits.curve = FitCurve(fits.track, fits.phases, road, circumference, fits.circumference.ratio);
   return fits;
 }
 

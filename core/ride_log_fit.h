@@ -44,7 +44,6 @@ struct RideLogFits {
 // read: its stall speed is one of the answers. Costs the length of the log (and the sorting of
 // its samples), whatever the log holds.
 RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
-                       const BikeInputs& bike, const ClutchInputs& clutch,
-                       const RideLogFitRequest& request = {});
+                       const BikeInputs& bike, const RideLogFitRequest& request = {});
 
 }  // namespace vorlix::core

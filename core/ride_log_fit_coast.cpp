@@ -21,14 +21,14 @@ struct CoastBike {
   double density = 0;
 };
 
-CoastBike CoastBikeOf(const BikeInputs& bike, const ClutchInputs& clutch, double circumference) {
+CoastBike CoastBikeOf(const BikeInputs& bike, double circumference) {
   CoastBike coast;
   const Air air = AirAt(bike.altitude, bike.temperature);
   coast.mass = bike.mass;
   coast.density = air.density;
-  coast.equivalentMass = bike.mass + WheelsMass(clutch, circumference);
+  coast.equivalentMass = bike.mass + WheelsMass(bike, circumference);
   if (bike_rules::Mass(bike) != InputProblem::None || air.problem != InputProblem::None ||
-      !InertiasUsable(clutch) || !(circumference > 0) || !std::isfinite(coast.equivalentMass)) {
+      !InertiasUsable(bike) || !(circumference > 0) || !std::isfinite(coast.equivalentMass)) {
     coast.problem = RideLogFitProblem::InputsRefused;
   }
   return coast;
@@ -162,8 +162,8 @@ CoastFit FitStretches(const RideLogTrack& track, std::vector<RideLogStretch> str
 }  // namespace
 
 CoastFit FitCoast(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const ClutchInputs& clutch, double circumference) {
-  const CoastBike coastBike = CoastBikeOf(bike, clutch, circumference);
+                  double circumference) {
+  const CoastBike coastBike = CoastBikeOf(bike, circumference);
   if (coastBike.problem != RideLogFitProblem::None) {
     return Refused(coastBike.problem);
   }
@@ -184,8 +184,8 @@ CoastFit FitCoast(const RideLogTrack& track, const RideLogPhases& phases, const 
 }
 
 CoastFit FitMarkedCoast(const RideLogTrack& track, double start, double end, const BikeInputs& bike,
-                        const ClutchInputs& clutch, double circumference) {
-  const CoastBike coastBike = CoastBikeOf(bike, clutch, circumference);
+                        double circumference) {
+  const CoastBike coastBike = CoastBikeOf(bike, circumference);
   if (coastBike.problem != RideLogFitProblem::None) {
     return Refused(coastBike.problem);
   }

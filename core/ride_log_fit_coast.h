@@ -41,11 +41,11 @@ struct CoastFit {
 // clutch's wheel inertia at `circumference` (m: the measured one where there is one); not its
 // stall speed.
 CoastFit FitCoast(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const ClutchInputs& clutch, double circumference);
+                  double circumference);
 
 // From the stretch the rider marked, from `start` to `end` (s), trimmed to its highest speed and
 // its lowest after it; it needs no engine speed.
 CoastFit FitMarkedCoast(const RideLogTrack& track, double start, double end, const BikeInputs& bike,
-                        const ClutchInputs& clutch, double circumference);
+                        double circumference);
 
 }  // namespace vorlix::core

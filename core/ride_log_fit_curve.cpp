@@ -22,8 +22,7 @@ struct CurveBike {
   RoadLoad road;
 };
 
-CurveBike CurveBikeOf(const BikeInputs& bike, const ClutchInputs& clutch, double circumference,
-                      double ratio) {
+CurveBike CurveBikeOf(const BikeInputs& bike, double circumference, double ratio) {
   CurveBike curve;
   for (const auto rule :
        {bike_rules::Efficiency, bike_rules::Mass, bike_rules::DragArea, bike_rules::Rolling,
@@ -37,13 +36,13 @@ CurveBike CurveBikeOf(const BikeInputs& bike, const ClutchInputs& clutch, double
   curve.road = RoadLoad(bike.mass, bike.rolling, bike.slopePercent, bike.dragArea, air.density,
                         bike.headwind / kKilometresPerHourPerMetrePerSecond);
   curve.equivalentMass =
-      bike.mass + WheelsMass(clutch, circumference) + EngineMass(clutch, circumference, ratio);
+      bike.mass + WheelsMass(bike, circumference) + EngineMass(bike, circumference, ratio);
   curve.efficiency = bike.efficiencyPercent / kPercentDivisor;
   curve.line = circumference / (kMinutesPerHour * ratio);
   if (bike.revLimit > 0 && std::isfinite(bike.revLimit)) {
     curve.highestEngineSpeed = (1 - kLimiterMargin) * bike.revLimit;
   }
-  if (air.problem != InputProblem::None || !InertiasUsable(clutch) || !(circumference > 0) ||
+  if (air.problem != InputProblem::None || !InertiasUsable(bike) || !(circumference > 0) ||
       !(ratio > 0) || !std::isfinite(curve.equivalentMass) || !std::isfinite(curve.line) ||
       !curve.road.isFinite()) {
     curve.problem = RideLogFitProblem::InputsRefused;
@@ -194,8 +193,8 @@ CurveFit FitFromBins(const std::vector<Bin>& bins, const BikeInputs& bike) {
 }  // namespace
 
 CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const ClutchInputs& clutch, double circumference, double ratio) {
-  const CurveBike curveBike = CurveBikeOf(bike, clutch, circumference, ratio);
+                  double circumference, double ratio) {
+  const CurveBike curveBike = CurveBikeOf(bike, circumference, ratio);
   if (curveBike.problem != RideLogFitProblem::None) {
     return Refused(curveBike.problem);
   }

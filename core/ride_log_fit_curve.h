@@ -48,6 +48,6 @@ struct CurveFit {
 // it is not above 0); the clutch's inertias, not its stall speed, at `circumference` (m, the
 // measured one where there is one) and `ratio`.
 CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  const ClutchInputs& clutch, double circumference, double ratio);
+                  double circumference, double ratio);
 
 }  // namespace vorlix::core

@@ -223,7 +223,6 @@ Ride MakeRide(const Script& script) {
 Q_DECLARE_METATYPE(RunTimes)
 Q_DECLARE_METATYPE(BikeInputs)
 Q_DECLARE_METATYPE(GearSpec)
-Q_DECLARE_METATYPE(ClutchInputs)
 Q_DECLARE_METATYPE(std::vector<RideSample>)
 
 namespace {
@@ -346,17 +345,18 @@ std::vector<RideSample> Between(const std::vector<RideSample>& samples, double f
   return kept;
 }
 
-// The clutch as the acceleration takes it, its stall speed other than the ride's: the fits do
-// not read it.
-ClutchInputs Clutch() {
-  return {.stallSpeed = 9000,
-          .engineInertia = kEngineInertia * 1e4,
-          .wheelInertia = kWheelInertia * 1e4};
+// The bike with the ride's inertias, as the acceleration takes them in kg·cm², and a stall speed
+// other than the ride's: the fits do not read it.
+BikeInputs WithInertias(BikeInputs bike) {
+  bike.stallSpeed = 9000;
+  bike.engineInertia = kEngineInertia * 1e4;
+  bike.wheelInertia = kWheelInertia * 1e4;
+  return bike;
 }
 
 RideLogFits Fit(const RideLog& log, const RideLogFitRequest& request = {},
                 const BikeInputs& bike = TheBike().bike, const GearSpec& gear = kGear) {
-  return FitRideLog(log, {.Tyre = kTyre, .Gear = gear}, bike, Clutch(), request);
+  return FitRideLog(log, {.Tyre = kTyre, .Gear = gear}, WithInertias(bike), request);
 }
 
 // The root mean square of the curve's points' relative distances from the truth.
@@ -520,30 +520,29 @@ void AddLogRefusals() {
   const Ride& ride = StandardRide();
   const RunTimes& run = ride.runs.front();
   const QByteArray log = GenericCsv(ride.samples);
-  const BikeInputs& bike = TheBike().bike;
-  const ClutchInputs clutch = Clutch();
+  const BikeInputs bike = WithInertias(TheBike().bike);
   const QList<double> none;
   // clang-format off
   QTest::newRow("4 speeds a second")
-      << GenericCsv(MakeRide({.rate = 4}).samples) << bike << kGear << clutch << none
+      << GenericCsv(MakeRide({.rate = 4}).samples) << bike << kGear << none
       << P::None << P::None << P::TooSparse << P::TooSparse;
   QTest::newRow("the launch left out")
-      << GenericCsv(Between(ride.samples, run.lock + 1, 1e9)) << bike << kGear << clutch << none
+      << GenericCsv(Between(ride.samples, run.lock + 1, 1e9)) << bike << kGear << none
       << P::None << P::NoLaunch << P::None << P::NoLaunch;
   QTest::newRow("the coast left out")
-      << GenericCsv(Between(ride.samples, 0, run.close)) << bike << kGear << clutch << none
+      << GenericCsv(Between(ride.samples, 0, run.close)) << bike << kGear << none
       << P::None << P::None << P::NoCoast << P::None;
   QTest::newRow("the coast alone")
-      << GenericCsv(Between(ride.samples, run.close + 0.2, 1e9)) << bike << kGear << clutch << none
+      << GenericCsv(Between(ride.samples, run.close + 0.2, 1e9)) << bike << kGear << none
       << P::NoLockedStretch << P::NoLaunch << P::None << P::NoLaunch;
   QTest::newRow("the launch marked as a coast")
-      << log << bike << kGear << clutch << QList<double>{run.launch, run.close}
+      << log << bike << kGear << QList<double>{run.launch, run.close}
       << P::None << P::None << P::MarkedNotACoast << P::None;
   QTest::newRow("a mark before the log")
-      << log << bike << kGear << clutch << QList<double>{-10, -5}
+      << log << bike << kGear << QList<double>{-10, -5}
       << P::None << P::None << P::MarkedNotACoast << P::None;
   QTest::newRow("a mark the wrong way round")
-      << log << bike << kGear << clutch << QList<double>{run.brake, run.close}
+      << log << bike << kGear << QList<double>{run.brake, run.close}
       << P::None << P::None << P::MarkedNotACoast << P::None;
   // clang-format on
 }
@@ -552,52 +551,51 @@ void AddLogRefusals() {
 // coast whose slope the rolling cannot take.
 void AddInputRefusals() {
   const QByteArray log = GenericCsv(StandardRide().samples);
-  const BikeInputs& bike = TheBike().bike;
+  const BikeInputs bike = WithInertias(TheBike().bike);
   const auto with = [&](auto change) {
     BikeInputs changed = bike;
     change(changed);
     return changed;
   };
-  const ClutchInputs clutch = Clutch();
   const QList<double> none;
   // clang-format off
   QTest::newRow("no pinion")
-      << log << bike << GearSpec{0, 62} << clutch << none
+      << log << bike << GearSpec{0, 62} << none
       << P::NoGearing << P::NoGearing << P::NoGearing << P::NoGearing;
   QTest::newRow("no mass")
-      << log << with([](BikeInputs& b) { b.mass = 0; }) << kGear << clutch << none
+      << log << with([](BikeInputs& b) { b.mass = 0; }) << kGear << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("no efficiency")
-      << log << with([](BikeInputs& b) { b.efficiencyPercent = 0; }) << kGear << clutch << none
+      << log << with([](BikeInputs& b) { b.efficiencyPercent = 0; }) << kGear << none
       << P::None << P::None << P::None << P::InputsRefused;
   QTest::newRow("no air")
-      << log << with([](BikeInputs& b) { b.altitude = 50000; }) << kGear << clutch << none
+      << log << with([](BikeInputs& b) { b.altitude = 50000; }) << kGear << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("a negative SCx")
-      << log << with([](BikeInputs& b) { b.dragArea = -0.5; }) << kGear << clutch << none
+      << log << with([](BikeInputs& b) { b.dragArea = -0.5; }) << kGear << none
       << P::None << P::None << P::None << P::InputsRefused;
   QTest::newRow("a mass beyond reason")
-      << log << with([](BikeInputs& b) { b.mass = 1e300; }) << kGear << clutch << none
+      << log << with([](BikeInputs& b) { b.mass = 1e300; }) << kGear << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("a negative inertia")
-      << log << bike << kGear << ClutchInputs{.engineInertia = 15, .wheelInertia = -1} << none
+      << log << with([](BikeInputs& b) { b.wheelInertia = -1; }) << kGear << none
       << P::None << P::None << P::InputsRefused << P::InputsRefused;
   QTest::newRow("speeds scattered by 2 m/s")
-      << GenericCsv(MakeRide({.speedNoise = 2}).samples) << bike << kGear << clutch << none
+      << GenericCsv(MakeRide({.speedNoise = 2}).samples) << bike << kGear << none
       << P::TooNoisy << P::TooNoisy << P::TooNoisy << P::TooNoisy;
   QTest::newRow("engine speeds scattered by 1500 rev/min")
-      << GenericCsv(MakeRide({.engineNoise = 1500}).samples) << bike << kGear << clutch << none
+      << GenericCsv(MakeRide({.engineNoise = 1500}).samples) << bike << kGear << none
       << P::TooNoisy << P::TooNoisy << P::None << P::TooNoisy;
   // Downhill at 2 %, the slope pushes harder than the tyres roll: rolling reads below zero.
   QTest::newRow("a coast one way down a slope")
-      << GenericCsv(MakeRide({.coastSlopes = {-2}}).samples) << bike << kGear << clutch << none
+      << GenericCsv(MakeRide({.coastSlopes = {-2}}).samples) << bike << kGear << none
       << P::None << P::None << P::NotPhysical << P::None;
   // At 5 Hz and as noisy, the speeds cannot give the circumference, nor a coast cut short its
   // numbers; the engine speed still gives the curve.
   QTest::newRow("5 noisy speeds a second, a short coast")
       << GenericCsv(Between(MakeRide({.rate = 5, .speedNoise = 0.45}).samples, 0,
                             StandardRide().runs.front().close + 8))
-      << bike << kGear << clutch << none
+      << bike << kGear << none
       << P::TooNoisy << P::None << P::TooNoisy << P::None;
   // clang-format on
 }
@@ -608,7 +606,6 @@ void RideLogFitTest::refusals_data() {
   QTest::addColumn<QByteArray>("text");
   QTest::addColumn<BikeInputs>("bike");
   QTest::addColumn<GearSpec>("gear");
-  QTest::addColumn<ClutchInputs>("clutch");
   QTest::addColumn<QList<double>>("marked");  // the coast the rider marked, if any: start, end
   QTest::addColumn<RideLogFitProblem>("circumference");
   QTest::addColumn<RideLogFitProblem>("stallSpeed");
@@ -623,7 +620,6 @@ void RideLogFitTest::refusals() {
   QFETCH(QByteArray, text);
   QFETCH(BikeInputs, bike);
   QFETCH(GearSpec, gear);
-  QFETCH(ClutchInputs, clutch);
   QFETCH(QList<double>, marked);
   QFETCH(RideLogFitProblem, circumference);
   QFETCH(RideLogFitProblem, stallSpeed);
@@ -633,8 +629,7 @@ void RideLogFitTest::refusals() {
   if (marked.size() == 2) {
     request.coast = MarkedStretch{marked[0], marked[1]};
   }
-  const RideLogFits fits =
-      FitRideLog(Read(text), {.Tyre = kTyre, .Gear = gear}, bike, clutch, request);
+  const RideLogFits fits = FitRideLog(Read(text), {.Tyre = kTyre, .Gear = gear}, bike, request);
   QCOMPARE(fits.circumference.problem, circumference);
   QCOMPARE(fits.stallSpeed.problem, stallSpeed);
   QCOMPARE(fits.coast.problem, coast);

@@ -124,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   request.curveFromCoast = (data[0] & 2) != 0;
   const Configuration configuration{.Tyre = {110, 50, 6.5, -4}, .Gear = {6, 62}};
-  const RideLogFits fits =
-      FitRideLog(log, configuration, ExampleBikeInputs(), ClutchInputs{}, request);
+  const RideLogFits fits = FitRideLog(log, configuration, ExampleBikeInputs(), request);
   CheckPhases(fits);
   CheckFits(fits);
   return 0;
