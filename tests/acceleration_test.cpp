@@ -332,6 +332,7 @@ class AccelerationTest : public QObject {
   void clutchRefusals();
   void questionRefusals_data();
   void questionRefusals();
+  void everyQuestionRefusal();
   void runRefusals_data();
   void runRefusals();
   void ranking_data();
@@ -772,21 +773,39 @@ void AccelerationTest::questionRefusals_data() {
   // clang-format off
   QTest::newRow("the defaults") << Q{} << P::None;
   QTest::newRow("start below 0") << Q{-1, 50, 100, {}} << P::StartSpeedNegative;
-  QTest::newRow("start not a number") << Q{kNan, 50, 100, {}} << P::StartSpeedNegative;
+  QTest::newRow("start not a number") << Q{kNan, 50, 100, {}} << P::NotANumber;
   QTest::newRow("target at the start") << Q{50, 50, 100, {}} << P::TargetNotAboveStart;
   QTest::newRow("target below the start") << Q{60, 50, 100, {}} << P::TargetNotAboveStart;
-  QTest::newRow("target not a number") << Q{0, kNan, 100, {}} << P::TargetNotAboveStart;
+  QTest::newRow("target not a number") << Q{0, kNan, 100, {}} << P::NotANumber;
   QTest::newRow("target infinite") << Q{0, kInf, 100, {}} << P::OutOfRange;
   QTest::newRow("distance 0") << Q{0, 50, 0, {}} << P::DistanceNotPositive;
-  QTest::newRow("distance not a number") << Q{0, 50, kNan, {}} << P::DistanceNotPositive;
+  QTest::newRow("distance not a number") << Q{0, 50, kNan, {}} << P::NotANumber;
   QTest::newRow("distance 10 000 m") << Q{0, 50, 10000, {}} << P::None;
   QTest::newRow("distance above 10 000 m") << Q{0, 50, 10000.5, {}} << P::DistanceTooLong;
   QTest::newRow("cap 0") << Q{0, 50, 100, 0.0} << P::MaxAccelerationNotPositive;
   QTest::newRow("cap negative") << Q{0, 50, 100, -0.5} << P::MaxAccelerationNotPositive;
-  QTest::newRow("cap not a number") << Q{0, 50, 100, kNan} << P::MaxAccelerationNotPositive;
+  QTest::newRow("cap not a number") << Q{0, 50, 100, kNan} << P::NotANumber;
   QTest::newRow("cap infinite") << Q{0, 50, 100, kInf} << P::OutOfRange;
   QTest::newRow("the first field at fault") << Q{-1, -2, 0, 0.0} << P::StartSpeedNegative;
   // clang-format on
+}
+
+// Every field refused is said at once, each in its own words; a target is not refused for a
+// start speed that is refused itself.
+void AccelerationTest::everyQuestionRefusal() {
+  const AccelerationQuestion question{
+      .startSpeed = kNan, .targetSpeed = -5, .distance = 20000, .maxAcceleration = 0.0};
+  QStringList said;
+  for (const AccelerationRefusal& refusal : CheckEachQuestionField(question)) {
+    said << QString::fromStdString(QuestionRefusalText(refusal));
+  }
+  QCOMPARE(said, (QStringList{"La vitesse de départ n'est pas un nombre.",
+                              "La vitesse visée doit dépasser la vitesse de départ.",
+                              "La distance doit rester d'au plus 10 000 m.",
+                              "L'accélération maximale doit être supérieure à zéro, ou rester "
+                              "vide pour ne pas la limiter."}));
+  QVERIFY(CheckEachQuestionField({}).empty());
+  QCOMPARE(CheckQuestion(question), QuestionProblem::NotANumber);
 }
 
 void AccelerationTest::questionRefusals() {

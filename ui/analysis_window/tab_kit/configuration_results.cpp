@@ -39,6 +39,34 @@ QTableWidget* ConfigurationResults(const QString& name, std::string_view readNam
   return results;
 }
 
+QTableWidget* ConfigurationColumns(const QString& name, std::string_view readName,
+                                   const QStringList& rows, QWidget* parent) {
+  auto* results = new QTableWidget(static_cast<int>(rows.size()), 2, parent);
+  results->setObjectName(name);
+  results->setAccessibleName(Text(readName));
+  results->setVerticalHeaderLabels(rows);
+  for (int column = 0; column < 2; ++column) {
+    auto* header = new QTableWidgetItem(Text(configuration::kConfiguration).arg(column + 1));
+    header->setBackground(ToQColor(ConfigurationColour(column + 1)));
+    header->setForeground(Qt::black);
+    results->setHorizontalHeaderItem(column, header);
+    for (int row = 0; row < results->rowCount(); ++row) {
+      results->setItem(row, column, Cell(QString()));
+    }
+  }
+  results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return results;
+}
+
+void ShowConfigurationColumn(QTableWidget* results, int configuration, const QStringList& texts) {
+  const int column = configuration - 1;
+  for (int row = 0; row < results->rowCount(); ++row) {
+    results->item(row, column)->setText(texts.value(row));
+  }
+}
+
 void ShowConfigurationRow(QTableWidget* results, int configuration, const QStringList& texts) {
   const int row = configuration - 1;
   for (int column = 0; column < results->columnCount(); ++column) {
