@@ -274,8 +274,7 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
   if (!run.reached.isReached()) {
     return run;
   }
-  AccelerationProfile profile(m_bike.roadLoad(), std::move(launch.pieces), launch.approached,
-                              CapOf(question));
+  AccelerationProfile profile(m_bike.roadLoad(), launch.pieces, launch.approached, CapOf(question));
 
   const double start = launch.startSpeed;
   if (!(start < launch.lockSpeed)) {
@@ -341,8 +340,7 @@ TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumfer
   result.lockUp = !(launch.startSpeed < launch.lockSpeed) ? LockUpKind::FromTheStart
                   : launch.neverLocks                     ? LockUpKind::Never
                                                           : LockUpKind::AtSpeed;
-  AccelerationProfile profile(m_bike.roadLoad(), std::move(launch.pieces), launch.approached,
-                              CapOf(question));
+  AccelerationProfile profile(m_bike.roadLoad(), launch.pieces, launch.approached, CapOf(question));
   const RunPoint at = profile.atDistance(question.distance);
   result.time = at.time;
   result.speed = at.speed * kPerHour;

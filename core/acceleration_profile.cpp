@@ -32,26 +32,6 @@ double RoadForce(const RoadLoad& road, double speed) {
   return road.rollingAndClimbing() + road.dragFactor() * air * std::fabs(air);
 }
 
-// A first guess at the point of [lo, hi] where the distance from lo is `wanted`, of `total` over
-// the whole interval, from the distance's slopes at both ends: the cubic through both ends with
-// those slopes, read the other way round. Where the run starts from rest, its distance grows as
-// the square of the speed at first.
-double InverseGuess(double slopeLo, double slopeHi, double lo, double hi, double total,
-                    double wanted) {
-  const double s = std::clamp(wanted / total, 0.0, 1.0);
-  const double width = hi - lo;
-  double guess = lo + width * s;
-  if (!(slopeLo > 0)) {
-    guess = lo + width * std::sqrt(s);
-  } else if (slopeHi > 0 && std::isfinite(slopeLo) && std::isfinite(slopeHi)) {
-    const double s2 = s * s;
-    const double s3 = s2 * s;
-    guess = (2 * s3 - 3 * s2 + 1) * lo + (s3 - 2 * s2 + s) * total / slopeLo +
-            (3 * s2 - 2 * s3) * hi + (s3 - s2) * total / slopeHi;
-  }
-  return guess > lo && guess < hi ? guess : lo + width * s;
-}
-
 // The time and the distance per unit of speed over a cell integrated over the speed:
 // dt = m·du / (α/u + β − F_r(u)), with the clutch locked m·u·du / (α + (β − F_r(u))·u), one
 // division; slipping, α is 0 and the bike may be at rest. `rest` is β − A.
@@ -191,20 +171,35 @@ std::optional<double> FirstSpeedNotDriven(const RoadLoad& road, const DrivePiece
   return std::nullopt;
 }
 
-AccelerationProfile::AccelerationProfile(const RoadLoad& road, std::vector<DrivePiece> pieces,
-                                         bool approached, double cap)
-    : m_road(road), m_pieces(std::move(pieces)), m_approached(approached), m_cap(cap) {
+AccelerationProfile::AccelerationProfile(const RoadLoad& road, std::span<const DrivePiece> pieces,
+                                         bool approached, double cap) {
+  assign(road, pieces, approached, cap);
+}
+
+void AccelerationProfile::assign(const RoadLoad& road, std::span<const DrivePiece> pieces,
+                                 bool approached, double cap) {
+  m_road = road;
+  m_pieces.assign(pieces.begin(), pieces.end());
+  m_approached = approached;
+  m_cap = cap;
+  m_cells.clear();
+  m_intervals.clear();
+  m_integrated = 0;
   m_cells.reserve(2 * m_pieces.size() + 2);
   m_intervals.reserve(4 * m_pieces.size() + 8);
   for (std::size_t i = 0; i < m_pieces.size(); ++i) {
     addCells(m_pieces[i]);
   }
-  if (m_approached && !m_cells.empty()) {
+  if (m_approached && !m_cells.empty() && m_cells.back().kind == CellKind::Free) {
     m_cells.back().kind = CellKind::Approaching;
   }
   if (!m_cells.empty()) {
     m_cells.front().start = {0.0, 0.0, m_cells.front().piece.from};
   }
+}
+
+AccelerationProfile::CellKind AccelerationProfile::FreeKind(const DrivePiece& piece) {
+  return piece.intercept == 0 ? CellKind::Steady : CellKind::Free;
 }
 
 void AccelerationProfile::addCells(const DrivePiece& piece) {
@@ -213,6 +208,7 @@ void AccelerationProfile::addCells(const DrivePiece& piece) {
   const double pull = piece.mass * m_cap;
   if (!splitAtTailwind && !std::isfinite(pull)) {
     Cell cell;
+    cell.kind = FreeKind(piece);
     cell.piece = piece;
     cell.side = piece.from + m_road.headwind() < 0 ? -1.0 : 1.0;
     m_cells.push_back(cell);
@@ -257,7 +253,7 @@ void AccelerationProfile::addCells(const DrivePiece& piece) {
     cell.piece.from = ends[j];
     cell.piece.to = ends[j + 1];
     const double middle = (ends[j] + ends[j + 1]) / 2;
-    cell.kind = std::isfinite(pull) && overCap(middle) > 0 ? CellKind::Capped : CellKind::Free;
+    cell.kind = std::isfinite(pull) && overCap(middle) > 0 ? CellKind::Capped : FreeKind(piece);
     cell.side = middle + m_road.headwind() < 0 ? -1.0 : 1.0;
     // Two cells of one kind and one side side by side are one.
     if (!m_cells.empty() && m_cells.back().kind == cell.kind && m_cells.back().side == cell.side &&
@@ -300,10 +296,23 @@ void AccelerationProfile::integrate(std::size_t index) {
   cell.end = cell.start;
   const double from = cell.piece.from;
   const double to = cell.piece.to;
+  const bool last = index + 1 == m_cells.size();
+  if (cell.kind == CellKind::Steady) {
+    cell.pull = SteadyPull(m_road, cell.piece.slope, cell.piece.mass, cell.side, from, to,
+                           last && m_approached);
+    if (!cell.pull.isUsable()) {
+      // Beyond what the forms hold (a force beyond a double's range): the quadrature.
+      cell.kind = last && m_approached ? CellKind::Approaching : CellKind::Free;
+    }
+  }
   Integrals total;
   switch (cell.kind) {
     case CellKind::Capped:
       total = {(to - from) / m_cap, (to - from) * (to + from) / (2 * m_cap)};
+      break;
+    case CellKind::Steady:
+      // Where the bike only approaches v∞, up to the last double below it, as below.
+      total = cell.pull.at(last && m_approached ? std::nextafter(to, 0.0) : to);
       break;
     case CellKind::Free:
       total = withIntegrand(cell, [&](auto f) {
@@ -385,6 +394,9 @@ Integrals AccelerationProfile::partial(const Cell& cell, double variable) const 
     const double from = cell.piece.from;
     return {(variable - from) / m_cap, (variable - from) * (variable + from) / (2 * m_cap)};
   }
+  if (cell.kind == CellKind::Steady) {
+    return cell.pull.at(variable);
+  }
   Integrals sum;
   for (std::size_t i = cell.firstInterval; i < cell.endInterval; ++i) {
     const QuadratureInterval& interval = m_intervals[i];
@@ -432,6 +444,10 @@ RunPoint AccelerationProfile::atDistance(double distance) {
     const double speed =
         std::clamp(std::sqrt(from * from + 2 * m_cap * wanted), from, cell.piece.to);
     return {cell.start.time + (speed - from) / m_cap, distance, speed};
+  }
+  if (cell.kind == CellKind::Steady) {
+    const Integrals after = cell.pull.after(wanted);
+    return {cell.start.time + after.first, distance, after.second};
   }
   // The interval that holds the distance, then the point within it.
   Integrals before;

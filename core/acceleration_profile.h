@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "core/acceleration_pull.h"
 #include "core/quadrature.h"
 #include "core/road_load.h"
 
@@ -51,10 +53,12 @@ struct RunPoint {
 // The force depends on the speed only, so dt = m·du / (F − F_r) and dx = u·dt are integrated
 // over the speed, exactly but for the quadrature's rounding: each piece with its own formula,
 // split where the cap on the acceleration starts or stops binding (there dt = du / a_max, in
-// closed form) and where a tailwind's speed bends the drag's formula. Free of the cap, the
-// integrals are taken by an adaptive 15-point Gauss–Kronrod quadrature, whose times agree with
-// a far tighter one's to 10⁻¹² s; a speed at a distance comes from Newton's method on them.
-// Towards a speed v∞ only approached, 1/(F − F_r) grows without bound; there the speed is
+// closed form) and where a tailwind's speed bends the drag's formula. Where the force is
+// constant (the slipping clutch, α = 0) they are elementary (SteadyPull), and so is the speed
+// at a distance without wind. Elsewhere, free of the cap, the integrals are taken by an adaptive
+// 15-point Gauss–Kronrod quadrature, whose times agree with a far tighter one's to 10⁻¹² s; a
+// speed at a distance comes from Newton's method on them. Towards a speed v∞ only approached,
+// 1/(F − F_r) grows without bound; there the quadrature's speed is
 // written u = v∞ − e^(−q), and F − F_r = (u − v∞)·D(u) with D the exact divided difference,
 // whose integrands in q are smooth: a time to within a rounding of v∞ is finite, and past it the
 // bike runs at v∞, as it runs at a top speed it reaches. The pieces are integrated only as far
@@ -63,8 +67,12 @@ class AccelerationProfile {
  public:
   // `cap`: the highest acceleration, m/s², infinite for none. `approached`: whether the last
   // piece ends at a speed the bike only approaches.
-  AccelerationProfile(const RoadLoad& road, std::vector<DrivePiece> pieces, bool approached,
+  AccelerationProfile() = default;
+  AccelerationProfile(const RoadLoad& road, std::span<const DrivePiece> pieces, bool approached,
                       double cap);
+  // The same for another run, keeping the memory of this one's: one profile serves every pair.
+  void assign(const RoadLoad& road, std::span<const DrivePiece> pieces, bool approached,
+              double cap);
 
   double startSpeed() const { return m_pieces.front().from; }
   double endSpeed() const { return m_pieces.back().to; }
@@ -79,12 +87,14 @@ class AccelerationProfile {
  private:
   enum class CellKind {
     Capped,       // the acceleration is the cap
+    Steady,       // the force is constant: closed forms (SteadyPull)
     Free,         // integrated over the speed
     Approaching,  // integrated over q = −ln(v∞ − u), up to a rounding of v∞
   };
   struct Cell {
     CellKind kind = CellKind::Free;
     DrivePiece piece;               // its speeds, mass and force
+    SteadyPull pull;                // for Steady, once integrated
     double side = 1.0;              // the sign of u + w over the cell
     RunPoint start;                 // where the cell begins
     std::size_t firstInterval = 0;  // its intervals in m_intervals, in order
@@ -97,6 +107,7 @@ class AccelerationProfile {
     bool complete = false;
   };
 
+  static CellKind FreeKind(const DrivePiece& piece);
   void addCells(const DrivePiece& piece);
   void integrate(std::size_t cell);
   void extendApproach(Cell& cell);
