@@ -113,11 +113,9 @@ struct AccelerationModel::Launch {
   SpeedReached reached;
   double slippingMass = 0.0;  // kg
   double lockedMass = 0.0;
-  double startSpeed = 0.0;      // m/s
-  double lockSpeed = 0.0;       // m/s
-  double lockSpeedShown = 0.0;  // km/h, as the speed table gives it
-  double stallPower = 0.0;      // W at the crankshaft at the stall speed
-  std::vector<DrivePiece> pieces;
+  double startSpeed = 0.0;  // m/s
+  double lockSpeed = 0.0;   // m/s
+  double stallPower = 0.0;  // W at the crankshaft at the stall speed
   bool approached = false;  // the run ends at a speed it only approaches
   bool neverLocks = false;
 };
@@ -127,11 +125,20 @@ AccelerationModel::AccelerationModel(const BikeInputs& bike, const ClutchInputs&
       m_clutchProblem(CheckClutch(clutch, m_bike)),
       m_mass(bike.mass),
       m_efficiency(bike.efficiencyPercent / kPercentDivisor),
-      m_clutch(clutch) {}
+      m_clutch(clutch) {
+  if (isUsable()) {
+    m_stallWheelPower = m_bike.wheelPower(m_clutch.stallSpeed).value_or(0.0);
+    for (const PowerPoint& point : m_bike.wheelCurve()) {
+      m_wheelPowerBound = std::max(m_wheelPowerBound, point.power);
+    }
+  }
+}
 
 AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
-                                                     Quantity ratio, double startSpeed) const {
+                                                     Quantity ratio, double startSpeed,
+                                                     std::vector<DrivePiece>& pieces) const {
   Launch launch;
+  pieces.clear();
   SpeedReached& reached = launch.reached;
   if (!isUsable()) {
     return launch;
@@ -161,17 +168,13 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
       m_mass + m_clutch.wheelInertia * kInertiaUnit * perWheelRadius * perWheelRadius;
   launch.lockedMass =
       launch.slippingMass + m_clutch.engineInertia * kInertiaUnit * engineTurns * engineTurns;
-  const double stallWheelPower = m_bike.wheelPower(stallSpeed).value_or(0.0);
+  const double stallWheelPower = m_stallWheelPower;
   const double slipForce = stallWheelPower / lockSpeed;
   // Every force computed below is bounded by these terms: none overflows, none is nan.
   const RoadLoad& road = m_bike.roadLoad();
-  double wheelPowerBound = 0.0;
-  for (const PowerPoint& point : m_bike.wheelCurve()) {
-    wheelPowerBound = std::max(wheelPowerBound, point.power);
-  }
   const double air = topSpeed + std::fabs(road.headwind());
   const double forceBound = std::fabs(road.rollingAndClimbing()) + road.dragFactor() * air * air +
-                            wheelPowerBound / lockSpeed;
+                            m_wheelPowerBound / lockSpeed;
   if (!(perEngineSpeed > 0) || !std::isfinite(topSpeed * kPerHour) || !std::isfinite(forceBound) ||
       !std::isfinite(launch.lockedMass)) {
     reached.problem = RunProblem::OutOfRange;
@@ -179,7 +182,6 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
   }
   launch.startSpeed = startSpeed / kPerHour;
   launch.lockSpeed = lockSpeed;
-  launch.lockSpeedShown = RoadSpeed(correctedCircumference, ratio, stallSpeed).value();
   launch.stallPower = stallWheelPower / m_efficiency;
   const double start = launch.startSpeed;
   if (!(start < topSpeed)) {
@@ -189,8 +191,6 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
     return launch;
   }
 
-  std::vector<DrivePiece>& pieces = launch.pieces;
-  pieces.reserve(m_bike.wheelCurve().size());
   if (start < lockSpeed) {
     pieces.push_back({.from = start,
                       .to = lockSpeed,
@@ -258,7 +258,8 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
 
 SpeedReached AccelerationModel::speedReached(Quantity correctedCircumference, Quantity ratio,
                                              double startSpeed) const {
-  return prepare(correctedCircumference, ratio, startSpeed).reached;
+  std::vector<DrivePiece> pieces;
+  return prepare(correctedCircumference, ratio, startSpeed, pieces).reached;
 }
 
 Acceleration AccelerationModel::accelerate(const Gearing& gearing,
@@ -267,14 +268,16 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
   if (CheckQuestion(question) != QuestionProblem::None) {
     return run;
   }
-  Launch launch = prepare(gearing.correctedCircumference(), gearing.ratio(), question.startSpeed);
+  std::vector<DrivePiece> pieces;
+  const Launch launch =
+      prepare(gearing.correctedCircumference(), gearing.ratio(), question.startSpeed, pieces);
   run.reached = launch.reached;
   run.slippingMass = launch.slippingMass;
   run.lockedMass = launch.lockedMass;
   if (!run.reached.isReached()) {
     return run;
   }
-  AccelerationProfile profile(m_bike.roadLoad(), launch.pieces, launch.approached, CapOf(question));
+  AccelerationProfile profile(m_bike.roadLoad(), pieces, launch.approached, CapOf(question));
 
   const double start = launch.startSpeed;
   if (!(start < launch.lockSpeed)) {
@@ -284,7 +287,8 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
   } else {
     const RunPoint lock = profile.atSpeed(launch.lockSpeed).value_or(RunPoint{});
     run.lockUp = {.kind = LockUpKind::AtSpeed,
-                  .speed = launch.lockSpeedShown,
+                  // As the speed table gives it.
+                  .speed = gearing.roadSpeed(m_clutch.stallSpeed).value(),
                   .time = lock.time,
                   .distance = lock.distance,
                   // ∫ T(n_s)·(ω_s − k·u)·dt = P(n_s)·∫ (1 − u/v_lock)·dt.
@@ -328,11 +332,20 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
 TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumference,
                                                      Quantity ratio,
                                                      const AccelerationQuestion& question) const {
+  AccelerationWorkspace workspace;
+  return timeOverDistance(correctedCircumference, ratio, question, workspace);
+}
+
+TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumference,
+                                                     Quantity ratio,
+                                                     const AccelerationQuestion& question,
+                                                     AccelerationWorkspace& workspace) const {
   TimeOverDistance result;
   if (CheckQuestion(question) != QuestionProblem::None) {
     return result;
   }
-  Launch launch = prepare(correctedCircumference, ratio, question.startSpeed);
+  const Launch launch =
+      prepare(correctedCircumference, ratio, question.startSpeed, workspace.pieces);
   result.reached = launch.reached;
   if (!result.reached.isReached()) {
     return result;
@@ -340,7 +353,8 @@ TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumfer
   result.lockUp = !(launch.startSpeed < launch.lockSpeed) ? LockUpKind::FromTheStart
                   : launch.neverLocks                     ? LockUpKind::Never
                                                           : LockUpKind::AtSpeed;
-  AccelerationProfile profile(m_bike.roadLoad(), launch.pieces, launch.approached, CapOf(question));
+  AccelerationProfile& profile = workspace.profile;
+  profile.assign(m_bike.roadLoad(), workspace.pieces, launch.approached, CapOf(question));
   const RunPoint at = profile.atDistance(question.distance);
   result.time = at.time;
   result.speed = at.speed * kPerHour;
