@@ -185,17 +185,20 @@ void AccelerationProfile::assign(const RoadLoad& road, std::span<const DrivePiec
   m_cells.clear();
   m_intervals.clear();
   m_integrated = 0;
+  m_added = 0;
   m_cells.reserve(2 * m_pieces.size() + 2);
   m_intervals.reserve(4 * m_pieces.size() + 8);
-  for (std::size_t i = 0; i < m_pieces.size(); ++i) {
-    addCells(m_pieces[i]);
+}
+
+bool AccelerationProfile::isLastCell(std::size_t index) {
+  // The cells after it first: two cells alike side by side become one as they are added.
+  while (index + 1 >= m_cells.size() && m_added < m_pieces.size()) {
+    addCells(m_pieces[m_added++]);
+    if (m_added == m_pieces.size() && m_approached && m_cells.back().kind == CellKind::Free) {
+      m_cells.back().kind = CellKind::Approaching;
+    }
   }
-  if (m_approached && !m_cells.empty() && m_cells.back().kind == CellKind::Free) {
-    m_cells.back().kind = CellKind::Approaching;
-  }
-  if (!m_cells.empty()) {
-    m_cells.front().start = {0.0, 0.0, m_cells.front().piece.from};
-  }
+  return m_added == m_pieces.size() && index + 1 == m_cells.size();
 }
 
 AccelerationProfile::CellKind AccelerationProfile::FreeKind(const DrivePiece& piece) {
@@ -287,16 +290,14 @@ double AccelerationProfile::speedAt(const Cell& cell, double variable) const {
 }
 
 void AccelerationProfile::integrate(std::size_t index) {
+  const bool last = isLastCell(index);
   Cell& cell = m_cells[index];
-  if (index > 0) {
-    cell.start = m_cells[index - 1].end;
-  }
+  cell.start = index > 0 ? m_cells[index - 1].end : RunPoint{0.0, 0.0, cell.piece.from};
   cell.firstInterval = m_intervals.size();
   cell.endInterval = cell.firstInterval;
   cell.end = cell.start;
   const double from = cell.piece.from;
   const double to = cell.piece.to;
-  const bool last = index + 1 == m_cells.size();
   if (cell.kind == CellKind::Steady) {
     cell.pull = SteadyPull(m_road, cell.piece.slope, cell.piece.mass, cell.side, from, to,
                            last && m_approached);
@@ -357,8 +358,9 @@ std::size_t AccelerationProfile::cellAtSpeed(double speed) {
       integrate(index);
       m_integrated = index + 1;
     }
+    const bool last = isLastCell(index);
     Cell& cell = m_cells[index];
-    if (index + 1 == m_cells.size()) {
+    if (last) {
       while (!cell.complete && speed >= cell.end.speed) {
         extendApproach(cell);
       }
@@ -376,8 +378,9 @@ std::size_t AccelerationProfile::cellAtDistance(double distance) {
       integrate(index);
       m_integrated = index + 1;
     }
+    const bool last = isLastCell(index);
     Cell& cell = m_cells[index];
-    if (index + 1 == m_cells.size()) {
+    if (last) {
       while (!cell.complete && !(distance < cell.end.distance)) {
         extendApproach(cell);
       }
@@ -414,7 +417,7 @@ Integrals AccelerationProfile::partial(const Cell& cell, double variable) const 
 }
 
 std::optional<RunPoint> AccelerationProfile::atSpeed(double speed) {
-  if (m_cells.empty() || !(speed >= startSpeed())) {
+  if (m_pieces.empty() || !(speed >= startSpeed())) {
     return std::nullopt;
   }
   if (m_approached ? !(speed < endSpeed()) : !(speed <= endSpeed())) {
@@ -429,7 +432,7 @@ std::optional<RunPoint> AccelerationProfile::atSpeed(double speed) {
 }
 
 RunPoint AccelerationProfile::atDistance(double distance) {
-  if (m_cells.empty()) {
+  if (m_pieces.empty()) {
     return {};
   }
   const Cell& cell = m_cells[cellAtDistance(distance)];

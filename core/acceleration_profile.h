@@ -109,6 +109,9 @@ class AccelerationProfile {
 
   static CellKind FreeKind(const DrivePiece& piece);
   void addCells(const DrivePiece& piece);
+  // Whether the cell is the run's last, its pieces' cells added as far as that takes: they are
+  // made as questions reach them.
+  bool isLastCell(std::size_t index);
   void integrate(std::size_t cell);
   void extendApproach(Cell& cell);
   // Integrates the cells in order until the one that holds the speed or the distance.
@@ -131,6 +134,7 @@ class AccelerationProfile {
   std::vector<Cell> m_cells;
   std::vector<QuadratureInterval> m_intervals;
   std::size_t m_integrated = 0;  // cells integrated, from the first
+  std::size_t m_added = 0;       // pieces whose cells are made
 };
 
 }  // namespace vorlix::core
