@@ -25,6 +25,9 @@ constexpr double kShortStep = 0.05;
 // The first stretch of q = −ln(v∞ − u) integrated towards v∞: the gap between the bike's speed
 // and v∞ shrinks by e⁸ over it.
 constexpr double kFirstStretch = 8.0;
+// Newton's steps towards a crossing, and the doubles looked at around it.
+constexpr int kMaxCrossingSteps = 40;
+constexpr int kNeighbours = 16;
 
 // The road's force at a speed, N: F_r(u) = A + B·(u + w)·|u + w|.
 double RoadForce(const RoadLoad& road, double speed) {
@@ -118,6 +121,44 @@ std::pair<double, double> PointAtDistance(F integrand, const QuadratureInterval&
   return {z, time};
 }
 
+// Where the surplus of a piece whose power minus the road's, g(u) = α + β·u − P_r(u), is
+// concave changes sign, given that it is positive at the piece's start and not at its end: the
+// speed FindSignChange gives, found with fewer evaluations. Newton's method on g from the end
+// keeps to the side where g is not positive and closes in on the crossing from there; then the
+// doubles next to it tell where the surplus itself turns, as FindSignChange's bracket ends.
+// Where rounding makes that a matter of more than a few doubles, FindSignChange decides.
+double ConcaveCrossing(const RoadLoad& road, const DrivePiece& piece) {
+  const auto surplus = [&](double speed) { return DriveSurplus(road, piece, speed); };
+  const double a = road.rollingAndClimbing();
+  const double b = road.dragFactor();
+  const double w = road.headwind();
+  double z = piece.to;
+  for (int step = 0; step < kMaxCrossingSteps; ++step) {
+    const double gap = piece.intercept + piece.slope * z - road.power(z);
+    const double rise = piece.slope - a - b * std::fabs(z + w) * (3 * z + w);
+    const double next = z - gap / rise;
+    if (!(next < z && next > piece.from)) {
+      break;
+    }
+    z = next;
+  }
+  int left = kNeighbours;
+  while (surplus(z) > 0 && z < piece.to && left-- > 0) {
+    z = std::nextafter(z, piece.to);
+  }
+  while (left-- > 0) {
+    const double below = std::nextafter(z, piece.from);
+    if (!(below > piece.from) || surplus(below) > 0) {
+      break;
+    }
+    z = below;
+  }
+  if (!(left > 0) || surplus(z) > 0) {
+    return FindSignChange(surplus, piece.from, piece.to);
+  }
+  return z;
+}
+
 }  // namespace
 
 double DriveSurplus(const RoadLoad& road, const DrivePiece& piece, double speed) {
@@ -160,7 +201,7 @@ std::optional<double> FirstSpeedNotDriven(const RoadLoad& road, const DrivePiece
     if (surplus(piece.to) > 0) {
       return std::nullopt;
     }
-    return FindSignChange(surplus, piece.from, piece.to);
+    return ConcaveCrossing(road, piece);
   }
   const MonotonicParts parts = SplitMonotonic(road, piece.slope, piece.from, piece.to);
   for (std::size_t j = 0; j + 1 < parts.count; ++j) {
@@ -352,8 +393,21 @@ void AccelerationProfile::extendApproach(Cell& cell) {
   cell.end.speed = cell.complete ? end : speedAt(cell, to);
 }
 
+std::size_t AccelerationProfile::firstCellNotBelow(bool below(const Cell&, double),
+                                                   double value) const {
+  if (m_integrated == 0) {
+    return 0;
+  }
+  // The cells integrated so far by bisection: a chart asks for a hundred points.
+  const auto integrated = m_cells.begin() + static_cast<std::ptrdiff_t>(m_integrated);
+  const auto first = std::partition_point(m_cells.begin(), integrated,
+                                          [&](const Cell& cell) { return below(cell, value); });
+  return std::min(static_cast<std::size_t>(first - m_cells.begin()), m_integrated - 1);
+}
+
 std::size_t AccelerationProfile::cellAtSpeed(double speed) {
-  for (std::size_t index = 0;; ++index) {
+  const auto below = [](const Cell& cell, double value) { return !(value < cell.piece.to); };
+  for (std::size_t index = firstCellNotBelow(below, speed);; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;
@@ -373,7 +427,8 @@ std::size_t AccelerationProfile::cellAtSpeed(double speed) {
 }
 
 std::size_t AccelerationProfile::cellAtDistance(double distance) {
-  for (std::size_t index = 0;; ++index) {
+  const auto below = [](const Cell& cell, double value) { return !(value < cell.end.distance); };
+  for (std::size_t index = firstCellNotBelow(below, distance);; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;

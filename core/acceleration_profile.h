@@ -117,6 +117,9 @@ class AccelerationProfile {
   // Integrates the cells in order until the one that holds the speed or the distance.
   std::size_t cellAtSpeed(double speed);
   std::size_t cellAtDistance(double distance);
+  // The first integrated cell that a speed or a distance is not `below` (the last integrated
+  // where there is none), from which to look on.
+  std::size_t firstCellNotBelow(bool below(const Cell&, double), double value) const;
   // Calls `use` with the cell's integrand: a function of its variable giving dt and dx per
   // unit of it.
   template <typename Use>
