@@ -81,6 +81,31 @@ std::size_t DrawCurve(AccelerationProfile& profile, double longest, std::optiona
   return std::min(lockPoint, curve.size());
 }
 
+// The time and the speed at a distance that the run covers while the clutch slips, straight from
+// the slipping piece's closed forms, as the profile would give them; none where the clutch locks
+// before, or where the cap or a tailwind's speed splits the piece (the profile takes those).
+std::optional<RunPoint> SlippingAtDistance(const RoadLoad& road, const DrivePiece& piece,
+                                           bool approached, double cap, double distance) {
+  const double tailwind = -road.headwind();
+  if (std::isfinite(cap) || (tailwind > piece.from && tailwind < piece.to)) {
+    return std::nullopt;
+  }
+  const double side = piece.from + road.headwind() < 0 ? -1.0 : 1.0;
+  const SteadyPull pull(road, piece.slope, piece.mass, side, piece.from, piece.to, approached);
+  if (!pull.isUsable()) {
+    return std::nullopt;
+  }
+  const Integrals end = pull.at(approached ? std::nextafter(piece.to, 0.0) : piece.to);
+  if (distance < end.second) {
+    const Integrals at = pull.after(distance);
+    return RunPoint{at.first, distance, at.second};
+  }
+  if (approached) {
+    return RunPoint{end.first + (distance - end.second) / piece.to, distance, piece.to};
+  }
+  return std::nullopt;
+}
+
 // Whether every figure of a run is a number: inputs that pass their checks may still be so far
 // out (a bike of 10³⁰⁷ kg) that a time or the heat is beyond a double.
 bool IsFinite(const Acceleration& run) {
@@ -353,9 +378,21 @@ TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumfer
   result.lockUp = !(launch.startSpeed < launch.lockSpeed) ? LockUpKind::FromTheStart
                   : launch.neverLocks                     ? LockUpKind::Never
                                                           : LockUpKind::AtSpeed;
-  AccelerationProfile& profile = workspace.profile;
-  profile.assign(m_bike.roadLoad(), workspace.pieces, launch.approached, CapOf(question));
-  const RunPoint at = profile.atDistance(question.distance);
+  const RoadLoad& road = m_bike.roadLoad();
+  const double cap = CapOf(question);
+  std::optional<RunPoint> slipping;
+  if (launch.startSpeed < launch.lockSpeed) {
+    slipping = SlippingAtDistance(road, workspace.pieces.front(), launch.neverLocks, cap,
+                                  question.distance);
+  }
+  RunPoint at;
+  if (slipping) {
+    at = *slipping;
+  } else {
+    AccelerationProfile& profile = workspace.profile;
+    profile.assign(road, workspace.pieces, launch.approached, cap);
+    at = profile.atDistance(question.distance);
+  }
   result.time = at.time;
   result.speed = at.speed * kPerHour;
   if (!std::isfinite(result.time) || !std::isfinite(result.speed)) {
