@@ -15,8 +15,10 @@ namespace {
 constexpr double kPerHour = kKilometresPerHourPerMetrePerSecond;
 // The chart's points: this many steps of speed from the start to the speed at its last
 // distance, and more where one step covers more than this share of that distance.
-constexpr int kCurveSteps = 48;
+constexpr int kCurveSteps = 32;
 constexpr int kFirstStepHalvings = 5;
+// However the steps shorten, no more than this many.
+constexpr int kMaxCurveSteps = 4 * kCurveSteps;
 
 double CapOf(const AccelerationQuestion& question) {
   return question.maxAcceleration ? *question.maxAcceleration * kStandardGravity
@@ -24,60 +26,53 @@ double CapOf(const AccelerationQuestion& question) {
 }
 
 // The speed against the distance for the chart, up to `longest` (m), into `curve`: steps of
-// speed, with the lock-up among them, then more points by distance where a step of speed covers
-// much road (approaching a speed, or holding one). Returns the lock-up's index, or the curve's
-// size where it is not on it.
+// speed from the start, each shortened where it would cover more than its share of the road (as
+// it does approaching a speed), with the lock-up and the top speed reached among them, then the
+// point at `longest`. Each point is the run's own at its speed, in closed form where the force
+// is constant. Returns the lock-up's index, or the curve's size where it is not on it.
 std::size_t DrawCurve(AccelerationProfile& profile, double longest, std::optional<double> lockSpeed,
                       std::vector<CurvePoint>& curve) {
-  const double start = profile.startSpeed();
   const RunPoint last = profile.atDistance(longest);
-  std::vector<double> speeds;
-  speeds.reserve(kCurveSteps + kFirstStepHalvings + 1);
+  const double start = profile.startSpeed();
   const double step = (last.speed - start) / kCurveSteps;
-  speeds.push_back(start);
-  // From rest the distance grows as the square of the speed: the first step in halves.
-  if (start == 0) {
-    for (int i = kFirstStepHalvings; i > 0; --i) {
-      speeds.push_back(std::ldexp(step, -i));
-    }
-  }
-  for (int i = 1; i < kCurveSteps; ++i) {
-    speeds.push_back(start + step * i);
-  }
-  const bool lockShown = lockSpeed && *lockSpeed < last.speed;
-  if (lockShown) {
-    speeds.insert(std::upper_bound(speeds.begin(), speeds.end(), *lockSpeed), *lockSpeed);
-  }
-  std::vector<RunPoint> points;
-  points.reserve(speeds.size() + 1);
-  for (const double speed : speeds) {
-    const std::optional<RunPoint> at = profile.atSpeed(speed);
-    if (at && at->distance < last.distance &&
-        (points.empty() || at->distance > points.back().distance)) {
-      points.push_back(*at);
-    }
-  }
-  points.push_back(last);
   const double widest = longest / kCurveSteps;
-  curve.reserve(points.size() + kCurveSteps);
+  const bool lockShown = lockSpeed && *lockSpeed > start && *lockSpeed < last.speed;
+  // The top speed, where the run reaches it before `longest`: the chart bends there.
+  const bool topShown = !profile.approachesEnd() && !(last.speed < profile.endSpeed());
+  curve.reserve(2 * kCurveSteps);
+  curve.push_back({0.0, start * kPerHour});
   std::size_t lockPoint = std::numeric_limits<std::size_t>::max();
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0) {
-      const double from = points[i - 1].distance;
-      const double span = points[i].distance - from;
-      if (span > widest) {
-        const int parts = static_cast<int>(std::ceil(span / widest));
-        for (int j = 1; j < parts; ++j) {
-          const RunPoint at = profile.atDistance(from + span * j / parts);
-          curve.push_back({at.distance, at.speed * kPerHour});
-        }
+  RunPoint at{0.0, 0.0, start};
+  // From rest the distance grows as the square of the speed: the first step in halves.
+  double next = start == 0 ? std::ldexp(step, -kFirstStepHalvings) : start + step;
+  for (int points = 0; points < kMaxCurveSteps && next > at.speed; ++points) {
+    if (lockShown && at.speed < *lockSpeed && !(next < *lockSpeed)) {
+      next = *lockSpeed;
+    }
+    if (!(next < last.speed)) {
+      if (!topShown) {
+        break;
       }
+      next = last.speed;
     }
-    if (lockShown && points[i].speed == *lockSpeed) {
-      lockPoint = curve.size();
+    const std::optional<RunPoint> point = profile.atSpeed(next);
+    if (!point || !(point->distance < last.distance)) {
+      break;
     }
-    curve.push_back({points[i].distance, points[i].speed * kPerHour});
+    if (point->distance > at.distance) {
+      if (lockShown && next == *lockSpeed) {
+        lockPoint = curve.size();
+      }
+      curve.push_back({point->distance, next * kPerHour});
+      at = *point;
+    }
+    if (!(next < last.speed)) {
+      break;
+    }
+    const double ahead = at.speed > 0 && at.speed - start < step ? at.speed - start : step;
+    next = at.speed + std::min(ahead, widest / profile.distancePerSpeed(at.speed));
   }
+  curve.push_back({last.distance, last.speed * kPerHour});
   return std::min(lockPoint, curve.size());
 }
 

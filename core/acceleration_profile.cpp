@@ -486,6 +486,17 @@ std::optional<RunPoint> AccelerationProfile::atSpeed(double speed) {
   return RunPoint{cell.start.time + part.first, cell.start.distance + part.second, speed};
 }
 
+double AccelerationProfile::distancePerSpeed(double speed) {
+  if (m_pieces.empty() || !(speed >= startSpeed()) || !(speed < endSpeed())) {
+    return 0.0;
+  }
+  const Cell& cell = m_cells[cellAtSpeed(speed)];
+  if (cell.kind == CellKind::Capped) {
+    return speed / m_cap;
+  }
+  return cell.piece.mass * speed / DriveSurplus(m_road, cell.piece, speed);
+}
+
 RunPoint AccelerationProfile::atDistance(double distance) {
   if (m_pieces.empty()) {
     return {};

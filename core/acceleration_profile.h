@@ -83,6 +83,8 @@ class AccelerationProfile {
   std::optional<RunPoint> atSpeed(double speed);
   // When the bike has covered a distance (m, 0 or more), and its speed there.
   RunPoint atDistance(double distance);
+  // dx/du at a speed of the run (s: m per m/s): the road it covers per unit of speed gained.
+  double distancePerSpeed(double speed);
 
  private:
   enum class CellKind {
