@@ -13,6 +13,8 @@ namespace vorlix::core {
 namespace {
 
 constexpr double kPerHour = kKilometresPerHourPerMetrePerSecond;
+// A power this share above the road's, both rounded, is above it exactly.
+constexpr double kDrivenMargin = 1e-9;
 // The chart's points: this many steps of speed from the start to the speed at its last
 // distance, and more where one step covers more than this share of that distance.
 constexpr int kCurveSteps = 32;
@@ -211,50 +213,66 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
     return launch;
   }
 
+  // The pieces in order until the one where the force falls to the road's, if any.
+  const auto endsRun = [&]() {
+    if (pieces.size() == 1 && !(DriveSurplus(road, pieces.front(), start) > 0)) {
+      return true;
+    }
+    const std::optional<double> end = FirstSpeedNotDriven(road, pieces.back());
+    if (!end) {
+      return false;
+    }
+    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
+    if (*end <= pieces.back().from) {
+      pieces.pop_back();
+    } else {
+      pieces.back().to = *end;
+    }
+    launch.approached = true;
+    return true;
+  };
+  // Over a piece where the road's power bends upward, a power clearly above the road's at both
+  // ends is above it throughout: the piece needs no search.
+  const auto clearlyDriven = [&](double speed, double power) {
+    const double taken = road.power(speed);
+    return power - taken > kDrivenMargin * (std::fabs(power) + std::fabs(taken));
+  };
+  bool ended = false;
   if (start < lockSpeed) {
     pieces.push_back({.from = start,
                       .to = lockSpeed,
                       .mass = launch.slippingMass,
                       .intercept = 0.0,
                       .slope = slipForce});
+    ended = endsRun();
   }
   // Each segment of the curve at the wheel, from the lock-up (or the start) on: its power is a
   // straight line in the road speed.
   const double lockedFrom = std::max(start, lockSpeed);
   const std::span<const PowerPoint> wheel = m_bike.wheelCurve();
-  for (std::size_t i = 0; i + 1 < wheel.size(); ++i) {
+  for (std::size_t i = 0; !ended && i + 1 < wheel.size(); ++i) {
     const double u0 = perEngineSpeed * wheel[i].engineSpeed;
     const double u1 = perEngineSpeed * wheel[i + 1].engineSpeed;
     if (!(u1 > lockedFrom) || !(u1 > u0)) {
       continue;
     }
     const double slope = (wheel[i + 1].power - wheel[i].power) / (u1 - u0);
-    pieces.push_back({.from = std::max(u0, lockedFrom),
-                      .to = u1,
-                      .mass = launch.lockedMass,
-                      .intercept = wheel[i].power - slope * u0,
-                      .slope = slope});
+    const DrivePiece piece{.from = std::max(u0, lockedFrom),
+                           .to = u1,
+                           .mass = launch.lockedMass,
+                           .intercept = wheel[i].power - slope * u0,
+                           .slope = slope};
+    pieces.push_back(piece);
+    const bool driven = pieces.size() > 1 && road.isConvexOver(piece.from, piece.to) &&
+                        clearlyDriven(piece.from, piece.intercept + slope * piece.from) &&
+                        clearlyDriven(u1, wheel[i + 1].power);
+    ended = !driven && endsRun();
   }
   if (pieces.empty() || !(DriveSurplus(road, pieces.front(), start) > 0)) {
     reached.problem = RunProblem::DoesNotStart;
     reached.speed = startSpeed;
     reached.engineSpeed = start < lockSpeed ? stallSpeed : start / perEngineSpeed;
     return launch;
-  }
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    const std::optional<double> end = FirstSpeedNotDriven(road, pieces[k]);
-    if (!end) {
-      continue;
-    }
-    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
-    if (*end <= pieces[k].from) {
-      pieces.resize(k);
-    } else {
-      pieces[k].to = *end;
-      pieces.resize(k + 1);
-    }
-    launch.approached = true;
-    break;
   }
   launch.neverLocks = launch.approached && start < lockSpeed && pieces.size() == 1;
   reached.problem = RunProblem::None;
