@@ -84,7 +84,7 @@ std::pair<double, double> PointAtDistance(F integrand, const QuadratureInterval&
   const double width = hi - lo;
   double z = InverseGuess(integrand(lo).second, integrand(hi).second, lo, hi, interval.value.second,
                           wanted);
-  Integrals part = GaussKronrod(integrand, from, z).value;
+  Integrals part = Kronrod(integrand, from, z);
   double time = 0.0;
   for (int step = 0; step < kMaxNewtonSteps; ++step) {
     const double gap = part.second - wanted;
@@ -110,7 +110,7 @@ std::pair<double, double> PointAtDistance(F integrand, const QuadratureInterval&
       if (!(next > lo && next < hi)) {
         next = lo + (hi - lo) / 2;
       }
-      part = GaussKronrod(integrand, from, next).value;
+      part = Kronrod(integrand, from, next);
     }
     z = next;
     time = part.first;
@@ -463,8 +463,7 @@ Integrals AccelerationProfile::partial(const Cell& cell, double variable) const 
       continue;
     }
     if (variable > interval.from) {
-      sum += withIntegrand(cell,
-                           [&](auto f) { return GaussKronrod(f, interval.from, variable).value; });
+      sum += withIntegrand(cell, [&](auto f) { return Kronrod(f, interval.from, variable); });
     }
     break;
   }

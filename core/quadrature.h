@@ -124,6 +124,25 @@ quadrature::Estimate GaussKronrod(F f, double a, double b) {
   return estimate;
 }
 
+// The same rule's value alone, summed in the same order (so to the same bits), for a part of an
+// interval already resolved: half the work without the estimate.
+template <typename F>
+Integrals Kronrod(F f, double a, double b) {
+  using namespace quadrature;
+  const double centre = (a + b) / 2;
+  const double half = (b - a) / 2;
+  const Integrals middle = f(centre);
+  Integrals kronrod{kKronrodWeights[7] * middle.first, kKronrodWeights[7] * middle.second};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const double offset = half * kKronrodNodes[i];
+    const Integrals low = f(centre - offset);
+    const Integrals high = f(centre + offset);
+    kronrod.first += kKronrodWeights[i] * (low.first + high.first);
+    kronrod.second += kKronrodWeights[i] * (low.second + high.second);
+  }
+  return {kronrod.first * half, kronrod.second * half};
+}
+
 // The 5-point Gauss rule for both integrals of `f` over [a, b]: exact for polynomials up to
 // the ninth degree, for a short part of an interval over which the Kronrod rule is.
 template <typename F>
