@@ -507,6 +507,21 @@ void AccelerationTest::run_data() {
            r.bike.dragArea = 0.9;
          })
       << L::SlippingClutch << K::Never;
+  // 133.8 N from the slipping clutch against 142.2 N of rolling and climbing: only the wind
+  // moves the bike, up to where its push, 0.301·(w + v)², makes up the 8.4 N, 41.0 km/h.
+  QTest::newRow("uphill 15 %, pushed by a 60 km/h tailwind to below its speed")
+      << Example([](Ride& r) {
+           r.bike.slopePercent = 15;
+           r.bike.headwind = -60;
+         })
+      << L::SlippingClutch << K::Never;
+  QTest::newRow("headwind 15 km/h, never locks, 10 km")
+      << Example([](Ride& r) {
+           r.bike.headwind = 15;
+           r.clutch.stallSpeed = 12000;
+           r.question.distance = 10000;
+         })
+      << L::SlippingClutch << K::Never;
   // The hole lies below the stall speed: the slipping clutch takes the bike through it.
   QTest::newRow("a dip below the stall speed")
       << Example([](Ride& r) {
@@ -635,6 +650,12 @@ void AccelerationTest::curve_data() {
          });
   QTest::newRow("a clutch that never locks")
       << Example([](Ride& r) { r.clutch.stallSpeed = 12000; });
+  QTest::newRow("tailwind 30 km/h, 8/58, capped at 0.1 g")
+      << Example([](Ride& r) {
+           r.bike.headwind = -30;
+           r.gear = {8, 58};
+           r.question.maxAcceleration = 0.1;
+         });
   // clang-format on
 }
 
