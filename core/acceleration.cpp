@@ -92,7 +92,7 @@ std::optional<RunPoint> SlippingAtDistance(const RoadLoad& road, const DrivePiec
   if (!pull.isUsable()) {
     return std::nullopt;
   }
-  const Integrals end = pull.at(approached ? std::nextafter(piece.to, 0.0) : piece.to);
+  const Integrals end = pull.at(approached ? NextBelow(piece.to) : piece.to);
   if (distance < end.second) {
     const Integrals at = pull.after(distance);
     return RunPoint{at.first, distance, at.second};

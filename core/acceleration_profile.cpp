@@ -144,10 +144,10 @@ double ConcaveCrossing(const RoadLoad& road, const DrivePiece& piece) {
   }
   int left = kNeighbours;
   while (surplus(z) > 0 && z < piece.to && left-- > 0) {
-    z = std::nextafter(z, piece.to);
+    z = NextAbove(z);
   }
   while (left-- > 0) {
-    const double below = std::nextafter(z, piece.from);
+    const double below = NextBelow(z);
     if (!(below > piece.from) || surplus(below) > 0) {
       break;
     }
@@ -251,11 +251,10 @@ void AccelerationProfile::addCells(const DrivePiece& piece) {
   const bool splitAtTailwind = tailwind > piece.from && tailwind < piece.to;
   const double pull = piece.mass * m_cap;
   if (!splitAtTailwind && !std::isfinite(pull)) {
-    Cell cell;
+    Cell& cell = m_cells.emplace_back();
     cell.kind = FreeKind(piece);
     cell.piece = piece;
     cell.side = piece.from + m_road.headwind() < 0 ? -1.0 : 1.0;
-    m_cells.push_back(cell);
     return;
   }
   // The speeds where the cell changes: the tailwind's speed, and where the cap starts or stops
@@ -354,7 +353,7 @@ void AccelerationProfile::integrate(std::size_t index) {
       break;
     case CellKind::Steady:
       // Where the bike only approaches v∞, up to the last double below it, as below.
-      total = cell.pull.at(last && m_approached ? std::nextafter(to, 0.0) : to);
+      total = cell.pull.at(last && m_approached ? NextBelow(to) : to);
       break;
     case CellKind::Free:
       total = withIntegrand(cell, [&](auto f) {
@@ -375,7 +374,7 @@ void AccelerationProfile::integrate(std::size_t index) {
 void AccelerationProfile::extendApproach(Cell& cell) {
   // Up to the last double below v∞: beyond it the bike's speed is v∞ to a double's precision.
   const double end = cell.piece.to;
-  const double last = -std::log(end - std::nextafter(end, 0.0));
+  const double last = -std::log(end - NextBelow(end));
   const double from = cell.reached;
   // The stretches double: a few cover the forty or so units of q from the cell's start to v∞.
   const double covered = from - variableAt(cell, cell.piece.from);

@@ -190,7 +190,7 @@ Integrals SteadyPull::after(double distance) const {
 
 Integrals SteadyPull::solve(double wanted) const {
   double lo = m_from;
-  double hi = m_approached ? std::nextafter(m_to, 0.0) : m_to;
+  double hi = m_approached ? NextBelow(m_to) : m_to;
   const Integrals end = at(hi);
   if (!(wanted < end.second)) {
     return {end.first + (wanted - end.second) / hi, hi};

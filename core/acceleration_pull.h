@@ -1,9 +1,28 @@
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "core/quadrature.h"
 #include "core/road_load.h"
 
 namespace vorlix::core {
+
+// The doubles next to a speed, as std::nextafter gives them, without its call for the positive
+// finite speeds of a run.
+inline double NextBelow(double speed) {
+  if (speed > 0 && std::isfinite(speed)) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(speed) - 1);
+  }
+  return std::nextafter(speed, -INFINITY);
+}
+inline double NextAbove(double speed) {
+  if (speed > 0 && std::isfinite(speed)) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(speed) + 1);
+  }
+  return std::nextafter(speed, INFINITY);
+}
 
 // A first guess at the point of [lo, hi] where the distance from lo is `wanted`, of `total` over
 // the whole interval, from the distance's slopes at both ends: the cubic through both ends with
