@@ -79,8 +79,9 @@ std::size_t DrawCurve(AccelerationProfile& profile, double longest, std::optiona
 }
 
 // The time and the speed at a distance that the run covers while the clutch slips, straight from
-// the slipping piece's closed forms, as the profile would give them; none where the clutch locks
-// before, or where the cap or a tailwind's speed splits the piece (the profile takes those).
+// the slipping piece's closed forms, to a rounding of what the profile gives; none where the
+// clutch locks before, or where the cap or a tailwind's speed splits the piece (the profile
+// takes those).
 std::optional<RunPoint> SlippingAtDistance(const RoadLoad& road, const DrivePiece& piece,
                                            bool approached, double cap, double distance) {
   const double tailwind = -road.headwind();
@@ -92,15 +93,11 @@ std::optional<RunPoint> SlippingAtDistance(const RoadLoad& road, const DrivePiec
   if (!pull.isUsable()) {
     return std::nullopt;
   }
-  const Integrals end = pull.at(approached ? NextBelow(piece.to) : piece.to);
-  if (distance < end.second) {
-    const Integrals at = pull.after(distance);
-    return RunPoint{at.first, distance, at.second};
+  const std::optional<Integrals> at = pull.within(distance);
+  if (!at) {
+    return std::nullopt;
   }
-  if (approached) {
-    return RunPoint{end.first + (distance - end.second) / piece.to, distance, piece.to};
-  }
-  return std::nullopt;
+  return RunPoint{at->first, distance, at->second};
 }
 
 // Whether every figure of a run is a number: inputs that pass their checks may still be so far

@@ -188,6 +188,24 @@ Integrals SteadyPull::after(double distance) const {
   return solve(distance);
 }
 
+std::optional<Integrals> SteadyPull::within(double distance) const {
+  if (m_form == Form::Level || (m_form == Form::Gap && m_side > 0 && m_wind == 0)) {
+    const Integrals point = after(distance);
+    if (!m_approached && !(point.second < m_to)) {
+      return std::nullopt;
+    }
+    return point;
+  }
+  const Integrals end = at(m_approached ? NextBelow(m_to) : m_to);
+  if (distance < end.second) {
+    return solve(distance);
+  }
+  if (m_approached) {
+    return Integrals{end.first + (distance - end.second) / m_to, m_to};
+  }
+  return std::nullopt;
+}
+
 Integrals SteadyPull::solve(double wanted) const {
   double lo = m_from;
   double hi = m_approached ? NextBelow(m_to) : m_to;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/quadrature.h"
 #include "core/road_load.h"
@@ -56,6 +57,10 @@ class SteadyPull {
   // The speed after a distance from `from` (0 or more, below the stretch's own unless it
   // approaches v∞) and the time it takes: {time, speed}.
   Integrals after(double distance) const;
+  // The same where the stretch covers the distance before its end; past a speed it approaches,
+  // on at that speed. None where the distance lies beyond a speed it reaches. Without wind, from
+  // the speed at the distance alone.
+  std::optional<Integrals> within(double distance) const;
   // The net force N(u), N.
   double net(double speed) const;
 
