@@ -14,11 +14,11 @@ constexpr double kNegligibleDrag = 1e-18;
 // logarithms of the gaps, which a rounded argument close to 1 would no longer give.
 constexpr double kArgumentOfLogs = 0.5;
 constexpr int kMaxNewtonSteps = 100;
-// A Newton step this small, against the speed, ends the search: the first-order correction of the
-// time from there is exact to a rounding.
+// A Newton step this small, against the speed (or, towards v∞, against the gap to it), ends the
+// search: the first-order correction of the time from there is exact to a rounding.
 constexpr double kNewtonStep = 1e-13;
-// Below this, a step that has not halved since the last one is rounding.
-constexpr double kCloseStep = 1e-9;
+// Below this, a step no shorter than the one before is rounding.
+constexpr double kCloseStep = 1e-6;
 
 }  // namespace
 
@@ -225,10 +225,11 @@ Integrals SteadyPull::solve(double wanted) const {
       hi = z;
     }
     const double move = gap / slope(z);
-    // Done where the step is down to a few roundings of the speed, or no longer shrinks as
-    // Newton's steps do: the distance's own rounding is then all that moves it.
+    // Done where the step is down to a few roundings of what sets the distance, or, short
+    // already, no longer shrinks: the distance's own rounding is then all that moves it.
     const double size = std::fabs(move);
-    if (size <= kNewtonStep * z || (size <= kCloseStep * z && size > lastMove / 2)) {
+    const double scale = m_form == Form::Gap ? std::min(z, m_end - z) : z;
+    if (size <= kNewtonStep * scale || (size <= kCloseStep * scale && !(size < lastMove))) {
       break;
     }
     lastMove = size;

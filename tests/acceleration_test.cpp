@@ -324,6 +324,8 @@ class AccelerationTest : public QObject {
   void workedExample();
   void closedForm_data();
   void closedForm();
+  void slippingApproach_data();
+  void slippingApproach();
   void run_data();
   void run();
   void curve_data();
@@ -439,6 +441,72 @@ void AccelerationTest::closedForm() {
       COMPARE_NEAR(mark.time, time(v), 1e-7);
     }
   }
+}
+
+void AccelerationTest::slippingApproach_data() {
+  QTest::addColumn<double>("headwind");    // km/h
+  QTest::addColumn<double>("startSpeed");  // km/h
+  QTest::addColumn<double>("gap");  // what is left of v∞ + w at the distance, a share of it
+  QTest::newRow("no wind, 10⁻³ left") << 0.0 << 0.0 << 1e-3;
+  QTest::newRow("no wind, 10⁻⁹ left") << 0.0 << 0.0 << 1e-9;
+  QTest::newRow("headwind 15 km/h, 10⁻⁹ left") << 15.0 << 0.0 << 1e-9;
+  QTest::newRow("tailwind 5 km/h from 10 km/h, 10⁻⁹ left") << -5.0 << 10.0 << 1e-9;
+  QTest::newRow("tailwind 5 km/h from rest, 10⁻⁹ left") << -5.0 << 0.0 << 1e-9;
+}
+
+// A clutch that never locks on the flat, the bike faster than the air throughout: with y = v + w,
+// A' = F_slip − C_rr·m·g and Y = √(A'/c) the airspeed it approaches,
+// t(v) = m_s/(2c·Y)·ln((Y + y)(Y − y₀) / ((Y − y)(Y + y₀))) and
+// x(v) = m_s/(2c)·ln((Y² − y₀²) / (Y² − y²)) − w·t(v). Slower than a tailwind, the air pushes:
+// up to the wind's speed, t₁ = m_s/√(A'·c)·atan(−y₀·√(c/A')) and
+// x₁ = −m_s/(2c)·ln(1 + c·y₀²/A') − w·t₁. Far into the approach the speed at a distance is set
+// by the gap Y − y alone: it must come out to a small share of that gap.
+void AccelerationTest::slippingApproach() {
+  QFETCH(double, headwind);
+  QFETCH(double, startSpeed);
+  QFETCH(double, gap);
+  Ride ride = Example([](Ride& r) { r.clutch.stallSpeed = 12000; });
+  ride.bike.headwind = headwind;
+  ride.question.startSpeed = startSpeed;
+  ride.question.targetSpeed = startSpeed + 10;
+  const Reference reference(ride);
+  const long double slipForce =
+      ride.bike.efficiencyPercent / 100 * reference.torque(ride.clutch.stallSpeed) *
+      (2 * std::numbers::pi * ride.gear.Crown / ride.gear.Pinion / Circumference(ride.tyre));
+  const long double c = 0.5L * 101325.0L / (287.058L * 293.15L) * ride.bike.dragArea;
+  const long double a = slipForce - ride.bike.rolling * ride.bike.mass * kG;
+  const long double m = reference.slippingMass();
+  const long double w = headwind / 3.6L;
+  const long double top = std::sqrt(a / c);
+  long double y0 = startSpeed / 3.6L + w;
+  long double pushed = 0;
+  long double pushedDistance = 0;
+  if (y0 < 0) {
+    pushed = m / std::sqrt(a * c) * std::atan(-y0 * std::sqrt(c / a));
+    pushedDistance = -m / (2 * c) * std::log1p(c * y0 * y0 / a) - w * pushed;
+    y0 = 0;
+  }
+  const long double left = gap * top;
+  const long double y = top - left;
+  const long double t =
+      pushed + m / (2 * c * top) * std::log((top + y) * (top - y0) / (left * (top + y0)));
+  const long double x = pushedDistance +
+                        m / (2 * c) * std::log((top * top - y0 * y0) / (left * (top + y))) -
+                        w * (t - pushed);
+  QVERIFY(x > 0 && x <= kLongestDistance);
+  ride.question.distance = static_cast<double>(x);
+
+  const AccelerationModel model = ModelOf(ride);
+  const Acceleration run = model.accelerate(GearingOf(ride), ride.question);
+  QCOMPARE(run.lockUp.kind, LockUpKind::Never);
+  const double speed = static_cast<double>(y - w);
+  COMPARE_NEAR(run.reached.speed / 3.6, static_cast<double>(top - w), 1e-11 * speed);
+  COMPARE_NEAR(run.distances[3].speed / 3.6, speed, 1e-3 * static_cast<double>(left));
+  COMPARE_NEAR(run.distances[3].time, static_cast<double>(t), 1e-6);
+  const TimeOverDistance pair = model.timeOverDistance(GearingOf(ride).correctedCircumference(),
+                                                       GearingOf(ride).ratio(), ride.question);
+  COMPARE_NEAR(pair.speed / 3.6, speed, 1e-3 * static_cast<double>(left));
+  COMPARE_NEAR(pair.time, static_cast<double>(t), 1e-6);
 }
 
 void AccelerationTest::run_data() {
