@@ -100,6 +100,65 @@ std::optional<RunPoint> SlippingAtDistance(const RoadLoad& road, const DrivePiec
   return RunPoint{at->first, distance, at->second};
 }
 
+// The pieces of a run from `start` (m/s), in order, into `pieces`: the slipping clutch's where
+// the run starts below the lock-up, then each segment of the curve at the wheel from there on,
+// whose power is a straight line in the road speed, up to the one where the force falls to the
+// road's, cut there. Returns whether the run ends so, at a speed it only approaches.
+bool AddPieces(const RoadLoad& road, std::span<const PowerPoint> wheel, double perEngineSpeed,
+               double start, const DrivePiece& slipping, double lockedMass,
+               std::vector<DrivePiece>& pieces) {
+  bool approached = false;
+  // Whether the run ends in the last piece (or does not start in the first).
+  const auto endsRun = [&]() {
+    if (pieces.size() == 1 && !(DriveSurplus(road, pieces.front(), start) > 0)) {
+      return true;
+    }
+    const std::optional<double> end = FirstSpeedNotDriven(road, pieces.back());
+    if (!end) {
+      return false;
+    }
+    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
+    if (*end <= pieces.back().from) {
+      pieces.pop_back();
+    } else {
+      pieces.back().to = *end;
+    }
+    approached = true;
+    return true;
+  };
+  // Over a piece where the road's power bends upward, a power clearly above the road's at both
+  // ends is above it throughout: the piece needs no search.
+  const auto clearlyDriven = [&](double speed, double power) {
+    const double taken = road.power(speed);
+    return power - taken > kDrivenMargin * (std::fabs(power) + std::fabs(taken));
+  };
+  bool ended = false;
+  if (start < slipping.to) {
+    pieces.push_back(slipping);
+    ended = endsRun();
+  }
+  const double lockedFrom = std::max(start, slipping.to);
+  for (std::size_t i = 0; !ended && i + 1 < wheel.size(); ++i) {
+    const double u0 = perEngineSpeed * wheel[i].engineSpeed;
+    const double u1 = perEngineSpeed * wheel[i + 1].engineSpeed;
+    if (!(u1 > lockedFrom) || !(u1 > u0)) {
+      continue;
+    }
+    const double slope = (wheel[i + 1].power - wheel[i].power) / (u1 - u0);
+    const DrivePiece piece{.from = std::max(u0, lockedFrom),
+                           .to = u1,
+                           .mass = lockedMass,
+                           .intercept = wheel[i].power - slope * u0,
+                           .slope = slope};
+    pieces.push_back(piece);
+    const bool driven = pieces.size() > 1 && road.isConvexOver(piece.from, piece.to) &&
+                        clearlyDriven(piece.from, piece.intercept + slope * piece.from) &&
+                        clearlyDriven(u1, wheel[i + 1].power);
+    ended = !driven && endsRun();
+  }
+  return approached;
+}
+
 // Whether every figure of a run is a number: inputs that pass their checks may still be so far
 // out (a bike of 10³⁰⁷ kg) that a time or the heat is beyond a double.
 bool IsFinite(const Acceleration& run) {
@@ -137,6 +196,7 @@ struct AccelerationModel::Launch {
   double stallPower = 0.0;  // W at the crankshaft at the stall speed
   bool approached = false;  // the run ends at a speed it only approaches
   bool neverLocks = false;
+  double end = 0.0;  // m/s, the speed reached
 };
 
 AccelerationModel::AccelerationModel(const BikeInputs& bike, const ClutchInputs& clutch)
@@ -153,6 +213,8 @@ AccelerationModel::AccelerationModel(const BikeInputs& bike, const ClutchInputs&
   }
 }
 
+// Kept whole: its checks come in the order the tab tells the problems, each on the figures the
+// one before it made sure of.
 AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
                                                      Quantity ratio, double startSpeed,
                                                      std::vector<DrivePiece>& pieces) const {
@@ -210,61 +272,13 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
     return launch;
   }
 
-  // The pieces in order until the one where the force falls to the road's, if any.
-  const auto endsRun = [&]() {
-    if (pieces.size() == 1 && !(DriveSurplus(road, pieces.front(), start) > 0)) {
-      return true;
-    }
-    const std::optional<double> end = FirstSpeedNotDriven(road, pieces.back());
-    if (!end) {
-      return false;
-    }
-    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
-    if (*end <= pieces.back().from) {
-      pieces.pop_back();
-    } else {
-      pieces.back().to = *end;
-    }
-    launch.approached = true;
-    return true;
-  };
-  // Over a piece where the road's power bends upward, a power clearly above the road's at both
-  // ends is above it throughout: the piece needs no search.
-  const auto clearlyDriven = [&](double speed, double power) {
-    const double taken = road.power(speed);
-    return power - taken > kDrivenMargin * (std::fabs(power) + std::fabs(taken));
-  };
-  bool ended = false;
-  if (start < lockSpeed) {
-    pieces.push_back({.from = start,
-                      .to = lockSpeed,
-                      .mass = launch.slippingMass,
-                      .intercept = 0.0,
-                      .slope = slipForce});
-    ended = endsRun();
-  }
-  // Each segment of the curve at the wheel, from the lock-up (or the start) on: its power is a
-  // straight line in the road speed.
-  const double lockedFrom = std::max(start, lockSpeed);
-  const std::span<const PowerPoint> wheel = m_bike.wheelCurve();
-  for (std::size_t i = 0; !ended && i + 1 < wheel.size(); ++i) {
-    const double u0 = perEngineSpeed * wheel[i].engineSpeed;
-    const double u1 = perEngineSpeed * wheel[i + 1].engineSpeed;
-    if (!(u1 > lockedFrom) || !(u1 > u0)) {
-      continue;
-    }
-    const double slope = (wheel[i + 1].power - wheel[i].power) / (u1 - u0);
-    const DrivePiece piece{.from = std::max(u0, lockedFrom),
-                           .to = u1,
-                           .mass = launch.lockedMass,
-                           .intercept = wheel[i].power - slope * u0,
-                           .slope = slope};
-    pieces.push_back(piece);
-    const bool driven = pieces.size() > 1 && road.isConvexOver(piece.from, piece.to) &&
-                        clearlyDriven(piece.from, piece.intercept + slope * piece.from) &&
-                        clearlyDriven(u1, wheel[i + 1].power);
-    ended = !driven && endsRun();
-  }
+  launch.approached = AddPieces(road, m_bike.wheelCurve(), perEngineSpeed, start,
+                                {.from = start,
+                                 .to = lockSpeed,
+                                 .mass = launch.slippingMass,
+                                 .intercept = 0.0,
+                                 .slope = slipForce},
+                                launch.lockedMass, pieces);
   if (pieces.empty() || !(DriveSurplus(road, pieces.front(), start) > 0)) {
     reached.problem = RunProblem::DoesNotStart;
     reached.speed = startSpeed;
@@ -272,23 +286,29 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
     return launch;
   }
   launch.neverLocks = launch.approached && start < lockSpeed && pieces.size() == 1;
-  reached.problem = RunProblem::None;
-  const double end = pieces.back().to;
+  launch.end = pieces.back().to;
+  reached = reachedAt(correctedCircumference, ratio, launch, launch.end / perEngineSpeed);
+  return launch;
+}
+
+SpeedReached AccelerationModel::reachedAt(Quantity correctedCircumference, Quantity ratio,
+                                          const Launch& launch, double endEngineSpeed) const {
+  SpeedReached reached{.problem = RunProblem::None};
   if (launch.neverLocks) {
     reached.limit = AccelerationLimit::SlippingClutch;
-    reached.speed = end * kPerHour;
-    reached.engineSpeed = stallSpeed;
+    reached.speed = launch.end * kPerHour;
+    reached.engineSpeed = m_clutch.stallSpeed;
   } else if (launch.approached) {
     reached.limit = AccelerationLimit::Power;
-    reached.engineSpeed = end / perEngineSpeed;
-    reached.speed = RoadSpeed(correctedCircumference, ratio, reached.engineSpeed).value();
+    reached.engineSpeed = endEngineSpeed;
+    reached.speed = RoadSpeed(correctedCircumference, ratio, endEngineSpeed).value();
   } else {
     reached.limit = m_bike.topLimit() == TopSpeedLimit::EndOfCurve ? AccelerationLimit::EndOfCurve
                                                                    : AccelerationLimit::RevLimiter;
-    reached.engineSpeed = topEngineSpeed;
-    reached.speed = RoadSpeed(correctedCircumference, ratio, topEngineSpeed).value();
+    reached.engineSpeed = m_bike.topEngineSpeed();
+    reached.speed = RoadSpeed(correctedCircumference, ratio, reached.engineSpeed).value();
   }
-  return launch;
+  return reached;
 }
 
 SpeedReached AccelerationModel::speedReached(Quantity correctedCircumference, Quantity ratio,

@@ -194,6 +194,9 @@ class AccelerationModel {
   struct Launch;
   Launch prepare(Quantity correctedCircumference, Quantity ratio, double startSpeed,
                  std::vector<DrivePiece>& pieces) const;
+  // What a run that starts reaches, from where its pieces end.
+  SpeedReached reachedAt(Quantity correctedCircumference, Quantity ratio, const Launch& launch,
+                         double endEngineSpeed) const;
 
   TopSpeedModel m_bike;
   ClutchProblem m_clutchProblem = ClutchProblem::None;
