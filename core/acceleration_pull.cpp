@@ -169,29 +169,43 @@ Integrals SteadyPull::after(double distance) const {
     return {0.0, m_from};
   }
   const double a = m_net;
-  const double b = m_drag;
   if (m_form == Form::Level) {
     const double speed = std::sqrt(m_from * m_from + 2 * a * distance / m_mass);
     const double rise = 2 * a * distance / m_mass / (m_from + speed);
     return {m_mass * rise / a, speed};
   }
   if (m_form == Form::Gap && m_side > 0 && m_wind == 0) {
-    // N(u) = N(u₀)·e^(−2B·x/m), so u² = u₀² + N(u₀)/B·(1 − e^(−2B·x/m)); and with
-    // ln(N(u₀)/N(u)) = 2B·x/m, t = m/(B·P)·ln((P + u)/(P + u₀)) + x/P.
-    const double decay = std::expm1(-2 * b * distance / m_mass);
-    const double speed =
-        std::min(std::sqrt(m_from * m_from - m_startNet / b * decay), m_approached ? m_end : m_to);
-    const double p = m_reach;
-    const double t = m_mass / (b * p) * std::log1p((speed - m_from) / (p + m_from)) + distance / p;
-    return {t, speed};
+    const double speed = std::min(speedWithoutWind(distance), m_approached ? m_end : m_to);
+    return {timeWithoutWind(speed, distance), speed};
   }
   return solve(distance);
 }
 
+// N(u) = N(u₀)·e^(−2B·x/m), so u² = u₀² + N(u₀)/B·(1 − e^(−2B·x/m)); and with
+// ln(N(u₀)/N(u)) = 2B·x/m, t = m/(B·P)·ln((P + u)/(P + u₀)) + x/P.
+double SteadyPull::speedWithoutWind(double distance) const {
+  const double decay = std::expm1(-2 * m_drag * distance / m_mass);
+  return std::sqrt(m_from * m_from - m_startNet / m_drag * decay);
+}
+
+double SteadyPull::timeWithoutWind(double speed, double distance) const {
+  const double p = m_reach;
+  return m_mass / (m_drag * p) * std::log1p((speed - m_from) / (p + m_from)) + distance / p;
+}
+
 std::optional<Integrals> SteadyPull::within(double distance) const {
-  if (m_form == Form::Level || (m_form == Form::Gap && m_side > 0 && m_wind == 0)) {
+  if (m_form == Form::Gap && m_side > 0 && m_wind == 0 && distance > 0) {
+    // The speed first: past the stretch's end the time is not needed.
+    const double speed = speedWithoutWind(distance);
+    if (!m_approached && !(speed < m_to)) {
+      return std::nullopt;
+    }
+    const double held = std::min(speed, m_end);
+    return Integrals{timeWithoutWind(held, distance), held};
+  }
+  if (m_form == Form::Level) {
     const Integrals point = after(distance);
-    if (!m_approached && !(point.second < m_to)) {
+    if (!(point.second < m_to)) {
       return std::nullopt;
     }
     return point;

@@ -76,6 +76,8 @@ class SteadyPull {
   double timeOfGap(double gap) const;
   double distance(double speed, double time) const;
   Integrals solve(double distance) const;
+  double speedWithoutWind(double distance) const;
+  double timeWithoutWind(double speed, double distance) const;
 
   Form m_form = Form::None;
   double m_mass = 0.0;
