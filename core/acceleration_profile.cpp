@@ -28,6 +28,11 @@ constexpr double kFirstStretch = 8.0;
 // Newton's steps towards a crossing, and the doubles looked at around it.
 constexpr int kMaxCrossingSteps = 40;
 constexpr int kNeighbours = 16;
+// A cell whose integrands a Gauss rule is bound to take to this share of their values needs no
+// adaptive quadrature: the disks around it looked at, in its half-widths, and the rules tried.
+constexpr double kSmoothTolerance = 1e-14;
+constexpr std::array<double, 3> kDiskRadii{16.0, 8.0, 4.0};
+constexpr std::array<int, 3> kGaussPoints{5, 7, 10};
 
 // The road's force at a speed, N: F_r(u) = A + B·(u + w)·|u + w|.
 double RoadForce(const RoadLoad& road, double speed) {
@@ -157,6 +162,63 @@ double ConcaveCrossing(const RoadLoad& road, const DrivePiece& piece) {
     return FindSignChange(surplus, piece.from, piece.to);
   }
   return z;
+}
+
+// A Gauss rule for a cell free of the cap over which dt/du = m·u/C(u) and dx/du = m·u²/C(u) are
+// analytic far around it, C(u) = α + (β − A)·u − σ·B·u·(u + w)² being u·(F − F_r): no root of the
+// cubic C within a disk of a few half-widths h around the cell's centre c, as C's Taylor terms
+// at c bound it from below there. Gauss's n-point rule then errs by at most
+// h·(64/15)·M·ρ^(−2n)/(ρ² − 1), for a function analytic in the Bernstein ellipse of parameter ρ
+// (the largest inside the disk) and at most M in size there. The fewest points that bound puts
+// below kSmoothTolerance of the integrals' size (from their integrands at c), and the bounds on
+// both errors, to be checked against the integrals taken; no points where no rule is so bound.
+struct SmoothRule {
+  int points = 0;
+  double timeBound = 0.0;
+  double distanceBound = 0.0;
+};
+
+SmoothRule SmoothRuleFor(const RoadLoad& road, const DrivePiece& piece, double side, double from,
+                         double to) {
+  const double b = road.dragFactor();
+  const double w = road.headwind();
+  const double c3 = -side * b;
+  const double c2 = -2 * side * b * w;
+  const double c1 = piece.slope - road.rollingAndClimbing() - side * b * w * w;
+  const double centre = (from + to) / 2;
+  const double h = (to - from) / 2;
+  const double value = ((c3 * centre + c2) * centre + c1) * centre + piece.intercept;
+  const double slope = (3 * c3 * centre + 2 * c2) * centre + c1;
+  const double bend = 6 * c3 * centre + 2 * c2;
+  const double time = 2 * h * piece.mass * centre / value;
+  if (!(value > 0) || !(h > 0) || !(centre > 0) || !std::isfinite(time) || !std::isfinite(slope)) {
+    return {};
+  }
+  for (const double radius : kDiskRadii) {
+    const double r = radius * h;
+    const double least =
+        value - (std::fabs(slope) + (std::fabs(bend) / 2 + std::fabs(c3) * r) * r) * r;
+    if (!(least > 0)) {
+      continue;
+    }
+    const double rho = radius + std::sqrt(radius * radius - 1);
+    const double reach = centre + r;  // the largest |u| in the disk
+    const double most = piece.mass * reach / least;
+    double power = 1.0;  // ρ^(−2n)
+    int done = 0;
+    for (const int points : kGaussPoints) {
+      for (; done < points; ++done) {
+        power /= rho * rho;
+      }
+      const double timeBound = h * 64 / 15 * most * power / (rho * rho - 1);
+      if (timeBound * reach <= kSmoothTolerance * time * centre &&
+          timeBound <= kSmoothTolerance * time) {
+        return {points, timeBound, timeBound * reach};
+      }
+    }
+    return {};
+  }
+  return {};
 }
 
 }  // namespace
@@ -355,11 +417,22 @@ void AccelerationProfile::integrate(std::size_t index) {
       // Where the bike only approaches v∞, up to the last double below it, as below.
       total = cell.pull.at(last && m_approached ? NextBelow(to) : to);
       break;
-    case CellKind::Free:
+    case CellKind::Free: {
+      const SmoothRule rule = SmoothRuleFor(m_road, cell.piece, cell.side, from, to);
+      if (rule.points > 0) {
+        total =
+            withIntegrand(cell, [&](auto f) { return GaussLegendre(f, from, to, rule.points); });
+        if (rule.timeBound <= kSmoothTolerance * total.first &&
+            rule.distanceBound <= kSmoothTolerance * total.second) {
+          m_intervals.push_back({from, to, total});
+          break;
+        }
+      }
       total = withIntegrand(cell, [&](auto f) {
         return IntegrateAdaptively(f, from, to, kRelativeTolerance, m_intervals);
       });
       break;
+    }
     case CellKind::Approaching:
       cell.reached = variableAt(cell, from);
       extendApproach(cell);
