@@ -328,6 +328,8 @@ class AccelerationTest : public QObject {
   void slippingApproach();
   void run_data();
   void run();
+  void exactToASpeed_data();
+  void exactToASpeed();
   void curve_data();
   void curve();
   void speedReached_data();
@@ -698,6 +700,93 @@ void AccelerationTest::run() {
     COMPARE_NEAR(run.distances[i].time, at.t, kTolerance);
     COMPARE_NEAR(run.distances[i].speed, at.v * 3.6, kTolerance);
   }
+}
+
+void AccelerationTest::exactToASpeed_data() {
+  QTest::addColumn<Ride>("ride");
+  // clang-format off
+  QTest::newRow("locked from 60 km/h to 72 km/h, near the speed reached")
+      << Example([](Ride& r) {
+           r.question.startSpeed = 60;
+           r.question.targetSpeed = 72;
+         });
+  QTest::newRow("from rest through the lock-up to 65 km/h")
+      << Example([](Ride& r) { r.question.targetSpeed = 65; });
+  QTest::newRow("from 50 km/h, just below the lock-up, to 70 km/h")
+      << Example([](Ride& r) {
+           r.question.startSpeed = 50;
+           r.question.targetSpeed = 70;
+         });
+  QTest::newRow("headwind 20 km/h, 6/64, to 50 km/h") << Example([](Ride& r) {
+    r.bike.headwind = 20;
+    r.gear = {6, 64};
+    r.question.targetSpeed = 50;
+  });
+  QTest::newRow("tailwind 30 km/h, 8/58, to 75 km/h") << Example([](Ride& r) {
+    r.bike.headwind = -30;
+    r.gear = {8, 58};
+    r.question.targetSpeed = 75;
+  });
+  QTest::newRow("a dip below the stall speed, uphill 3 %, to 60 km/h")
+      << Example([](Ride& r) {
+           r.bike.curve = kDip;
+           r.clutch.stallSpeed = 11000;
+           r.bike.slopePercent = 3;
+           r.question.targetSpeed = 60;
+         });
+  // clang-format on
+}
+
+// The time and the distance to a speed, integrated over the speed by Simpson's rule in long
+// double, 2·10⁵ panels between each two speeds where the force's formula changes (the lock-up,
+// the curve's points, the tailwind's speed): exact to far below the 10⁻¹¹ of themselves that the
+// program must give, where the integration in time can tell no better than 10⁻⁷.
+void AccelerationTest::exactToASpeed() {
+  QFETCH(Ride, ride);
+  const Reference reference(ride);
+  const double start = ride.question.startSpeed / 3.6;
+  const double target = ride.question.targetSpeed / 3.6;
+  std::vector<double> ends{start, target};
+  for (const PowerPoint& point : ride.bike.curve) {
+    ends.push_back(reference.speedAt(point.engineSpeed));
+  }
+  ends.push_back(reference.lockSpeed());
+  ends.push_back(-ride.bike.headwind / 3.6);
+  std::sort(ends.begin(), ends.end());
+  long double time = 0;
+  long double distance = 0;
+  constexpr int kPanels = 200000;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double lo = std::max(ends[i], start);
+    const double hi = std::min(ends[i + 1], target);
+    if (!(hi > lo)) {
+      continue;
+    }
+    const long double h = (static_cast<long double>(hi) - lo) / kPanels;
+    // Inside the stretch only: at its ends the force takes the formula of either side.
+    const auto at = [&](int k) {
+      const double v = static_cast<double>(lo + h * k);
+      const double inside = k == 0         ? std::nextafter(v, hi)
+                            : k == kPanels ? std::nextafter(v, lo)
+                                           : v;
+      return 1.0L / reference.acceleration(inside);
+    };
+    long double sumTime = 0;
+    long double sumDistance = 0;
+    for (int k = 0; k <= kPanels; ++k) {
+      const long double weight = k == 0 || k == kPanels ? 1 : k % 2 == 1 ? 4 : 2;
+      const long double perSpeed = at(k);
+      sumTime += weight * perSpeed;
+      sumDistance += weight * perSpeed * (lo + h * k);
+    }
+    time += sumTime * h / 3;
+    distance += sumDistance * h / 3;
+  }
+  const Acceleration run = ModelOf(ride).accelerate(GearingOf(ride), ride.question);
+  QCOMPARE(run.targetMark.state, MarkState::Reached);
+  COMPARE_NEAR(run.targetMark.time, static_cast<double>(time), 1e-11 * static_cast<double>(time));
+  COMPARE_NEAR(run.targetMark.distance, static_cast<double>(distance),
+               1e-11 * static_cast<double>(distance));
 }
 
 void AccelerationTest::curve_data() {
