@@ -55,19 +55,20 @@ struct RunPoint {
 // split where the cap on the acceleration starts or stops binding (there dt = du / a_max, in
 // closed form) and where a tailwind's speed bends the drag's formula. Where the force is
 // constant (the slipping clutch, α = 0) they are elementary (SteadyPull), and so is the speed
-// at a distance without wind. Elsewhere, free of the cap, the integrals are taken by an adaptive
-// 15-point Gauss–Kronrod quadrature, whose times agree with a far tighter one's to 10⁻¹² s; a
-// speed at a distance comes from Newton's method on them. Towards a speed v∞ only approached,
-// 1/(F − F_r) grows without bound; there the quadrature's speed is
-// written u = v∞ − e^(−q), and F − F_r = (u − v∞)·D(u) with D the exact divided difference,
+// at a distance without wind. Elsewhere, free of the cap, a cell whose integrands have no pole
+// near it is taken by the Gauss rule of a few points that a bound on its error allows, and any
+// other by an adaptive 15-point Gauss–Kronrod quadrature, whose times agree with a far tighter
+// one's to 10⁻¹² s; a speed at a distance comes from Newton's method on them. Towards a speed v∞
+// only approached, 1/(F − F_r) grows without bound; there the quadrature's speed is written
+// u = v∞ − e^(−q), and F − F_r = (u − v∞)·D(u) with D the exact divided difference,
 // whose integrands in q are smooth: a time to within a rounding of v∞ is finite, and past it the
 // bike runs at v∞, as it runs at a top speed it reaches. The pieces are integrated only as far
 // as a question needs them.
 class AccelerationProfile {
  public:
+  AccelerationProfile() = default;
   // `cap`: the highest acceleration, m/s², infinite for none. `approached`: whether the last
   // piece ends at a speed the bike only approaches.
-  AccelerationProfile() = default;
   AccelerationProfile(const RoadLoad& road, std::span<const DrivePiece> pieces, bool approached,
                       double cap);
   // The same for another run, keeping the memory of this one's: one profile serves every pair.
