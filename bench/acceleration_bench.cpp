@@ -6,7 +6,8 @@
 // the same keystroke in "Vitesse de pointe" (its core: the model, both top speeds, both best
 // ratios, the 126 pairs ranked by top speed). Each part on its own shows where the time goes,
 // and the hostile curve of 1000 points (rising, a 10 km/h tailwind, two tyres) what a curve at
-// the points' bound costs.
+// the points' bound costs; the same up a 4 % slope from 20 km/h over 1000 m, with a cap on the
+// acceleration that splits every piece where it starts or stops binding.
 
 #include <benchmark/benchmark.h>
 
@@ -135,5 +136,19 @@ void AccelerationHostileKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(AccelerationHostileKeystroke)->Unit(benchmark::kMillisecond);
+
+void AccelerationHostileCappedKeystroke(benchmark::State& state) {
+  AccelerationTabQuestion question = HostileQuestion();
+  question.bike.slopePercent = 4;
+  question.question.maxAcceleration = 0.12;
+  question.question.startSpeed = 20;
+  question.question.distance = 1000;
+  for (auto _ : state) {
+    const AccelerationTabAnswer answer = AnswerAccelerationTab(question);
+    benchmark::DoNotOptimize(answer.pairs.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(AccelerationHostileCappedKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace

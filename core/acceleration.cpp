@@ -13,10 +13,14 @@ namespace vorlix::core {
 namespace {
 
 constexpr double kPerHour = kKilometresPerHourPerMetrePerSecond;
+// A power this share above the road's, both rounded, is above it exactly.
+constexpr double kDrivenMargin = 1e-9;
 // The chart's points: this many steps of speed from the start to the speed at its last
 // distance, and more where one step covers more than this share of that distance.
-constexpr int kCurveSteps = 48;
+constexpr int kCurveSteps = 32;
 constexpr int kFirstStepHalvings = 5;
+// However the steps shorten, no more than this many.
+constexpr int kMaxCurveSteps = 4 * kCurveSteps;
 
 double CapOf(const AccelerationQuestion& question) {
   return question.maxAcceleration ? *question.maxAcceleration * kStandardGravity
@@ -24,61 +28,135 @@ double CapOf(const AccelerationQuestion& question) {
 }
 
 // The speed against the distance for the chart, up to `longest` (m), into `curve`: steps of
-// speed, with the lock-up among them, then more points by distance where a step of speed covers
-// much road (approaching a speed, or holding one). Returns the lock-up's index, or the curve's
-// size where it is not on it.
+// speed from the start, each shortened where it would cover more than its share of the road (as
+// it does approaching a speed), with the lock-up and the top speed reached among them, then the
+// point at `longest`. Each point is the run's own at its speed, in closed form where the force
+// is constant. Returns the lock-up's index, or the curve's size where it is not on it.
 std::size_t DrawCurve(AccelerationProfile& profile, double longest, std::optional<double> lockSpeed,
                       std::vector<CurvePoint>& curve) {
-  const double start = profile.startSpeed();
   const RunPoint last = profile.atDistance(longest);
-  std::vector<double> speeds;
-  speeds.reserve(kCurveSteps + kFirstStepHalvings + 1);
+  const double start = profile.startSpeed();
   const double step = (last.speed - start) / kCurveSteps;
-  speeds.push_back(start);
-  // From rest the distance grows as the square of the speed: the first step in halves.
-  if (start == 0) {
-    for (int i = kFirstStepHalvings; i > 0; --i) {
-      speeds.push_back(std::ldexp(step, -i));
-    }
-  }
-  for (int i = 1; i < kCurveSteps; ++i) {
-    speeds.push_back(start + step * i);
-  }
-  const bool lockShown = lockSpeed && *lockSpeed < last.speed;
-  if (lockShown) {
-    speeds.insert(std::upper_bound(speeds.begin(), speeds.end(), *lockSpeed), *lockSpeed);
-  }
-  std::vector<RunPoint> points;
-  points.reserve(speeds.size() + 1);
-  for (const double speed : speeds) {
-    const std::optional<RunPoint> at = profile.atSpeed(speed);
-    if (at && at->distance < last.distance &&
-        (points.empty() || at->distance > points.back().distance)) {
-      points.push_back(*at);
-    }
-  }
-  points.push_back(last);
   const double widest = longest / kCurveSteps;
-  curve.reserve(points.size() + kCurveSteps);
+  const bool lockShown = lockSpeed && *lockSpeed > start && *lockSpeed < last.speed;
+  // The top speed, where the run reaches it before `longest`: the chart bends there.
+  const bool topShown = !profile.approachesEnd() && !(last.speed < profile.endSpeed());
+  curve.reserve(2 * kCurveSteps);
+  curve.push_back({0.0, start * kPerHour});
   std::size_t lockPoint = std::numeric_limits<std::size_t>::max();
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0) {
-      const double from = points[i - 1].distance;
-      const double span = points[i].distance - from;
-      if (span > widest) {
-        const int parts = static_cast<int>(std::ceil(span / widest));
-        for (int j = 1; j < parts; ++j) {
-          const RunPoint at = profile.atDistance(from + span * j / parts);
-          curve.push_back({at.distance, at.speed * kPerHour});
-        }
+  RunPoint at{0.0, 0.0, start};
+  // From rest the distance grows as the square of the speed: the first step in halves.
+  double next = start == 0 ? std::ldexp(step, -kFirstStepHalvings) : start + step;
+  for (int points = 0; points < kMaxCurveSteps && next > at.speed; ++points) {
+    if (lockShown && at.speed < *lockSpeed && !(next < *lockSpeed)) {
+      next = *lockSpeed;
+    }
+    if (!(next < last.speed)) {
+      if (!topShown) {
+        break;
       }
+      next = last.speed;
     }
-    if (lockShown && points[i].speed == *lockSpeed) {
-      lockPoint = curve.size();
+    const std::optional<RunPoint> point = profile.atSpeed(next);
+    if (!point || !(point->distance < last.distance)) {
+      break;
     }
-    curve.push_back({points[i].distance, points[i].speed * kPerHour});
+    if (point->distance > at.distance) {
+      if (lockShown && next == *lockSpeed) {
+        lockPoint = curve.size();
+      }
+      curve.push_back({point->distance, next * kPerHour});
+      at = *point;
+    }
+    if (!(next < last.speed)) {
+      break;
+    }
+    const double ahead = at.speed > 0 && at.speed - start < step ? at.speed - start : step;
+    next = at.speed + std::min(ahead, widest / profile.distancePerSpeed(at.speed));
   }
+  curve.push_back({last.distance, last.speed * kPerHour});
   return std::min(lockPoint, curve.size());
+}
+
+// The time and the speed at a distance that the run covers while the clutch slips, straight from
+// the slipping piece's closed forms, to a rounding of what the profile gives; none where the
+// clutch locks before, or where the cap or a tailwind's speed splits the piece (the profile
+// takes those).
+std::optional<RunPoint> SlippingAtDistance(const RoadLoad& road, const DrivePiece& piece,
+                                           bool approached, double cap, double distance) {
+  const double tailwind = -road.headwind();
+  if (std::isfinite(cap) || (tailwind > piece.from && tailwind < piece.to)) {
+    return std::nullopt;
+  }
+  const double side = piece.from + road.headwind() < 0 ? -1.0 : 1.0;
+  const SteadyPull pull(road, piece.slope, piece.mass, side, piece.from, piece.to, approached);
+  if (!pull.isUsable()) {
+    return std::nullopt;
+  }
+  const std::optional<Integrals> at = pull.within(distance);
+  if (!at) {
+    return std::nullopt;
+  }
+  return RunPoint{at->first, distance, at->second};
+}
+
+// The pieces of a run from `start` (m/s), in order, into `pieces`: the slipping clutch's where
+// the run starts below the lock-up, then each segment of the curve at the wheel from there on,
+// whose power is a straight line in the road speed, up to the one where the force falls to the
+// road's, cut there. Returns whether the run ends so, at a speed it only approaches.
+bool AddPieces(const RoadLoad& road, std::span<const PowerPoint> wheel, double perEngineSpeed,
+               double start, const DrivePiece& slipping, double lockedMass,
+               std::vector<DrivePiece>& pieces) {
+  bool approached = false;
+  // Whether the run ends in the last piece (or does not start in the first).
+  const auto endsRun = [&]() {
+    if (pieces.size() == 1 && !(DriveSurplus(road, pieces.front(), start) > 0)) {
+      return true;
+    }
+    const std::optional<double> end = FirstSpeedNotDriven(road, pieces.back());
+    if (!end) {
+      return false;
+    }
+    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
+    if (*end <= pieces.back().from) {
+      pieces.pop_back();
+    } else {
+      pieces.back().to = *end;
+    }
+    approached = true;
+    return true;
+  };
+  // Over a piece where the road's power bends upward, a power clearly above the road's at both
+  // ends is above it throughout: the piece needs no search.
+  const auto clearlyDriven = [&](double speed, double power) {
+    const double taken = road.power(speed);
+    return power - taken > kDrivenMargin * (std::fabs(power) + std::fabs(taken));
+  };
+  bool ended = false;
+  if (start < slipping.to) {
+    pieces.push_back(slipping);
+    ended = endsRun();
+  }
+  const double lockedFrom = std::max(start, slipping.to);
+  for (std::size_t i = 0; !ended && i + 1 < wheel.size(); ++i) {
+    const double u0 = perEngineSpeed * wheel[i].engineSpeed;
+    const double u1 = perEngineSpeed * wheel[i + 1].engineSpeed;
+    if (!(u1 > lockedFrom) || !(u1 > u0)) {
+      continue;
+    }
+    const double slope = (wheel[i + 1].power - wheel[i].power) / (u1 - u0);
+    const DrivePiece piece{.from = std::max(u0, lockedFrom),
+                           .to = u1,
+                           .mass = lockedMass,
+                           .intercept = wheel[i].power - slope * u0,
+                           .slope = slope};
+    pieces.push_back(piece);
+    const bool driven = pieces.size() > 1 && road.isConvexOver(piece.from, piece.to) &&
+                        clearlyDriven(piece.from, piece.intercept + slope * piece.from) &&
+                        clearlyDriven(u1, wheel[i + 1].power);
+    ended = !driven && endsRun();
+  }
+  return approached;
 }
 
 // Whether every figure of a run is a number: inputs that pass their checks may still be so far
@@ -113,13 +191,12 @@ struct AccelerationModel::Launch {
   SpeedReached reached;
   double slippingMass = 0.0;  // kg
   double lockedMass = 0.0;
-  double startSpeed = 0.0;      // m/s
-  double lockSpeed = 0.0;       // m/s
-  double lockSpeedShown = 0.0;  // km/h, as the speed table gives it
-  double stallPower = 0.0;      // W at the crankshaft at the stall speed
-  std::vector<DrivePiece> pieces;
+  double startSpeed = 0.0;  // m/s
+  double lockSpeed = 0.0;   // m/s
+  double stallPower = 0.0;  // W at the crankshaft at the stall speed
   bool approached = false;  // the run ends at a speed it only approaches
   bool neverLocks = false;
+  double end = 0.0;  // m/s, the speed reached
 };
 
 AccelerationModel::AccelerationModel(const BikeInputs& bike)
@@ -128,11 +205,22 @@ AccelerationModel::AccelerationModel(const BikeInputs& bike)
       m_efficiency(bike.efficiencyPercent / kPercentDivisor),
       m_stallSpeed(bike.stallSpeed),
       m_engineInertia(bike.engineInertia * kInertiaUnit),
-      m_wheelInertia(bike.wheelInertia * kInertiaUnit) {}
+      m_wheelInertia(bike.wheelInertia * kInertiaUnit) {
+  if (isUsable()) {
+    m_stallWheelPower = m_bike.wheelPower(m_stallSpeed).value_or(0.0);
+    for (const PowerPoint& point : m_bike.wheelCurve()) {
+      m_wheelPowerBound = std::max(m_wheelPowerBound, point.power);
+    }
+  }
+}
 
+// Kept whole: its checks come in the order the tab tells the problems, each on the figures the
+// one before it made sure of.
 AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
-                                                     Quantity ratio, double startSpeed) const {
+                                                     Quantity ratio, double startSpeed,
+                                                     std::vector<DrivePiece>& pieces) const {
   Launch launch;
+  pieces.clear();
   SpeedReached& reached = launch.reached;
   if (!isUsable()) {
     return launch;
@@ -160,17 +248,13 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
   const double engineTurns = gear * perWheelRadius;
   launch.slippingMass = m_mass + m_wheelInertia * perWheelRadius * perWheelRadius;
   launch.lockedMass = launch.slippingMass + m_engineInertia * engineTurns * engineTurns;
-  const double stallWheelPower = m_bike.wheelPower(stallSpeed).value_or(0.0);
+  const double stallWheelPower = m_stallWheelPower;
   const double slipForce = stallWheelPower / lockSpeed;
   // Every force computed below is bounded by these terms: none overflows, none is nan.
   const RoadLoad& road = m_bike.roadLoad();
-  double wheelPowerBound = 0.0;
-  for (const PowerPoint& point : m_bike.wheelCurve()) {
-    wheelPowerBound = std::max(wheelPowerBound, point.power);
-  }
   const double air = topSpeed + std::fabs(road.headwind());
   const double forceBound = std::fabs(road.rollingAndClimbing()) + road.dragFactor() * air * air +
-                            wheelPowerBound / lockSpeed;
+                            m_wheelPowerBound / lockSpeed;
   if (!(perEngineSpeed > 0) || !std::isfinite(topSpeed * kPerHour) || !std::isfinite(forceBound) ||
       !std::isfinite(launch.lockedMass)) {
     reached.problem = RunProblem::OutOfRange;
@@ -178,7 +262,6 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
   }
   launch.startSpeed = startSpeed / kPerHour;
   launch.lockSpeed = lockSpeed;
-  launch.lockSpeedShown = RoadSpeed(correctedCircumference, ratio, stallSpeed).value();
   launch.stallPower = stallWheelPower / m_efficiency;
   const double start = launch.startSpeed;
   if (!(start < topSpeed)) {
@@ -188,76 +271,49 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
     return launch;
   }
 
-  std::vector<DrivePiece>& pieces = launch.pieces;
-  pieces.reserve(m_bike.wheelCurve().size());
-  if (start < lockSpeed) {
-    pieces.push_back({.from = start,
-                      .to = lockSpeed,
-                      .mass = launch.slippingMass,
-                      .intercept = 0.0,
-                      .slope = slipForce});
-  }
-  // Each segment of the curve at the wheel, from the lock-up (or the start) on: its power is a
-  // straight line in the road speed.
-  const double lockedFrom = std::max(start, lockSpeed);
-  const std::span<const PowerPoint> wheel = m_bike.wheelCurve();
-  for (std::size_t i = 0; i + 1 < wheel.size(); ++i) {
-    const double u0 = perEngineSpeed * wheel[i].engineSpeed;
-    const double u1 = perEngineSpeed * wheel[i + 1].engineSpeed;
-    if (!(u1 > lockedFrom) || !(u1 > u0)) {
-      continue;
-    }
-    const double slope = (wheel[i + 1].power - wheel[i].power) / (u1 - u0);
-    pieces.push_back({.from = std::max(u0, lockedFrom),
-                      .to = u1,
-                      .mass = launch.lockedMass,
-                      .intercept = wheel[i].power - slope * u0,
-                      .slope = slope});
-  }
+  launch.approached = AddPieces(road, m_bike.wheelCurve(), perEngineSpeed, start,
+                                {.from = start,
+                                 .to = lockSpeed,
+                                 .mass = launch.slippingMass,
+                                 .intercept = 0.0,
+                                 .slope = slipForce},
+                                launch.lockedMass, pieces);
   if (pieces.empty() || !(DriveSurplus(road, pieces.front(), start) > 0)) {
     reached.problem = RunProblem::DoesNotStart;
     reached.speed = startSpeed;
     reached.engineSpeed = start < lockSpeed ? stallSpeed : start / perEngineSpeed;
     return launch;
   }
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    const std::optional<double> end = FirstSpeedNotDriven(road, pieces[k]);
-    if (!end) {
-      continue;
-    }
-    // Where the force falls to the road's just as a piece begins, the piece before ends the run.
-    if (*end <= pieces[k].from) {
-      pieces.resize(k);
-    } else {
-      pieces[k].to = *end;
-      pieces.resize(k + 1);
-    }
-    launch.approached = true;
-    break;
-  }
   launch.neverLocks = launch.approached && start < lockSpeed && pieces.size() == 1;
-  reached.problem = RunProblem::None;
-  const double end = pieces.back().to;
+  launch.end = pieces.back().to;
+  reached = reachedAt(correctedCircumference, ratio, launch, launch.end / perEngineSpeed);
+  return launch;
+}
+
+SpeedReached AccelerationModel::reachedAt(Quantity correctedCircumference, Quantity ratio,
+                                          const Launch& launch, double endEngineSpeed) const {
+  SpeedReached reached{.problem = RunProblem::None};
   if (launch.neverLocks) {
     reached.limit = AccelerationLimit::SlippingClutch;
-    reached.speed = end * kPerHour;
-    reached.engineSpeed = stallSpeed;
+    reached.speed = launch.end * kPerHour;
+    reached.engineSpeed = m_stallSpeed;
   } else if (launch.approached) {
     reached.limit = AccelerationLimit::Power;
-    reached.engineSpeed = end / perEngineSpeed;
-    reached.speed = RoadSpeed(correctedCircumference, ratio, reached.engineSpeed).value();
+    reached.engineSpeed = endEngineSpeed;
+    reached.speed = RoadSpeed(correctedCircumference, ratio, endEngineSpeed).value();
   } else {
     reached.limit = m_bike.topLimit() == TopSpeedLimit::EndOfCurve ? AccelerationLimit::EndOfCurve
                                                                    : AccelerationLimit::RevLimiter;
-    reached.engineSpeed = topEngineSpeed;
-    reached.speed = RoadSpeed(correctedCircumference, ratio, topEngineSpeed).value();
+    reached.engineSpeed = m_bike.topEngineSpeed();
+    reached.speed = RoadSpeed(correctedCircumference, ratio, reached.engineSpeed).value();
   }
-  return launch;
+  return reached;
 }
 
 SpeedReached AccelerationModel::speedReached(Quantity correctedCircumference, Quantity ratio,
                                              double startSpeed) const {
-  return prepare(correctedCircumference, ratio, startSpeed).reached;
+  std::vector<DrivePiece> pieces;
+  return prepare(correctedCircumference, ratio, startSpeed, pieces).reached;
 }
 
 Acceleration AccelerationModel::accelerate(const Gearing& gearing,
@@ -266,15 +322,16 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
   if (CheckQuestion(question) != QuestionProblem::None) {
     return run;
   }
-  Launch launch = prepare(gearing.correctedCircumference(), gearing.ratio(), question.startSpeed);
+  std::vector<DrivePiece> pieces;
+  const Launch launch =
+      prepare(gearing.correctedCircumference(), gearing.ratio(), question.startSpeed, pieces);
   run.reached = launch.reached;
   run.slippingMass = launch.slippingMass;
   run.lockedMass = launch.lockedMass;
   if (!run.reached.isReached()) {
     return run;
   }
-  AccelerationProfile profile(m_bike.roadLoad(), std::move(launch.pieces), launch.approached,
-                              CapOf(question));
+  AccelerationProfile profile(m_bike.roadLoad(), pieces, launch.approached, CapOf(question));
 
   const double start = launch.startSpeed;
   if (!(start < launch.lockSpeed)) {
@@ -284,7 +341,8 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
   } else {
     const RunPoint lock = profile.atSpeed(launch.lockSpeed).value_or(RunPoint{});
     run.lockUp = {.kind = LockUpKind::AtSpeed,
-                  .speed = launch.lockSpeedShown,
+                  // As the speed table gives it.
+                  .speed = gearing.roadSpeed(m_stallSpeed).value(),
                   .time = lock.time,
                   .distance = lock.distance,
                   // ∫ T(n_s)·(ω_s − k·u)·dt = P(n_s)·∫ (1 − u/v_lock)·dt.
@@ -328,11 +386,20 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
 TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumference,
                                                      Quantity ratio,
                                                      const AccelerationQuestion& question) const {
+  AccelerationWorkspace workspace;
+  return timeOverDistance(correctedCircumference, ratio, question, workspace);
+}
+
+TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumference,
+                                                     Quantity ratio,
+                                                     const AccelerationQuestion& question,
+                                                     AccelerationWorkspace& workspace) const {
   TimeOverDistance result;
   if (CheckQuestion(question) != QuestionProblem::None) {
     return result;
   }
-  Launch launch = prepare(correctedCircumference, ratio, question.startSpeed);
+  const Launch launch =
+      prepare(correctedCircumference, ratio, question.startSpeed, workspace.pieces);
   result.reached = launch.reached;
   if (!result.reached.isReached()) {
     return result;
@@ -340,9 +407,21 @@ TimeOverDistance AccelerationModel::timeOverDistance(Quantity correctedCircumfer
   result.lockUp = !(launch.startSpeed < launch.lockSpeed) ? LockUpKind::FromTheStart
                   : launch.neverLocks                     ? LockUpKind::Never
                                                           : LockUpKind::AtSpeed;
-  AccelerationProfile profile(m_bike.roadLoad(), std::move(launch.pieces), launch.approached,
-                              CapOf(question));
-  const RunPoint at = profile.atDistance(question.distance);
+  const RoadLoad& road = m_bike.roadLoad();
+  const double cap = CapOf(question);
+  std::optional<RunPoint> slipping;
+  if (launch.startSpeed < launch.lockSpeed) {
+    slipping = SlippingAtDistance(road, workspace.pieces.front(), launch.neverLocks, cap,
+                                  question.distance);
+  }
+  RunPoint at;
+  if (slipping) {
+    at = *slipping;
+  } else {
+    AccelerationProfile& profile = workspace.profile;
+    profile.assign(road, workspace.pieces, launch.approached, cap);
+    at = profile.atDistance(question.distance);
+  }
   result.time = at.time;
   result.speed = at.speed * kPerHour;
   if (!std::isfinite(result.time) || !std::isfinite(result.speed)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/acceleration_inputs.h"
+#include "core/acceleration_profile.h"
 #include "core/bike_inputs.h"
 #include "core/gearing.h"
 #include "core/quantity.h"
@@ -155,6 +156,13 @@ struct TimeOverDistance {
   double speed = 0.0;  // km/h at the distance
 };
 
+// What one run needs to work in, kept from run to run so that the pairs ranked one after the
+// other allocate nothing once the first has.
+struct AccelerationWorkspace {
+  std::vector<DrivePiece> pieces;
+  AccelerationProfile profile;
+};
+
 // The bike's inputs, the clutch's, checked once and turned into what every configuration's run
 // needs: the top speed's model (curve at the wheel, road and top engine speed) and the clutch.
 class AccelerationModel {
@@ -178,10 +186,17 @@ class AccelerationModel {
   Acceleration accelerate(const Gearing& gearing, const AccelerationQuestion& question) const;
   TimeOverDistance timeOverDistance(Quantity correctedCircumference, Quantity ratio,
                                     const AccelerationQuestion& question) const;
+  TimeOverDistance timeOverDistance(Quantity correctedCircumference, Quantity ratio,
+                                    const AccelerationQuestion& question,
+                                    AccelerationWorkspace& workspace) const;
 
  private:
   struct Launch;
-  Launch prepare(Quantity correctedCircumference, Quantity ratio, double startSpeed) const;
+  Launch prepare(Quantity correctedCircumference, Quantity ratio, double startSpeed,
+                 std::vector<DrivePiece>& pieces) const;
+  // What a run that starts reaches, from where its pieces end.
+  SpeedReached reachedAt(Quantity correctedCircumference, Quantity ratio, const Launch& launch,
+                         double endEngineSpeed) const;
 
   TopSpeedModel m_bike;
   double m_mass = 0.0;           // kg
@@ -189,6 +204,10 @@ class AccelerationModel {
   double m_stallSpeed = 0.0;     // rev/min
   double m_engineInertia = 0.0;  // kg·m²
   double m_wheelInertia = 0.0;   // kg·m²
+  // What every configuration shares: the power at the wheel at the stall speed and the largest
+  // of the curve's, W.
+  double m_stallWheelPower = 0.0;
+  double m_wheelPowerBound = 0.0;
 };
 
 }  // namespace vorlix::core

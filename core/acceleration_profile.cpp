@@ -25,31 +25,19 @@ constexpr double kShortStep = 0.05;
 // The first stretch of q = −ln(v∞ − u) integrated towards v∞: the gap between the bike's speed
 // and v∞ shrinks by e⁸ over it.
 constexpr double kFirstStretch = 8.0;
+// Newton's steps towards a crossing, and the doubles looked at around it.
+constexpr int kMaxCrossingSteps = 40;
+constexpr int kNeighbours = 16;
+// A cell whose integrands a Gauss rule is bound to take to this share of their values needs no
+// adaptive quadrature: the disks around it looked at, in its half-widths, and the rules tried.
+constexpr double kSmoothTolerance = 1e-14;
+constexpr std::array<double, 3> kDiskRadii{16.0, 8.0, 4.0};
+constexpr std::array<int, 3> kGaussPoints{5, 7, 10};
 
 // The road's force at a speed, N: F_r(u) = A + B·(u + w)·|u + w|.
 double RoadForce(const RoadLoad& road, double speed) {
   const double air = speed + road.headwind();
   return road.rollingAndClimbing() + road.dragFactor() * air * std::fabs(air);
-}
-
-// A first guess at the point of [lo, hi] where the distance from lo is `wanted`, of `total` over
-// the whole interval, from the distance's slopes at both ends: the cubic through both ends with
-// those slopes, read the other way round. Where the run starts from rest, its distance grows as
-// the square of the speed at first.
-double InverseGuess(double slopeLo, double slopeHi, double lo, double hi, double total,
-                    double wanted) {
-  const double s = std::clamp(wanted / total, 0.0, 1.0);
-  const double width = hi - lo;
-  double guess = lo + width * s;
-  if (!(slopeLo > 0)) {
-    guess = lo + width * std::sqrt(s);
-  } else if (slopeHi > 0 && std::isfinite(slopeLo) && std::isfinite(slopeHi)) {
-    const double s2 = s * s;
-    const double s3 = s2 * s;
-    guess = (2 * s3 - 3 * s2 + 1) * lo + (s3 - 2 * s2 + s) * total / slopeLo +
-            (3 * s2 - 2 * s3) * hi + (s3 - s2) * total / slopeHi;
-  }
-  return guess > lo && guess < hi ? guess : lo + width * s;
 }
 
 // The time and the distance per unit of speed over a cell integrated over the speed:
@@ -101,7 +89,7 @@ std::pair<double, double> PointAtDistance(F integrand, const QuadratureInterval&
   const double width = hi - lo;
   double z = InverseGuess(integrand(lo).second, integrand(hi).second, lo, hi, interval.value.second,
                           wanted);
-  Integrals part = GaussKronrod(integrand, from, z).value;
+  Integrals part = Kronrod(integrand, from, z);
   double time = 0.0;
   for (int step = 0; step < kMaxNewtonSteps; ++step) {
     const double gap = part.second - wanted;
@@ -127,7 +115,7 @@ std::pair<double, double> PointAtDistance(F integrand, const QuadratureInterval&
       if (!(next > lo && next < hi)) {
         next = lo + (hi - lo) / 2;
       }
-      part = GaussKronrod(integrand, from, next).value;
+      part = Kronrod(integrand, from, next);
     }
     z = next;
     time = part.first;
@@ -136,6 +124,101 @@ std::pair<double, double> PointAtDistance(F integrand, const QuadratureInterval&
     }
   }
   return {z, time};
+}
+
+// Where the surplus of a piece whose power minus the road's, g(u) = α + β·u − P_r(u), is
+// concave changes sign, given that it is positive at the piece's start and not at its end: the
+// speed FindSignChange gives, found with fewer evaluations. Newton's method on g from the end
+// keeps to the side where g is not positive and closes in on the crossing from there; then the
+// doubles next to it tell where the surplus itself turns, as FindSignChange's bracket ends.
+// Where rounding makes that a matter of more than a few doubles, FindSignChange decides.
+double ConcaveCrossing(const RoadLoad& road, const DrivePiece& piece) {
+  const auto surplus = [&](double speed) { return DriveSurplus(road, piece, speed); };
+  const double a = road.rollingAndClimbing();
+  const double b = road.dragFactor();
+  const double w = road.headwind();
+  double z = piece.to;
+  for (int step = 0; step < kMaxCrossingSteps; ++step) {
+    const double gap = piece.intercept + piece.slope * z - road.power(z);
+    const double rise = piece.slope - a - b * std::fabs(z + w) * (3 * z + w);
+    const double next = z - gap / rise;
+    if (!(next < z && next > piece.from)) {
+      break;
+    }
+    z = next;
+  }
+  int left = kNeighbours;
+  while (surplus(z) > 0 && z < piece.to && left-- > 0) {
+    z = NextAbove(z);
+  }
+  while (left-- > 0) {
+    const double below = NextBelow(z);
+    if (!(below > piece.from) || surplus(below) > 0) {
+      break;
+    }
+    z = below;
+  }
+  if (!(left > 0) || surplus(z) > 0) {
+    return FindSignChange(surplus, piece.from, piece.to);
+  }
+  return z;
+}
+
+// A Gauss rule for a cell free of the cap over which dt/du = m·u/C(u) and dx/du = m·u²/C(u) are
+// analytic far around it, C(u) = α + (β − A)·u − σ·B·u·(u + w)² being u·(F − F_r): no root of the
+// cubic C within a disk of a few half-widths h around the cell's centre c, as C's Taylor terms
+// at c bound it from below there. Gauss's n-point rule then errs by at most
+// h·(64/15)·M·ρ^(−2n)/(ρ² − 1), for a function analytic in the Bernstein ellipse of parameter ρ
+// (the largest inside the disk) and at most M in size there. The fewest points that bound puts
+// below kSmoothTolerance of the integrals' size (from their integrands at c), and the bounds on
+// both errors, to be checked against the integrals taken; no points where no rule is so bound.
+struct SmoothRule {
+  int points = 0;
+  double timeBound = 0.0;
+  double distanceBound = 0.0;
+};
+
+SmoothRule SmoothRuleFor(const RoadLoad& road, const DrivePiece& piece, double side, double from,
+                         double to) {
+  const double b = road.dragFactor();
+  const double w = road.headwind();
+  const double c3 = -side * b;
+  const double c2 = -2 * side * b * w;
+  const double c1 = piece.slope - road.rollingAndClimbing() - side * b * w * w;
+  const double centre = (from + to) / 2;
+  const double h = (to - from) / 2;
+  const double value = ((c3 * centre + c2) * centre + c1) * centre + piece.intercept;
+  const double slope = (3 * c3 * centre + 2 * c2) * centre + c1;
+  const double bend = 6 * c3 * centre + 2 * c2;
+  const double time = 2 * h * piece.mass * centre / value;
+  if (!(value > 0) || !(h > 0) || !(centre > 0) || !std::isfinite(time) || !std::isfinite(slope)) {
+    return {};
+  }
+  for (const double radius : kDiskRadii) {
+    const double r = radius * h;
+    const double least =
+        value - (std::fabs(slope) + (std::fabs(bend) / 2 + std::fabs(c3) * r) * r) * r;
+    if (!(least > 0)) {
+      continue;
+    }
+    const double rho = radius + std::sqrt(radius * radius - 1);
+    const double reach = centre + r;  // the largest |u| in the disk
+    const double most = piece.mass * reach / least;
+    double power = 1.0;  // ρ^(−2n)
+    int done = 0;
+    for (const int points : kGaussPoints) {
+      for (; done < points; ++done) {
+        power /= rho * rho;
+      }
+      const double timeBound = h * 64 / 15 * most * power / (rho * rho - 1);
+      if (timeBound * reach <= kSmoothTolerance * time * centre &&
+          timeBound <= kSmoothTolerance * time) {
+        return {points, timeBound, timeBound * reach};
+      }
+    }
+    return {};
+  }
+  return {};
 }
 
 }  // namespace
@@ -180,7 +263,7 @@ std::optional<double> FirstSpeedNotDriven(const RoadLoad& road, const DrivePiece
     if (surplus(piece.to) > 0) {
       return std::nullopt;
     }
-    return FindSignChange(surplus, piece.from, piece.to);
+    return ConcaveCrossing(road, piece);
   }
   const MonotonicParts parts = SplitMonotonic(road, piece.slope, piece.from, piece.to);
   for (std::size_t j = 0; j + 1 < parts.count; ++j) {
@@ -191,20 +274,38 @@ std::optional<double> FirstSpeedNotDriven(const RoadLoad& road, const DrivePiece
   return std::nullopt;
 }
 
-AccelerationProfile::AccelerationProfile(const RoadLoad& road, std::vector<DrivePiece> pieces,
-                                         bool approached, double cap)
-    : m_road(road), m_pieces(std::move(pieces)), m_approached(approached), m_cap(cap) {
+AccelerationProfile::AccelerationProfile(const RoadLoad& road, std::span<const DrivePiece> pieces,
+                                         bool approached, double cap) {
+  assign(road, pieces, approached, cap);
+}
+
+void AccelerationProfile::assign(const RoadLoad& road, std::span<const DrivePiece> pieces,
+                                 bool approached, double cap) {
+  m_road = road;
+  m_pieces.assign(pieces.begin(), pieces.end());
+  m_approached = approached;
+  m_cap = cap;
+  m_cells.clear();
+  m_intervals.clear();
+  m_integrated = 0;
+  m_added = 0;
   m_cells.reserve(2 * m_pieces.size() + 2);
   m_intervals.reserve(4 * m_pieces.size() + 8);
-  for (std::size_t i = 0; i < m_pieces.size(); ++i) {
-    addCells(m_pieces[i]);
+}
+
+bool AccelerationProfile::isLastCell(std::size_t index) {
+  // The cells after it first: two cells alike side by side become one as they are added.
+  while (index + 1 >= m_cells.size() && m_added < m_pieces.size()) {
+    addCells(m_pieces[m_added++]);
+    if (m_added == m_pieces.size() && m_approached && m_cells.back().kind == CellKind::Free) {
+      m_cells.back().kind = CellKind::Approaching;
+    }
   }
-  if (m_approached && !m_cells.empty()) {
-    m_cells.back().kind = CellKind::Approaching;
-  }
-  if (!m_cells.empty()) {
-    m_cells.front().start = {0.0, 0.0, m_cells.front().piece.from};
-  }
+  return m_added == m_pieces.size() && index + 1 == m_cells.size();
+}
+
+AccelerationProfile::CellKind AccelerationProfile::FreeKind(const DrivePiece& piece) {
+  return piece.intercept == 0 ? CellKind::Steady : CellKind::Free;
 }
 
 void AccelerationProfile::addCells(const DrivePiece& piece) {
@@ -212,10 +313,10 @@ void AccelerationProfile::addCells(const DrivePiece& piece) {
   const bool splitAtTailwind = tailwind > piece.from && tailwind < piece.to;
   const double pull = piece.mass * m_cap;
   if (!splitAtTailwind && !std::isfinite(pull)) {
-    Cell cell;
+    Cell& cell = m_cells.emplace_back();
+    cell.kind = FreeKind(piece);
     cell.piece = piece;
     cell.side = piece.from + m_road.headwind() < 0 ? -1.0 : 1.0;
-    m_cells.push_back(cell);
     return;
   }
   // The speeds where the cell changes: the tailwind's speed, and where the cap starts or stops
@@ -257,7 +358,7 @@ void AccelerationProfile::addCells(const DrivePiece& piece) {
     cell.piece.from = ends[j];
     cell.piece.to = ends[j + 1];
     const double middle = (ends[j] + ends[j + 1]) / 2;
-    cell.kind = std::isfinite(pull) && overCap(middle) > 0 ? CellKind::Capped : CellKind::Free;
+    cell.kind = std::isfinite(pull) && overCap(middle) > 0 ? CellKind::Capped : FreeKind(piece);
     cell.side = middle + m_road.headwind() < 0 ? -1.0 : 1.0;
     // Two cells of one kind and one side side by side are one.
     if (!m_cells.empty() && m_cells.back().kind == cell.kind && m_cells.back().side == cell.side &&
@@ -291,25 +392,47 @@ double AccelerationProfile::speedAt(const Cell& cell, double variable) const {
 }
 
 void AccelerationProfile::integrate(std::size_t index) {
+  const bool last = isLastCell(index);
   Cell& cell = m_cells[index];
-  if (index > 0) {
-    cell.start = m_cells[index - 1].end;
-  }
+  cell.start = index > 0 ? m_cells[index - 1].end : RunPoint{0.0, 0.0, cell.piece.from};
   cell.firstInterval = m_intervals.size();
   cell.endInterval = cell.firstInterval;
   cell.end = cell.start;
   const double from = cell.piece.from;
   const double to = cell.piece.to;
+  if (cell.kind == CellKind::Steady) {
+    cell.pull = SteadyPull(m_road, cell.piece.slope, cell.piece.mass, cell.side, from, to,
+                           last && m_approached);
+    if (!cell.pull.isUsable()) {
+      // Beyond what the forms hold (a force beyond a double's range): the quadrature.
+      cell.kind = last && m_approached ? CellKind::Approaching : CellKind::Free;
+    }
+  }
   Integrals total;
   switch (cell.kind) {
     case CellKind::Capped:
       total = {(to - from) / m_cap, (to - from) * (to + from) / (2 * m_cap)};
       break;
-    case CellKind::Free:
+    case CellKind::Steady:
+      // Where the bike only approaches v∞, up to the last double below it, as below.
+      total = cell.pull.at(last && m_approached ? NextBelow(to) : to);
+      break;
+    case CellKind::Free: {
+      const SmoothRule rule = SmoothRuleFor(m_road, cell.piece, cell.side, from, to);
+      if (rule.points > 0) {
+        total =
+            withIntegrand(cell, [&](auto f) { return GaussLegendre(f, from, to, rule.points); });
+        if (rule.timeBound <= kSmoothTolerance * total.first &&
+            rule.distanceBound <= kSmoothTolerance * total.second) {
+          m_intervals.push_back({from, to, total});
+          break;
+        }
+      }
       total = withIntegrand(cell, [&](auto f) {
         return IntegrateAdaptively(f, from, to, kRelativeTolerance, m_intervals);
       });
       break;
+    }
     case CellKind::Approaching:
       cell.reached = variableAt(cell, from);
       extendApproach(cell);
@@ -324,7 +447,7 @@ void AccelerationProfile::integrate(std::size_t index) {
 void AccelerationProfile::extendApproach(Cell& cell) {
   // Up to the last double below v∞: beyond it the bike's speed is v∞ to a double's precision.
   const double end = cell.piece.to;
-  const double last = -std::log(end - std::nextafter(end, 0.0));
+  const double last = -std::log(end - NextBelow(end));
   const double from = cell.reached;
   // The stretches double: a few cover the forty or so units of q from the cell's start to v∞.
   const double covered = from - variableAt(cell, cell.piece.from);
@@ -342,14 +465,28 @@ void AccelerationProfile::extendApproach(Cell& cell) {
   cell.end.speed = cell.complete ? end : speedAt(cell, to);
 }
 
+std::size_t AccelerationProfile::firstCellNotBelow(bool below(const Cell&, double),
+                                                   double value) const {
+  if (m_integrated == 0) {
+    return 0;
+  }
+  // The cells integrated so far by bisection: a chart asks for a hundred points.
+  const auto integrated = m_cells.begin() + static_cast<std::ptrdiff_t>(m_integrated);
+  const auto first = std::partition_point(m_cells.begin(), integrated,
+                                          [&](const Cell& cell) { return below(cell, value); });
+  return std::min(static_cast<std::size_t>(first - m_cells.begin()), m_integrated - 1);
+}
+
 std::size_t AccelerationProfile::cellAtSpeed(double speed) {
-  for (std::size_t index = 0;; ++index) {
+  const auto below = [](const Cell& cell, double value) { return !(value < cell.piece.to); };
+  for (std::size_t index = firstCellNotBelow(below, speed);; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;
     }
+    const bool last = isLastCell(index);
     Cell& cell = m_cells[index];
-    if (index + 1 == m_cells.size()) {
+    if (last) {
       while (!cell.complete && speed >= cell.end.speed) {
         extendApproach(cell);
       }
@@ -362,13 +499,15 @@ std::size_t AccelerationProfile::cellAtSpeed(double speed) {
 }
 
 std::size_t AccelerationProfile::cellAtDistance(double distance) {
-  for (std::size_t index = 0;; ++index) {
+  const auto below = [](const Cell& cell, double value) { return !(value < cell.end.distance); };
+  for (std::size_t index = firstCellNotBelow(below, distance);; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;
     }
+    const bool last = isLastCell(index);
     Cell& cell = m_cells[index];
-    if (index + 1 == m_cells.size()) {
+    if (last) {
       while (!cell.complete && !(distance < cell.end.distance)) {
         extendApproach(cell);
       }
@@ -385,6 +524,9 @@ Integrals AccelerationProfile::partial(const Cell& cell, double variable) const 
     const double from = cell.piece.from;
     return {(variable - from) / m_cap, (variable - from) * (variable + from) / (2 * m_cap)};
   }
+  if (cell.kind == CellKind::Steady) {
+    return cell.pull.at(variable);
+  }
   Integrals sum;
   for (std::size_t i = cell.firstInterval; i < cell.endInterval; ++i) {
     const QuadratureInterval& interval = m_intervals[i];
@@ -393,8 +535,7 @@ Integrals AccelerationProfile::partial(const Cell& cell, double variable) const 
       continue;
     }
     if (variable > interval.from) {
-      sum += withIntegrand(cell,
-                           [&](auto f) { return GaussKronrod(f, interval.from, variable).value; });
+      sum += withIntegrand(cell, [&](auto f) { return Kronrod(f, interval.from, variable); });
     }
     break;
   }
@@ -402,7 +543,7 @@ Integrals AccelerationProfile::partial(const Cell& cell, double variable) const 
 }
 
 std::optional<RunPoint> AccelerationProfile::atSpeed(double speed) {
-  if (m_cells.empty() || !(speed >= startSpeed())) {
+  if (m_pieces.empty() || !(speed >= startSpeed())) {
     return std::nullopt;
   }
   if (m_approached ? !(speed < endSpeed()) : !(speed <= endSpeed())) {
@@ -416,8 +557,19 @@ std::optional<RunPoint> AccelerationProfile::atSpeed(double speed) {
   return RunPoint{cell.start.time + part.first, cell.start.distance + part.second, speed};
 }
 
+double AccelerationProfile::distancePerSpeed(double speed) {
+  if (m_pieces.empty() || !(speed >= startSpeed()) || !(speed < endSpeed())) {
+    return 0.0;
+  }
+  const Cell& cell = m_cells[cellAtSpeed(speed)];
+  if (cell.kind == CellKind::Capped) {
+    return speed / m_cap;
+  }
+  return cell.piece.mass * speed / DriveSurplus(m_road, cell.piece, speed);
+}
+
 RunPoint AccelerationProfile::atDistance(double distance) {
-  if (m_cells.empty()) {
+  if (m_pieces.empty()) {
     return {};
   }
   const Cell& cell = m_cells[cellAtDistance(distance)];
@@ -432,6 +584,10 @@ RunPoint AccelerationProfile::atDistance(double distance) {
     const double speed =
         std::clamp(std::sqrt(from * from + 2 * m_cap * wanted), from, cell.piece.to);
     return {cell.start.time + (speed - from) / m_cap, distance, speed};
+  }
+  if (cell.kind == CellKind::Steady) {
+    const Integrals after = cell.pull.after(wanted);
+    return {cell.start.time + after.first, distance, after.second};
   }
   // The interval that holds the distance, then the point within it.
   Integrals before;

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "core/acceleration_pull.h"
 #include "core/quadrature.h"
 #include "core/road_load.h"
 
@@ -51,20 +53,27 @@ struct RunPoint {
 // The force depends on the speed only, so dt = m·du / (F − F_r) and dx = u·dt are integrated
 // over the speed, exactly but for the quadrature's rounding: each piece with its own formula,
 // split where the cap on the acceleration starts or stops binding (there dt = du / a_max, in
-// closed form) and where a tailwind's speed bends the drag's formula. Free of the cap, the
-// integrals are taken by an adaptive 15-point Gauss–Kronrod quadrature, whose times agree with
-// a far tighter one's to 10⁻¹² s; a speed at a distance comes from Newton's method on them.
-// Towards a speed v∞ only approached, 1/(F − F_r) grows without bound; there the speed is
-// written u = v∞ − e^(−q), and F − F_r = (u − v∞)·D(u) with D the exact divided difference,
+// closed form) and where a tailwind's speed bends the drag's formula. Where the force is
+// constant (the slipping clutch, α = 0) they are elementary (SteadyPull), and so is the speed
+// at a distance without wind. Elsewhere, free of the cap, a cell whose integrands have no pole
+// near it is taken by the Gauss rule of a few points that a bound on its error allows, and any
+// other by an adaptive 15-point Gauss–Kronrod quadrature, whose times agree with a far tighter
+// one's to 10⁻¹² s; a speed at a distance comes from Newton's method on them. Towards a speed v∞
+// only approached, 1/(F − F_r) grows without bound; there the quadrature's speed is written
+// u = v∞ − e^(−q), and F − F_r = (u − v∞)·D(u) with D the exact divided difference,
 // whose integrands in q are smooth: a time to within a rounding of v∞ is finite, and past it the
 // bike runs at v∞, as it runs at a top speed it reaches. The pieces are integrated only as far
 // as a question needs them.
 class AccelerationProfile {
  public:
+  AccelerationProfile() = default;
   // `cap`: the highest acceleration, m/s², infinite for none. `approached`: whether the last
   // piece ends at a speed the bike only approaches.
-  AccelerationProfile(const RoadLoad& road, std::vector<DrivePiece> pieces, bool approached,
+  AccelerationProfile(const RoadLoad& road, std::span<const DrivePiece> pieces, bool approached,
                       double cap);
+  // The same for another run, keeping the memory of this one's: one profile serves every pair.
+  void assign(const RoadLoad& road, std::span<const DrivePiece> pieces, bool approached,
+              double cap);
 
   double startSpeed() const { return m_pieces.front().from; }
   double endSpeed() const { return m_pieces.back().to; }
@@ -75,16 +84,20 @@ class AccelerationProfile {
   std::optional<RunPoint> atSpeed(double speed);
   // When the bike has covered a distance (m, 0 or more), and its speed there.
   RunPoint atDistance(double distance);
+  // dx/du at a speed of the run (s: m per m/s): the road it covers per unit of speed gained.
+  double distancePerSpeed(double speed);
 
  private:
   enum class CellKind {
     Capped,       // the acceleration is the cap
+    Steady,       // the force is constant: closed forms (SteadyPull)
     Free,         // integrated over the speed
     Approaching,  // integrated over q = −ln(v∞ − u), up to a rounding of v∞
   };
   struct Cell {
     CellKind kind = CellKind::Free;
     DrivePiece piece;               // its speeds, mass and force
+    SteadyPull pull;                // for Steady, once integrated
     double side = 1.0;              // the sign of u + w over the cell
     RunPoint start;                 // where the cell begins
     std::size_t firstInterval = 0;  // its intervals in m_intervals, in order
@@ -97,12 +110,19 @@ class AccelerationProfile {
     bool complete = false;
   };
 
+  static CellKind FreeKind(const DrivePiece& piece);
   void addCells(const DrivePiece& piece);
+  // Whether the cell is the run's last, its pieces' cells added as far as that takes: they are
+  // made as questions reach them.
+  bool isLastCell(std::size_t index);
   void integrate(std::size_t cell);
   void extendApproach(Cell& cell);
   // Integrates the cells in order until the one that holds the speed or the distance.
   std::size_t cellAtSpeed(double speed);
   std::size_t cellAtDistance(double distance);
+  // The first integrated cell that a speed or a distance is not `below` (the last integrated
+  // where there is none), from which to look on.
+  std::size_t firstCellNotBelow(bool below(const Cell&, double), double value) const;
   // Calls `use` with the cell's integrand: a function of its variable giving dt and dx per
   // unit of it.
   template <typename Use>
@@ -120,6 +140,7 @@ class AccelerationProfile {
   std::vector<Cell> m_cells;
   std::vector<QuadratureInterval> m_intervals;
   std::size_t m_integrated = 0;  // cells integrated, from the first
+  std::size_t m_added = 0;       // pieces whose cells are made
 };
 
 }  // namespace vorlix::core

@@ -58,10 +58,12 @@ std::vector<PairAcceleration> RankPairsByTime(const AccelerationModel& model,
   pairs.reserve(pinionCounts.size() * crownCounts.size());
   // One tyre for every pair: its circumference, as Gearing computes it, once.
   const Quantity circumference = Gearing({.Tyre = tyre, .Gear = {}}).correctedCircumference();
+  AccelerationWorkspace workspace;
   for (const double pinion : pinionCounts) {
     for (const double crown : crownCounts) {
       const GearSpec gear{pinion, crown};
-      pairs.push_back({gear, model.timeOverDistance(circumference, GearRatio(gear), question)});
+      pairs.push_back(
+          {gear, model.timeOverDistance(circumference, GearRatio(gear), question, workspace)});
     }
   }
   struct Ranked {

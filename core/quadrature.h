@@ -54,6 +54,38 @@ inline constexpr std::array<double, 3> kGauss5Weights{0.236926885056189087514264
                                                       0.478628670499366468041291514835638,
                                                       0.568888888888888888888888888888889};
 
+// The 10-point Gauss rule on [-1, 1], the Gauss half of the 21-point Kronrod rule: nodes from the
+// end inwards.
+inline constexpr std::array<double, 5> kGauss10Nodes{
+    0.973906528517171720077964012084452, 0.865063366688984510732096688423493,
+    0.679409568299024406234327365114874, 0.433395394129247190799265943165784,
+    0.148874338981631210884826001129720};
+inline constexpr std::array<double, 5> kGauss10Weights{
+    0.066671344308688137593568809893332, 0.149451349150580593145776339657697,
+    0.219086362515982043995534934228163, 0.269266719309996355091226921569469,
+    0.295524224714752870173892994651338};
+
+// The n-point Gauss rule from its nodes on one side and their weights, and the centre's weight
+// (0 for an even n).
+template <std::size_t Half, typename F>
+Integrals GaussRule(F f, double a, double b, const std::array<double, Half>& nodes,
+                    const std::array<double, Half>& weights, double centreWeight) {
+  const double centre = (a + b) / 2;
+  const double half = (b - a) / 2;
+  Integrals sum;
+  if (centreWeight != 0) {
+    const Integrals middle = f(centre);
+    sum = {centreWeight * middle.first, centreWeight * middle.second};
+  }
+  for (std::size_t i = 0; i < Half; ++i) {
+    const Integrals low = f(centre - half * nodes[i]);
+    const Integrals high = f(centre + half * nodes[i]);
+    sum.first += weights[i] * (low.first + high.first);
+    sum.second += weights[i] * (low.second + high.second);
+  }
+  return {sum.first * half, sum.second * half};
+}
+
 // What one rule gives on an interval: the Kronrod sums and, for each, an estimate of its error.
 struct Estimate {
   Integrals value;
@@ -124,6 +156,25 @@ quadrature::Estimate GaussKronrod(F f, double a, double b) {
   return estimate;
 }
 
+// The same rule's value alone, summed in the same order (so to the same bits), for a part of an
+// interval already resolved: half the work without the estimate.
+template <typename F>
+Integrals Kronrod(F f, double a, double b) {
+  using namespace quadrature;
+  const double centre = (a + b) / 2;
+  const double half = (b - a) / 2;
+  const Integrals middle = f(centre);
+  Integrals kronrod{kKronrodWeights[7] * middle.first, kKronrodWeights[7] * middle.second};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const double offset = half * kKronrodNodes[i];
+    const Integrals low = f(centre - offset);
+    const Integrals high = f(centre + offset);
+    kronrod.first += kKronrodWeights[i] * (low.first + high.first);
+    kronrod.second += kKronrodWeights[i] * (low.second + high.second);
+  }
+  return {kronrod.first * half, kronrod.second * half};
+}
+
 // The 5-point Gauss rule for both integrals of `f` over [a, b]: exact for polynomials up to
 // the ninth degree, for a short part of an interval over which the Kronrod rule is.
 template <typename F>
@@ -140,6 +191,23 @@ Integrals Gauss5(F f, double a, double b) {
     sum.second += kGauss5Weights[i] * (low.second + high.second);
   }
   return {sum.first * half, sum.second * half};
+}
+
+// The n-point Gauss rule, n = 5, 7 or 10 (those exact up to the degrees 9, 13 and 19), for both
+// integrals of `f` over [a, b].
+template <typename F>
+Integrals GaussLegendre(F f, double a, double b, int points) {
+  using namespace quadrature;
+  if (points == 10) {
+    return GaussRule(f, a, b, kGauss10Nodes, kGauss10Weights, 0.0);
+  }
+  if (points == 7) {
+    return GaussRule(f, a, b, std::array{kKronrodNodes[1], kKronrodNodes[3], kKronrodNodes[5]},
+                     std::array{kGaussWeights[0], kGaussWeights[1], kGaussWeights[2]},
+                     kGaussWeights[3]);
+  }
+  return GaussRule(f, a, b, std::array{kGauss5Nodes[0], kGauss5Nodes[1]},
+                   std::array{kGauss5Weights[0], kGauss5Weights[1]}, kGauss5Weights[2]);
 }
 
 // Both integrals of `f` over [a, b] (a < b), each to `relative` of its own value on every

@@ -322,8 +322,12 @@ class AccelerationTest : public QObject {
   void workedExample();
   void closedForm_data();
   void closedForm();
+  void slippingApproach_data();
+  void slippingApproach();
   void run_data();
   void run();
+  void exactToASpeed_data();
+  void exactToASpeed();
   void curve_data();
   void curve();
   void speedReached_data();
@@ -440,6 +444,72 @@ void AccelerationTest::closedForm() {
   }
 }
 
+void AccelerationTest::slippingApproach_data() {
+  QTest::addColumn<double>("headwind");    // km/h
+  QTest::addColumn<double>("startSpeed");  // km/h
+  QTest::addColumn<double>("gap");  // what is left of v∞ + w at the distance, a share of it
+  QTest::newRow("no wind, 10⁻³ left") << 0.0 << 0.0 << 1e-3;
+  QTest::newRow("no wind, 10⁻⁹ left") << 0.0 << 0.0 << 1e-9;
+  QTest::newRow("headwind 15 km/h, 10⁻⁹ left") << 15.0 << 0.0 << 1e-9;
+  QTest::newRow("tailwind 5 km/h from 10 km/h, 10⁻⁹ left") << -5.0 << 10.0 << 1e-9;
+  QTest::newRow("tailwind 5 km/h from rest, 10⁻⁹ left") << -5.0 << 0.0 << 1e-9;
+}
+
+// A clutch that never locks on the flat, the bike faster than the air throughout: with y = v + w,
+// A' = F_slip − C_rr·m·g and Y = √(A'/c) the airspeed it approaches,
+// t(v) = m_s/(2c·Y)·ln((Y + y)(Y − y₀) / ((Y − y)(Y + y₀))) and
+// x(v) = m_s/(2c)·ln((Y² − y₀²) / (Y² − y²)) − w·t(v). Slower than a tailwind, the air pushes:
+// up to the wind's speed, t₁ = m_s/√(A'·c)·atan(−y₀·√(c/A')) and
+// x₁ = −m_s/(2c)·ln(1 + c·y₀²/A') − w·t₁. Far into the approach the speed at a distance is set
+// by the gap Y − y alone: it must come out to a small share of that gap.
+void AccelerationTest::slippingApproach() {
+  QFETCH(double, headwind);
+  QFETCH(double, startSpeed);
+  QFETCH(double, gap);
+  Ride ride = Example([](Ride& r) { r.bike.stallSpeed = 12000; });
+  ride.bike.headwind = headwind;
+  ride.question.startSpeed = startSpeed;
+  ride.question.targetSpeed = startSpeed + 10;
+  const Reference reference(ride);
+  const long double slipForce =
+      ride.bike.efficiencyPercent / 100 * reference.torque(ride.bike.stallSpeed) *
+      (2 * std::numbers::pi * ride.gear.Crown / ride.gear.Pinion / Circumference(ride.tyre));
+  const long double c = 0.5L * 101325.0L / (287.058L * 293.15L) * ride.bike.dragArea;
+  const long double a = slipForce - ride.bike.rolling * ride.bike.mass * kG;
+  const long double m = reference.slippingMass();
+  const long double w = headwind / 3.6L;
+  const long double top = std::sqrt(a / c);
+  long double y0 = startSpeed / 3.6L + w;
+  long double pushed = 0;
+  long double pushedDistance = 0;
+  if (y0 < 0) {
+    pushed = m / std::sqrt(a * c) * std::atan(-y0 * std::sqrt(c / a));
+    pushedDistance = -m / (2 * c) * std::log1p(c * y0 * y0 / a) - w * pushed;
+    y0 = 0;
+  }
+  const long double left = gap * top;
+  const long double y = top - left;
+  const long double t =
+      pushed + m / (2 * c * top) * std::log((top + y) * (top - y0) / (left * (top + y0)));
+  const long double x = pushedDistance +
+                        m / (2 * c) * std::log((top * top - y0 * y0) / (left * (top + y))) -
+                        w * (t - pushed);
+  QVERIFY(x > 0 && x <= kLongestDistance);
+  ride.question.distance = static_cast<double>(x);
+
+  const AccelerationModel model = ModelOf(ride);
+  const Acceleration run = model.accelerate(GearingOf(ride), ride.question);
+  QCOMPARE(run.lockUp.kind, LockUpKind::Never);
+  const double speed = static_cast<double>(y - w);
+  COMPARE_NEAR(run.reached.speed / 3.6, static_cast<double>(top - w), 1e-11 * speed);
+  COMPARE_NEAR(run.distances[3].speed / 3.6, speed, 1e-3 * static_cast<double>(left));
+  COMPARE_NEAR(run.distances[3].time, static_cast<double>(t), 1e-6);
+  const TimeOverDistance pair = model.timeOverDistance(GearingOf(ride).correctedCircumference(),
+                                                       GearingOf(ride).ratio(), ride.question);
+  COMPARE_NEAR(pair.speed / 3.6, speed, 1e-3 * static_cast<double>(left));
+  COMPARE_NEAR(pair.time, static_cast<double>(t), 1e-6);
+}
+
 void AccelerationTest::run_data() {
   QTest::addColumn<Ride>("ride");
   QTest::addColumn<AccelerationLimit>("limit");
@@ -504,6 +574,21 @@ void AccelerationTest::run_data() {
            r.bike.headwind = -30;
            r.bike.stallSpeed = 12500;
            r.bike.dragArea = 0.9;
+         })
+      << L::SlippingClutch << K::Never;
+  // 133.8 N from the slipping clutch against 142.2 N of rolling and climbing: only the wind
+  // moves the bike, up to where its push, 0.301·(w + v)², makes up the 8.4 N, 41.0 km/h.
+  QTest::newRow("uphill 15 %, pushed by a 60 km/h tailwind to below its speed")
+      << Example([](Ride& r) {
+           r.bike.slopePercent = 15;
+           r.bike.headwind = -60;
+         })
+      << L::SlippingClutch << K::Never;
+  QTest::newRow("headwind 15 km/h, never locks, 10 km")
+      << Example([](Ride& r) {
+           r.bike.headwind = 15;
+           r.bike.stallSpeed = 12000;
+           r.question.distance = 10000;
          })
       << L::SlippingClutch << K::Never;
   // The hole lies below the stall speed: the slipping clutch takes the bike through it.
@@ -616,6 +701,93 @@ void AccelerationTest::run() {
   }
 }
 
+void AccelerationTest::exactToASpeed_data() {
+  QTest::addColumn<Ride>("ride");
+  // clang-format off
+  QTest::newRow("locked from 60 km/h to 72 km/h, near the speed reached")
+      << Example([](Ride& r) {
+           r.question.startSpeed = 60;
+           r.question.targetSpeed = 72;
+         });
+  QTest::newRow("from rest through the lock-up to 65 km/h")
+      << Example([](Ride& r) { r.question.targetSpeed = 65; });
+  QTest::newRow("from 50 km/h, just below the lock-up, to 70 km/h")
+      << Example([](Ride& r) {
+           r.question.startSpeed = 50;
+           r.question.targetSpeed = 70;
+         });
+  QTest::newRow("headwind 20 km/h, 6/64, to 50 km/h") << Example([](Ride& r) {
+    r.bike.headwind = 20;
+    r.gear = {6, 64};
+    r.question.targetSpeed = 50;
+  });
+  QTest::newRow("tailwind 30 km/h, 8/58, to 75 km/h") << Example([](Ride& r) {
+    r.bike.headwind = -30;
+    r.gear = {8, 58};
+    r.question.targetSpeed = 75;
+  });
+  QTest::newRow("a dip below the stall speed, uphill 3 %, to 60 km/h")
+      << Example([](Ride& r) {
+           r.bike.curve = kDip;
+           r.bike.stallSpeed = 11000;
+           r.bike.slopePercent = 3;
+           r.question.targetSpeed = 60;
+         });
+  // clang-format on
+}
+
+// The time and the distance to a speed, integrated over the speed by Simpson's rule in long
+// double, 2·10⁵ panels between each two speeds where the force's formula changes (the lock-up,
+// the curve's points, the tailwind's speed): exact to far below the 10⁻¹¹ of themselves that the
+// program must give, where the integration in time can tell no better than 10⁻⁷.
+void AccelerationTest::exactToASpeed() {
+  QFETCH(Ride, ride);
+  const Reference reference(ride);
+  const double start = ride.question.startSpeed / 3.6;
+  const double target = ride.question.targetSpeed / 3.6;
+  std::vector<double> ends{start, target};
+  for (const PowerPoint& point : ride.bike.curve) {
+    ends.push_back(reference.speedAt(point.engineSpeed));
+  }
+  ends.push_back(reference.lockSpeed());
+  ends.push_back(-ride.bike.headwind / 3.6);
+  std::sort(ends.begin(), ends.end());
+  long double time = 0;
+  long double distance = 0;
+  constexpr int kPanels = 200000;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    const double lo = std::max(ends[i], start);
+    const double hi = std::min(ends[i + 1], target);
+    if (!(hi > lo)) {
+      continue;
+    }
+    const long double h = (static_cast<long double>(hi) - lo) / kPanels;
+    // Inside the stretch only: at its ends the force takes the formula of either side.
+    const auto at = [&](int k) {
+      const double v = static_cast<double>(lo + h * k);
+      const double inside = k == 0         ? std::nextafter(v, hi)
+                            : k == kPanels ? std::nextafter(v, lo)
+                                           : v;
+      return 1.0L / reference.acceleration(inside);
+    };
+    long double sumTime = 0;
+    long double sumDistance = 0;
+    for (int k = 0; k <= kPanels; ++k) {
+      const long double weight = k == 0 || k == kPanels ? 1 : k % 2 == 1 ? 4 : 2;
+      const long double perSpeed = at(k);
+      sumTime += weight * perSpeed;
+      sumDistance += weight * perSpeed * (lo + h * k);
+    }
+    time += sumTime * h / 3;
+    distance += sumDistance * h / 3;
+  }
+  const Acceleration run = ModelOf(ride).accelerate(GearingOf(ride), ride.question);
+  QCOMPARE(run.targetMark.state, MarkState::Reached);
+  COMPARE_NEAR(run.targetMark.time, static_cast<double>(time), 1e-11 * static_cast<double>(time));
+  COMPARE_NEAR(run.targetMark.distance, static_cast<double>(distance),
+               1e-11 * static_cast<double>(distance));
+}
+
 void AccelerationTest::curve_data() {
   QTest::addColumn<Ride>("ride");
   // clang-format off
@@ -634,6 +806,12 @@ void AccelerationTest::curve_data() {
          });
   QTest::newRow("a clutch that never locks")
       << Example([](Ride& r) { r.bike.stallSpeed = 12000; });
+  QTest::newRow("tailwind 30 km/h, 8/58, capped at 0.1 g")
+      << Example([](Ride& r) {
+           r.bike.headwind = -30;
+           r.gear = {8, 58};
+           r.question.maxAcceleration = 0.1;
+         });
   // clang-format on
 }
 
