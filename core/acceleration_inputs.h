@@ -40,6 +40,9 @@ struct AccelerationField {
   std::string_view key;
   QuestionProblem (*check)(const AccelerationQuestion& question);
   std::string_view notANumber;
+  // The input in the question, none for a cap left empty, and the same set.
+  std::optional<double> (*get)(const AccelerationQuestion& question);
+  void (*set)(AccelerationQuestion& question, double value);
 };
 
 namespace acceleration_rules {
@@ -51,14 +54,47 @@ QuestionProblem MaxAcceleration(const AccelerationQuestion& question);
 
 }  // namespace acceleration_rules
 
+namespace acceleration_values {
+
+inline std::optional<double> StartSpeed(const AccelerationQuestion& question) {
+  return question.startSpeed;
+}
+inline std::optional<double> TargetSpeed(const AccelerationQuestion& question) {
+  return question.targetSpeed;
+}
+inline std::optional<double> Distance(const AccelerationQuestion& question) {
+  return question.distance;
+}
+inline std::optional<double> MaxAcceleration(const AccelerationQuestion& question) {
+  return question.maxAcceleration;
+}
+inline void SetStartSpeed(AccelerationQuestion& question, double value) {
+  question.startSpeed = value;
+}
+inline void SetTargetSpeed(AccelerationQuestion& question, double value) {
+  question.targetSpeed = value;
+}
+inline void SetDistance(AccelerationQuestion& question, double value) {
+  question.distance = value;
+}
+inline void SetMaxAcceleration(AccelerationQuestion& question, double value) {
+  question.maxAcceleration = value;
+}
+
+}  // namespace acceleration_values
+
 // The tab's own inputs, in the order the tab shows them and checks them. The cap may be left
 // empty, which is no cap, not a text with no number.
 // clang-format off
 inline constexpr std::array<AccelerationField, 4> kAccelerationFields{{
-    {"acceleration/startSpeed",      acceleration_rules::StartSpeed,      "La vitesse de départ n'est pas un nombre."},
-    {"acceleration/targetSpeed",     acceleration_rules::TargetSpeed,     "La vitesse visée n'est pas un nombre."},
-    {"acceleration/distance",        acceleration_rules::Distance,        "La distance n'est pas un nombre."},
-    {"acceleration/maxAcceleration", acceleration_rules::MaxAcceleration, "L'accélération maximale n'est pas un nombre."},
+    {"acceleration/startSpeed",      acceleration_rules::StartSpeed,      "La vitesse de départ n'est pas un nombre.",
+     acceleration_values::StartSpeed,      acceleration_values::SetStartSpeed},
+    {"acceleration/targetSpeed",     acceleration_rules::TargetSpeed,     "La vitesse visée n'est pas un nombre.",
+     acceleration_values::TargetSpeed,     acceleration_values::SetTargetSpeed},
+    {"acceleration/distance",        acceleration_rules::Distance,        "La distance n'est pas un nombre.",
+     acceleration_values::Distance,        acceleration_values::SetDistance},
+    {"acceleration/maxAcceleration", acceleration_rules::MaxAcceleration, "L'accélération maximale n'est pas un nombre.",
+     acceleration_values::MaxAcceleration, acceleration_values::SetMaxAcceleration},
 }};
 // clang-format on
 

@@ -243,13 +243,14 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
     QVERIFY(placed.left() > w.widget().frameGeometry().right());
   }
   auto* tabs = w.in<QTabWidget>("Onglets");
-  QCOMPARE(tabs->count(), 6);
+  QCOMPARE(tabs->count(), 7);
   QCOMPARE(tabs->tabText(0), "Graphique");
   QCOMPARE(tabs->tabText(1), "Étalonnage");
   QCOMPARE(tabs->tabText(2), "Recherche de rapport");
   QCOMPARE(tabs->tabText(4), "Chaîne");
   QCOMPARE(tabs->tabText(3), "Réglages");
   QCOMPARE(tabs->tabText(5), "Vitesse de pointe");
+  QCOMPARE(tabs->tabText(6), "Accélération");
   // The main window goes on taking input while the analysis is open.
   w.type("Combo10", "58");
   w.click("Command1");

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "storage/setup_store.h"
+#include "ui/analysis_window/acceleration/acceleration_tab.h"
+#include "ui/analysis_window/acceleration/acceleration_texts.h"
 #include "ui/analysis_window/bike/bike_panel.h"
 #include "ui/analysis_window/calibration/calibration_tab.h"
 #include "ui/analysis_window/calibration/calibration_texts.h"
@@ -39,7 +41,7 @@ struct TabRow {
 };
 
 // clang-format off
-constexpr std::array<TabRow, 6> kTabs = {{
+constexpr std::array<TabRow, 7> kTabs = {{
   {analysis::kChartTab,       "Graphique",
    [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new ChartTab(tabs.reader, page); }},
   {analysis::kCalibrationTab, "Etalonnage",
@@ -52,6 +54,8 @@ constexpr std::array<TabRow, 6> kTabs = {{
    [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new ChainTab(tabs.reader, page); }},
   {analysis::kTopSpeedTab,    "VitesseDePointe",
    [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new TopSpeedTab(tabs.reader, tabs.writer, tabs.bike(page), page); }},
+  {analysis::kAccelerationTab, "Acceleration",
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new AccelerationTab(tabs.reader, tabs.writer, tabs.bike(page), page); }},
 }};
 // clang-format on
 

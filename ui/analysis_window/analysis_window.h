@@ -55,7 +55,7 @@ class AnalysisWindow : public QWidget {
   void offerImport(const QString& path);
 
  private:
-  static constexpr std::size_t kTabCount = 6;
+  static constexpr std::size_t kTabCount = 7;
 
   // Makes the tab at `index` in its page, unless it is made already.
   void makeTab(int index);

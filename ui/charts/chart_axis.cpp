@@ -106,3 +106,18 @@ void UseDesktopFont(QChart* chart) {
 }
 
 }  // namespace vorlix::ui
+
+namespace vorlix::ui {
+
+void SetTicksAgain(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
+                   const std::optional<core::AxisTicks>& ticks, const FieldText& io) {
+  const bool same = shown && ticks && shown->firstMultiple == ticks->firstMultiple &&
+                    shown->step == ticks->step && shown->count == ticks->count;
+  if (!ticks || same) {
+    return;
+  }
+  shown = ticks;
+  SetTicks(axis, *ticks, io);
+}
+
+}  // namespace vorlix::ui

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/axis_ticks.h"
@@ -28,6 +29,10 @@ QCategoryAxis* NumberAxis(std::string_view title);
 // such values. Qt would write them in the desktop's locale, with its grouping and digits ("2,000"
 // reads 2 in a field), and a huge value digit by digit.
 void SetTicks(QCategoryAxis* axis, const core::AxisTicks& ticks, const FieldText& io);
+// Puts the ticks on the axis, unless they are those it shows already (`shown`, which it keeps):
+// a chart whose axes stay as they were is laid out once less.
+void SetTicksAgain(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
+                   const std::optional<core::AxisTicks>& ticks, const FieldText& io);
 // A curve, named for the tests (objectName) and for the legend (name).
 QLineSeries* LineSeries(const QString& objectName, const QString& name, const QPen& pen);
 // Changes every font of the chart's texts: its title's, its legend's, and its axes' labels and

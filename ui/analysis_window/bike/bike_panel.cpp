@@ -1,6 +1,7 @@
 #include "ui/analysis_window/bike/bike_panel.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -311,6 +312,13 @@ void BikePanel::write(Field field, double value) {
 
 void BikePanel::write(Field field, const QString& text) {
   WriteText(m_fields[field], text);
+}
+
+void BikePanel::showIn(QBoxLayout* layout, int index) {
+  if (layout->indexOf(this) != index) {
+    layout->insertWidget(index, this);
+  }
+  show();
 }
 
 void BikePanel::report(const QString& message) {

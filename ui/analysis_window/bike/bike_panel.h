@@ -7,6 +7,7 @@
 #include "core/bike_inputs.h"
 #include "storage/kept_inputs.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +60,10 @@ class BikePanel : public QWidget {
   // sees from its start and which is kept as if typed.
   void write(Field field, double value);
   void write(Field field, const QString& text);
+  // Lays the panel out at `index` of a tab's page, where it is not already: the tabs that show
+  // the bike take it in turn, each as it is shown, and Tab reaches the panel's controls before
+  // the tab's own in every one of them.
+  void showIn(QBoxLayout* layout, int index);
   // Says in the panel what the last action did; an empty text clears it.
   void report(const QString& message);
 

@@ -90,6 +90,14 @@ inline constexpr std::string_view kPasteTooManyPoints  = "la courbe compterait %
 
 // What a screen reader says of the curve's table.
 inline constexpr std::string_view kCurveName           = "Courbe de puissance, un point par ligne : tours moteur et puissance";
+
+// What every tab that follows the bike's motion says of its speed and what limits it
+inline constexpr std::string_view kTopSpeedColumn      = "Vitesse de pointe (km/h)";
+inline constexpr std::string_view kLimitColumn         = "Limitée par";
+inline constexpr std::string_view kPairRatioColumn     = "Rapport";
+inline constexpr std::string_view kLimitPower          = "la puissance";
+inline constexpr std::string_view kLimitRevLimiter     = "le régime maxi";
+inline constexpr std::string_view kLimitEndOfCurve     = "la fin de la courbe";
 // clang-format on
 
 }  // namespace vorlix::ui::analysis

@@ -24,6 +24,10 @@ inline constexpr std::string_view kCrownColumn         = "Couronne";
 inline constexpr std::string_view kSearchApplied       = "Pignon %1 et couronne %2 reportés dans la transmission %3. Cliquez sur « Calculez » pour mettre le tableau à jour.";
 inline constexpr std::string_view kCancel              = "Annuler";
 inline constexpr std::string_view kMeasuredNotPositive = "La vitesse mesurée doit être supérieure à zéro.";
+// Why a configuration has no answer, in a cell of its results.
+inline constexpr std::string_view kRowNoCircumference  = "pas de bande de roulement corrigée";
+inline constexpr std::string_view kRowNoRatio          = "pas de couple de transmission";
+inline constexpr std::string_view kRowOutOfRange       = "hors des limites du calcul";
 // clang-format on
 
 }  // namespace vorlix::ui::analysis

@@ -37,13 +37,6 @@ QString UnitName(core::PowerUnit unit) {
   return {};
 }
 
-bool SameTicks(const std::optional<core::AxisTicks>& a, const std::optional<core::AxisTicks>& b) {
-  if (!a || !b) {
-    return !a && !b;
-  }
-  return a->firstMultiple == b->firstMultiple && a->step == b->step && a->count == b->count;
-}
-
 // Whether the answer has speeds for the configuration, reached or not: a bike that cannot hold
 // the curve's lowest engine speed still shows why, its power below the road's.
 bool HasSpeeds(core::TopSpeedLimit limit) {
@@ -148,18 +141,9 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
   m_road->replace(road);
   // With no curve the axes keep what they showed.
   if (speedTicks && highest > lowest) {
-    setTicks(m_speedAxis, m_speedTicks, speedTicks);
-    setTicks(m_powerAxis, m_powerTicks, core::RoundTicks(lowest, highest, kIntervals));
+    SetTicksAgain(m_speedAxis, m_speedTicks, speedTicks, m_io);
+    SetTicksAgain(m_powerAxis, m_powerTicks, core::RoundTicks(lowest, highest, kIntervals), m_io);
   }
-}
-
-void TopSpeedChart::setTicks(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
-                             const std::optional<core::AxisTicks>& ticks) {
-  if (!ticks || SameTicks(shown, ticks)) {
-    return;
-  }
-  shown = ticks;
-  SetTicks(axis, *ticks, m_io);
 }
 
 }  // namespace vorlix::ui

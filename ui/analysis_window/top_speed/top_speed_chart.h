@@ -36,9 +36,6 @@ class TopSpeedChart : public QChart {
   QScatterSeries* topSpeedMark(std::size_t configuration) const { return m_marks[configuration]; }
 
  private:
-  void setTicks(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
-                const std::optional<core::AxisTicks>& ticks);
-
   const FieldText& m_io;
   QCategoryAxis* m_speedAxis;
   QCategoryAxis* m_powerAxis;

@@ -4,6 +4,7 @@
 
 #include "core/gearing.h"
 #include "core/readable_number.h"
+#include "ui/analysis_window/bike/bike_texts.h"
 #include "ui/analysis_window/tab_kit/analysis_controls.h"
 #include "ui/analysis_window/tab_kit/analysis_texts.h"
 #include "ui/analysis_window/top_speed/top_speed_texts.h"

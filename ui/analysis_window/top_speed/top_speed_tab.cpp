@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "core/readable_number.h"
 #include "ui/analysis_window/bike/bike_panel.h"
 #include "ui/analysis_window/bike/bike_problems.h"
+#include "ui/analysis_window/bike/bike_texts.h"
 #include "ui/analysis_window/tab_kit/analysis_controls.h"
 #include "ui/analysis_window/tab_kit/analysis_texts.h"
 #include "ui/analysis_window/tab_kit/configuration_choice.h"
@@ -286,6 +288,7 @@ void TopSpeedTab::layOut(QWidget* page) {
   m_chartAndPairs->addLayout(pairsColumn, 1);
 
   auto* layout = new QVBoxLayout(page);
+  m_pageLayout = layout;
   layout->addWidget(
       WrappedLabel(QStringLiteral("topSpeedHelp"), Text(analysis::kTopSpeedHelp), page));
   layout->addWidget(&m_bike);
@@ -473,6 +476,11 @@ void TopSpeedTab::dragApplyClick() {
   m_bike.write(BikePanel::kDragArea, dragArea);
   m_dragReport->setMessage(Text(analysis::kDragAreaApplied).arg(dragArea));
   m_page->bringIntoView(m_dragReport);
+}
+
+void TopSpeedTab::showEvent(QShowEvent* event) {
+  m_bike.showIn(m_pageLayout, 1);
+  AnalysisTab::showEvent(event);
 }
 
 void TopSpeedTab::resizeEvent(QResizeEvent* event) {

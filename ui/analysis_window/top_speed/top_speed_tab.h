@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace vorlix::ui {
 
@@ -61,6 +62,8 @@ class TopSpeedTab : public AnalysisTab {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The bike's inputs are shared with the acceleration tab: the tab shown takes them back.
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Builders, in the order the page shows them.
@@ -92,6 +95,7 @@ class TopSpeedTab : public AnalysisTab {
   storage::KeptInputs m_kept;
 
   ScrollPage* m_page;
+  QVBoxLayout* m_pageLayout;
   QBoxLayout* m_chartAndPairs;
   // In reading order, which is the order Tab visits them.
   MessageLabel* m_message;  // why the inputs give no answer, a line each

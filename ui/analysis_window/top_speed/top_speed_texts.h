@@ -12,17 +12,8 @@ inline constexpr std::string_view kTopSpeedTab         = "Vitesse de pointe";
 inline constexpr std::string_view kTopSpeedHelp        = "La vitesse de pointe de chaque configuration est celle où la puissance qui arrive à la roue tombe à celle que prennent le roulement, la pente et l'air.";
 
 // The results
-inline constexpr std::string_view kTopSpeedColumn      = "Vitesse de pointe (km/h)";
 inline constexpr std::string_view kMphColumn           = "(mph)";
-inline constexpr std::string_view kLimitColumn         = "Limitée par";
-inline constexpr std::string_view kPairRatioColumn     = "Rapport";
-inline constexpr std::string_view kLimitPower          = "la puissance";
-inline constexpr std::string_view kLimitRevLimiter     = "le régime maxi";
-inline constexpr std::string_view kLimitEndOfCurve     = "la fin de la courbe";
 inline constexpr std::string_view kLowestSpeedNotHeld  = "ne tient pas %1 tr/min";
-inline constexpr std::string_view kRowNoCircumference  = "pas de bande de roulement corrigée";
-inline constexpr std::string_view kRowNoRatio          = "pas de couple de transmission";
-inline constexpr std::string_view kRowOutOfRange       = "hors des limites du calcul";
 inline constexpr std::string_view kBestRatio           = "Meilleur rapport de la configuration %1 : %2, pour %3 km/h (%4 mph) à %5 tr/min, limitée par %6.";
 inline constexpr std::string_view kBestRatioNone       = "Meilleur rapport de la configuration %1 : aucun, %2.";
 inline constexpr std::string_view kBestNoCircumference = "la bande de roulement corrigée de son pneumatique est nulle ou négative";
