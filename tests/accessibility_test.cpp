@@ -142,6 +142,18 @@ void AccessibilityTest::names_data() {
       << "Graphique de la puissance à la roue et de celle que prend la route, selon la vitesse";
   QTest::newRow("drag calibration's choice")
       << true << "topSpeedDragConfiguration1" << "Étalonner la traînée sur la configuration 1";
+  QTest::newRow("clutch's stall speed, by its label")
+      << true << "clutchStallSpeed" << "Régime de patinage de l'embrayage (tr/min)";
+  QTest::newRow("acceleration's target, told from the search's")
+      << true << "accelTargetSpeed" << "Vitesse visée en accélérant (km/h)";
+  QTest::newRow("acceleration's cap, by its label")
+      << true << "accelMaxAcceleration" << "Accélération maximale (g)";
+  QTest::newRow("acceleration's results")
+      << true << "accelResults" << "Temps et vitesses de chaque configuration sur la ligne droite";
+  QTest::newRow("acceleration chart")
+      << true << "accelChart" << "Graphique de la vitesse selon la distance, de chaque configuration";
+  QTest::newRow("acceleration's pairs")
+      << true << "accelPairs" << "Pignons et couronnes, du plus rapide au plus lent sur la distance";
   // clang-format on
 }
 
@@ -226,7 +238,7 @@ void AccessibilityTest::tabMessagesAreNotifications() {
   for (const char* name :
        {"CalibrationResult", "CalibrationReport", "SearchMessage", "SearchReport", "SetupMessage",
         "ChainMessage", "ChartReadout", "topSpeedMessage", "topSpeedReport", "topSpeedPairsReport",
-        "topSpeedDragResult", "topSpeedDragReport"}) {
+        "topSpeedDragResult", "topSpeedDragReport", "accelMessage", "accelPairsReport"}) {
     auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
     QVERIFY2(message != nullptr, name);
     // A reader speaks a notification when it shows, and reads it as its text.

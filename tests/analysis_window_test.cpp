@@ -1121,6 +1121,16 @@ void AnalysisWindowTest::tabFollowsEachTabsReadingOrder_data() {
                      "topSpeedConfiguration1", "topSpeedPairs", "topSpeedPairsApply",
                      "topSpeedDragConfiguration1", "topSpeedMeasuredSpeed", "topSpeedDragApply",
                      tabs};
+  // The bike's inputs first, the same controls as in "Vitesse de pointe", then the tab's own.
+  QTest::newRow("Accélération") << "Accélération" << Typing{}
+      << QStringList{"topSpeedCurve", "topSpeedAddPoint", "topSpeedRemovePoint",
+                     "topSpeedPowerUnit", "topSpeedImportCurve", "topSpeedRevLimit",
+                     "topSpeedEfficiency", "topSpeedMass", "topSpeedDragArea", "topSpeedRolling",
+                     "topSpeedAltitude", "topSpeedTemperature", "topSpeedSlope",
+                     "topSpeedHeadwind", "clutchStallSpeed", "engineInertia", "wheelInertia",
+                     "accelStartSpeed", "accelTargetSpeed", "accelDistance",
+                     "accelMaxAcceleration", "accelResults", "accelChart", "accelConfiguration1",
+                     "accelPairs", "accelPairsApply", tabs};
   // clang-format on
 }
 

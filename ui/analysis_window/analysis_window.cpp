@@ -118,8 +118,9 @@ void AnalysisWindow::makeTab(int index) {
   AnalysisTab* tab = kTabs[at].make(m_tabs, page);
   tab->setObjectName(QString::fromUtf8(kTabs[at].name));
   // Tab leaves a table and the arrows move inside it, as everywhere else in the window; a table
-  // of 126 rows would otherwise hold the keyboard for 756 presses of Tab.
-  for (QTableView* table : tab->findChildren<QTableView*>()) {
+  // of 126 rows would otherwise hold the keyboard for 756 presses of Tab. The bike's panel, which a
+  // tab that shows it lays out when it is shown, stands in the page until then.
+  for (QTableView* table : page->findChildren<QTableView*>()) {
     table->setTabKeyNavigation(false);
   }
   page->layout()->addWidget(tab);

@@ -477,7 +477,7 @@ QString AccelerationTab::textAlternative(const core::AccelerationTabAnswer& answ
     if (run.reached.isReached()) {
       const core::DistanceMark& typed = run.distances.back();
       sentences << Text(analysis::kAccelAlternative)
-                       .arg(number, io.readable(typed.distance, kDistanceDecimals),
+                       .arg(number, io.format(typed.distance),
                             io.readable(typed.time, core::kTimeDecimals),
                             io.readable(typed.speed, core::kSpeedDecimals));
     } else {
