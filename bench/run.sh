@@ -16,6 +16,7 @@ figures=(
   "setup_store_bench|ImportAtTheLimit|ImportAtTheLimitFloor|60|import to 10 000 setups / file I/O"
   "setup_store_bench|SaveAtTheLimit|SaveAtTheLimitFloor|60|save of 10 000 setups / file I/O"
   "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.1|top speed keystroke / chart refresh"
+  "acceleration_tab_bench|AccelerationTabKeystroke|AccelerationChartRefresh|0.1|acceleration keystroke / chart refresh"
   "curve_text_bench|ReadCurveBlankLines|ScanBlankLines|30|curve file, 1 MiB blank / line ends"
   "curve_text_bench|ReadCurveAtTheBound|FromCharsAtTheBound|25|curve of 1000 points / from_chars"
   "curve_text_bench|ReadCurveMebibyteOfPoints|ScanMebibyteOfPoints|15|1 MiB of points / line ends"
