@@ -183,6 +183,8 @@ void AccelerationTabTest::initTestCase() {
 
 void AccelerationTabTest::init() {
   vorlix::test::SettingsSandbox::start();
+  // A text given a number it has no place for is a text the tab got wrong.
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("^QString::arg")));
 }
 
 // The worked example from rest, every row that the slipping clutch covers checked against the

@@ -292,6 +292,8 @@ void TopSpeedTabTest::initTestCase() {
 // Every test starts as on a first run.
 void TopSpeedTabTest::init() {
   vorlix::test::SettingsSandbox::start();
+  // A text given a number it has no place for is a text the tab got wrong.
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("^QString::arg")));
 }
 
 // The worked example, as a rider meets it: the tab's defaults, configuration 1 typed as the

@@ -83,7 +83,8 @@ const QString kWideEngineSpeed = QStringLiteral("88 888");
 QStringList RefusalTexts() {
   QStringList texts;
   for (const core::InputRefusal& refusal : core::kInputRefusals) {
-    texts << Text(refusal.message).arg(kWideEngineSpeed);
+    const QString text = Text(refusal.message);
+    texts << (text.contains(QLatin1String("%1")) ? text.arg(kWideEngineSpeed) : text);
   }
   for (const core::BikeInputField& field : core::kBikeInputFields) {
     texts << Text(field.notANumber);
