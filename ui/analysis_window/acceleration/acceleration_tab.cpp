@@ -77,7 +77,6 @@ enum PairColumn { kPinion, kCrown, kRatio, kPairTime, kPairSpeed, kPairTopSpeed,
 constexpr std::array<std::string_view, kPairColumns> kPairHeaders = {
     analysis::kPinionColumn,     analysis::kCrownColumn,     analysis::kPairRatioColumn,
     analysis::kTimeOverDistance, analysis::kSpeedAtDistance, analysis::kTopSpeedColumn};
-constexpr std::array<int, 1> kPairWords = {kPairTime};
 
 constexpr int kFieldWidth = 100;
 constexpr int kPairsMinimumHeight = 180;
@@ -432,8 +431,9 @@ void AccelerationTab::showPairs(const core::AccelerationTabAnswer& answer) {
     gears.push_back(pair.gear);
     rows.push_back(row);
   }
-  // The quickest pair first.
-  m_pairs->show(std::move(gears), rows, kPairWords);
+  // The quickest pair first. Its times stand right-aligned, as numbers do, and so does the reason
+  // of a pair that never gets there, in their place.
+  m_pairs->show(std::move(gears), rows);
 }
 
 // Every input refused, a line each; then what stops each configuration's run.
