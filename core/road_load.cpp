@@ -1,5 +1,6 @@
 #include "core/road_load.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,8 +45,11 @@ bool RoadLoad::isFinite() const {
 
 double RoadLoad::holdableSpeed(double available) const {
   if (!(m_dragFactor > 0)) {
-    return m_rollingAndClimbing > 0 ? available / m_rollingAndClimbing
-                                    : std::numeric_limits<double>::infinity();
+    if (m_rollingAndClimbing > 0) {
+      return available / m_rollingAndClimbing;
+    }
+    return available > 0 || m_rollingAndClimbing < 0 ? std::numeric_limits<double>::infinity()
+                                                     : 0.0;
   }
   // The bracket A + B·(v + w)·|v + w| is negative below `rising` and grows from 0 above it;
   // P_r is negative or 0 below it (a road that gives power, downhill or with the wind behind)
@@ -61,7 +65,9 @@ double RoadLoad::holdableSpeed(double available) const {
     return rising;
   }
   const double hi = BracketFromZero(above, available);
-  return rising + FindSignChange([&](double v) { return above(v) - available; }, 0.0, hi);
+  const auto gap = [&](double v) { return ValueAndSlope{above(v) - available, slope(rising + v)}; };
+  return rising +
+         FindSignChangeWithSlope(gap, 0.0, hi, above(0.0) - available, above(hi) - available);
 }
 
 Speeds RoadLoad::speedsOfSlope(double slope) const {
@@ -90,29 +96,46 @@ Speeds RoadLoad::speedsOfSlope(double slope) const {
   return speeds;
 }
 
-Speeds RoadLoad::tangentSpeeds(double intercept) const {
+Speeds RoadLoad::tangentSpeeds(double intercept, double low, double high) const {
   Speeds speeds;
   const double target = -intercept;
-  if (!(m_dragFactor > 0) || !(target > 0)) {
+  if (!(m_dragFactor > 0) || !(target > 0) || !(low < high)) {
     return speeds;
   }
   const double b = m_dragFactor;
   const double w = m_headwind;
-  const auto gap = [&](double v) { return 2 * b * v * v * std::fabs(v + w) - target; };
-  if (w >= 0) {
-    Add(speeds, FindSignChange(gap, 0.0, BracketFromZero(gap, 0.0)));
-    return speeds;
+  const auto gap = [&](double v) {
+    const double air = v + w;
+    const double size = air < 0 ? -air : air;
+    return ValueAndSlope{2 * b * v * v * size - target,
+                         2 * b * v * (2 * size + (air < 0 ? -v : v))};
+  };
+  // The gap's first term rises with v, except with a tailwind u = −w: it is 2B·v²·(u − v) below
+  // u, which rises from 0 to its peak at 2u/3 and falls back to 0 at u; above u it rises without
+  // end. On each piece between those speeds it crosses the target once at most, and does where
+  // its ends lie on either side of it.
+  std::array<double, 4> ends{};
+  std::size_t count = 0;
+  ends[count++] = low;
+  if (w < 0) {
+    for (const double turn : {2 * -w / 3, -w}) {
+      if (turn > low && turn < high) {
+        ends[count++] = turn;
+      }
+    }
   }
-  // With a tailwind u = −w the gap's first term is 2B·v²·(u − v) below u: it rises from 0 to
-  // its peak at 2u/3 and falls back to 0 at u; above u it rises without end.
-  const double u = -w;
-  const double peak = 2 * u / 3;
-  if (gap(peak) > 0) {
-    Add(speeds, FindSignChange(gap, 0.0, peak));
-    Add(speeds, FindSignChange(gap, peak, u));
+  ends[count++] = high;
+  double gapLo = gap(low).value;
+  for (std::size_t j = 0; j + 1 < count; ++j) {
+    const double gapHi = gap(ends[j + 1]).value;
+    if ((gapLo > 0) != (gapHi > 0)) {
+      const double v = FindSignChangeWithSlope(gap, ends[j], ends[j + 1], gapLo, gapHi);
+      if (v > low && v < high) {
+        Add(speeds, v);
+      }
+    }
+    gapLo = gapHi;
   }
-  const auto beyond = [&](double v) { return gap(u + v); };
-  Add(speeds, u + FindSignChange(beyond, 0.0, BracketFromZero(beyond, 0.0)));
   return speeds;
 }
 

@@ -40,6 +40,11 @@ class RoadLoad {
     const double air = speed + m_headwind;
     return m_rollingAndClimbing * speed + m_dragFactor * air * (air < 0 ? -air : air) * speed;
   }
+  // P_r'(v), W per m/s: A + B·|v + w|·(3v + w).
+  double slope(double speed) const {
+    const double air = speed + m_headwind;
+    return m_rollingAndClimbing + m_dragFactor * (air < 0 ? -air : air) * (3 * speed + m_headwind);
+  }
   // Whether P_r bends upward, or not at all, over [v0, v1] (0 <= v0 <= v1): everywhere with no
   // wind or a headwind; with a tailwind of speed u, below 2u/3 and above u, for between them
   // the push of the wind falls off faster than its pull grows.
@@ -54,16 +59,17 @@ class RoadLoad {
   // takes power to roll up it does. Without, any power holds any speed.
   bool limitsSpeed() const { return m_dragFactor > 0 || m_rollingAndClimbing > 0; }
   // The highest speed that `available` watts (0 or more) can hold on this road: the speed up to
-  // which P_r stays below it, from 0. Infinite where the road does not limit the speed.
+  // which P_r stays below it, from 0. Infinite where the road does not limit the speed and takes
+  // less than `available`; 0 where it takes no power at any speed and `available` is 0.
   double holdableSpeed(double available) const;
   // The speeds v > 0 at which P_r rises by `slope` W per m/s, in increasing order (at most
   // four, two on either side of the speed of a tailwind).
   Speeds speedsOfSlope(double slope) const;
-  // The speeds v > 0 whose tangent to P_r meets zero speed at the power `intercept` (at most
-  // three), in increasing order: there a straight line through (0, intercept) just touches
-  // P_r. The tangent at v meets it at P_r(v) − v·P_r'(v) = −2·B·v²·|v + w|, so only a negative
-  // intercept has such speeds.
-  Speeds tangentSpeeds(double intercept) const;
+  // The speeds v between `low` and `high` (0 <= low, both ends left out) whose tangent to P_r
+  // meets zero speed at the power `intercept` (at most three), in increasing order: there a
+  // straight line through (0, intercept) just touches P_r. The tangent at v meets it at
+  // P_r(v) − v·P_r'(v) = −2·B·v²·|v + w|, so only a negative intercept has such speeds.
+  Speeds tangentSpeeds(double intercept, double low, double high) const;
 
  private:
   double m_rollingAndClimbing = 0.0;

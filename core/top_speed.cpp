@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/sign_change.h"
 #include "core/transmission.h"
@@ -14,6 +17,9 @@ constexpr double kMaxEfficiencyPercent = 100.0;
 // A speed below this fraction of a holdable speed under it is held whatever the rounding of the
 // powers: the road's power there is short of the wheel's by that fraction of it, or more.
 constexpr double kClearlyHeld = 1e-9;
+// How many segments nextSegmentReaching looks at one by one before it climbs its tree: fewer
+// steps than the climb for a short curve.
+constexpr std::size_t kLeavesWalked = 8;
 
 // The first problem of the inputs besides the curve, field by field in the tab's order: each
 // field's own rule, then whether it is a finite number at all. Every rule is written so that
@@ -70,10 +76,21 @@ std::vector<PowerPoint> WheelCurve(const PowerCurve& curve, double topEngineSpee
   return wheel;
 }
 
-TopSpeed Reached(TopSpeedLimit limit, Quantity circumference, Quantity ratio, double engineSpeed) {
-  return {.limit = limit,
-          .speed = RoadSpeed(circumference, ratio, engineSpeed).value(),
-          .engineSpeed = engineSpeed};
+// The speed table's road speed (km/h) at an engine speed, from a corrected circumference and a
+// ratio above 0: RoadSpeed's operations, one by one in its order, on plain numbers, without the
+// checks a Quantity makes at each. It has the same bits wherever RoadSpeed is defined, and is
+// infinite wherever RoadSpeed overflows: every operand is positive.
+double TableSpeed(double circumference, double ratio, double engineSpeed) {
+  return (circumference * (kMinutesPerHour * (engineSpeed / kThousand))) / ratio;
+}
+
+// A speed the table cannot show, #NOMBRE! there, is no top speed either.
+TopSpeed Reached(TopSpeedLimit limit, double circumference, double ratio, double engineSpeed) {
+  const double speed = TableSpeed(circumference, ratio, engineSpeed);
+  if (!std::isfinite(speed)) {
+    return {.limit = TopSpeedLimit::OutOfRange};
+  }
+  return {.limit = limit, .speed = speed, .engineSpeed = engineSpeed};
 }
 
 }  // namespace
@@ -105,74 +122,124 @@ TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
     return;
   }
   m_airDensity = air.density;
+  m_topEngineSpeed = topEngineSpeed;
+  m_rollingSize = std::fabs(m_road.rollingAndClimbing());
+  m_headwindSize = std::fabs(m_road.headwind());
   m_holdable.reserve(m_wheel.size());
   for (const PowerPoint& point : m_wheel) {
     m_holdable.push_back(m_road.holdableSpeed(point.power));
   }
+  const std::size_t segments = m_wheel.size() - 1;
+  m_leaves = std::bit_ceil(segments);
+  m_lowest.assign(2 * m_leaves, std::numeric_limits<double>::infinity());
+  const auto held = [](double roadSpeed, double engineSpeed) {
+    const double perEngineSpeed = roadSpeed / engineSpeed;
+    // A speed that could not be worked out rules nothing out.
+    return perEngineSpeed >= 0 ? perEngineSpeed : 0.0;
+  };
+  for (std::size_t i = 0; i < segments; ++i) {
+    const PowerPoint& p0 = m_wheel[i];
+    const PowerPoint& p1 = m_wheel[i + 1];
+    double lowest =
+        std::min(held(m_holdable[i], p0.engineSpeed), held(m_holdable[i + 1], p1.engineSpeed));
+    // Along the segment the wheel's power is a + b·n. Writing V(n) for the speed it holds, h'(n)
+    // has the sign of −(a + 2·B·V²·|V + w|): it turns only where the tangent to the road's power
+    // at V meets zero speed at a, i.e. where the wheel's power line for that ratio just touches
+    // the road's. Only a rising segment whose line meets zero speed below zero power has such
+    // points.
+    const double slope = (p1.power - p0.power) / (p1.engineSpeed - p0.engineSpeed);
+    const double intercept = p0.power - slope * p0.engineSpeed;
+    if (slope > 0 && intercept < 0) {
+      for (const double v : m_road.tangentSpeeds(intercept, m_holdable[i], m_holdable[i + 1])) {
+        const double engineSpeed = (m_road.power(v) - intercept) / slope;
+        m_turns.push_back({engineSpeed, v});
+        lowest = std::min(lowest, held(v, engineSpeed));
+      }
+    }
+    m_lowest[m_leaves + i] = lowest * (1 - kClearlyHeld);
+  }
+  for (std::size_t node = m_leaves - 1; node > 0; --node) {
+    m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
+  }
 }
 
-TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio) const {
-  if (!isUsable()) {
-    return {.limit = TopSpeedLimit::InputsRefused};
+std::size_t TopSpeedModel::nextSegmentReaching(std::size_t from, double perEngineSpeed) const {
+  const std::size_t none = m_wheel.size() - 1;
+  // A curve of a few points is mostly walked leaf by leaf; a longer one, past those, through
+  // the tree.
+  const double* leaves = m_lowest.data() + m_leaves;
+  for (const std::size_t end = std::min(from + kLeavesWalked, none); from < end; ++from) {
+    if (leaves[from] <= perEngineSpeed) {
+      return from;
+    }
   }
-  if (!correctedCircumference.isDefined() || !(correctedCircumference.value() > 0)) {
-    return {.limit = TopSpeedLimit::NoCircumference,
-            .undefined = correctedCircumference.undefined()};
+  if (from >= none) {
+    return none;
   }
-  if (!ratio.isDefined() || !(ratio.value() > 0)) {
-    return {.limit = TopSpeedLimit::NoRatio, .undefined = ratio.undefined()};
+  // Up from the segment's leaf to the first subtree on its right, or its own, that reaches c;
+  // then down that subtree to its first leaf that does.
+  std::size_t node = m_leaves + from;
+  while (!(m_lowest[node] <= perEngineSpeed)) {
+    while (node % 2 == 1) {
+      if (node == 1) {
+        return none;
+      }
+      node /= 2;
+    }
+    ++node;
   }
-  // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
-  const double perEngineSpeed = correctedCircumference.value() / (kMinutesPerHour * ratio.value());
-  // Every power computed below is bounded by these terms: none overflows, none is nan.
-  const double topRoadSpeed = perEngineSpeed * topEngineSpeed();
-  const double air = topRoadSpeed + std::fabs(m_road.headwind());
-  const double powerBound =
-      (std::fabs(m_road.rollingAndClimbing()) + m_road.dragFactor() * air * air) * topRoadSpeed +
-      m_wheelPowerBound;
-  if (!(perEngineSpeed > 0) || !std::isfinite(powerBound)) {
-    return {.limit = TopSpeedLimit::OutOfRange};
+  while (node < m_leaves) {
+    node *= 2;
+    if (!(m_lowest[node] <= perEngineSpeed)) {
+      ++node;
+    }
   }
+  return node - m_leaves;
+}
 
-  const PowerPoint& first = m_wheel.front();
-  if (!(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0)) {
-    return Reached(TopSpeedLimit::LowestSpeedNotHeld, correctedCircumference, ratio,
-                   first.engineSpeed);
+struct TopSpeedModel::Crossing {
+  double circumference = 0.0;   // K, m
+  double ratio = 0.0;           // R
+  double perEngineSpeed = 0.0;  // c, m/s per rev/min
+  // The segment's power at the wheel, p0 + slope·(v − v0) in W, v in m/s.
+  double p0 = 0.0;
+  double slope = 0.0;
+  double v0 = 0.0;
+  SignChangeSearch search;
+  std::size_t index = 0;  // of the ratio, for topSpeeds
+};
+
+inline ValueAndSlope TopSpeedModel::surplus(const Crossing& crossing, double roadSpeed) const {
+  return {crossing.p0 + crossing.slope * (roadSpeed - crossing.v0) - m_road.power(roadSpeed),
+          crossing.slope - m_road.slope(roadSpeed)};
+}
+
+inline TopSpeed TopSpeedModel::reached(const Crossing& crossing) const {
+  return Reached(TopSpeedLimit::Power, crossing.circumference, crossing.ratio,
+                 crossing.search.result() / crossing.perEngineSpeed);
+}
+
+bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
+  const double v0 = crossing.perEngineSpeed * m_wheel[segment].engineSpeed;
+  const double v1 = crossing.perEngineSpeed * m_wheel[segment + 1].engineSpeed;
+  if (!(v1 > v0)) {
+    return false;
   }
-  const auto powerLimited = [&](double roadSpeed) {
-    return Reached(TopSpeedLimit::Power, correctedCircumference, ratio, roadSpeed / perEngineSpeed);
-  };
-  // Where the road's power bends upward at every speed (no tailwind) and grows without end, the
-  // difference is concave over each segment: a segment whose end the power there holds clearly
-  // (below its holdable speed by far more than any rounding) has no crossing, nor has any before
-  // it, and the search starts past them. Most gearings cross on the curve's last segments.
-  std::size_t start = 0;
-  if (m_road.limitsSpeed() && m_road.isConvexOver(0, topRoadSpeed)) {
-    while (start + 1 < m_wheel.size() && perEngineSpeed * m_wheel[start + 1].engineSpeed <
-                                             m_holdable[start + 1] * (1 - kClearlyHeld)) {
-      ++start;
-    }
-  }
-  for (std::size_t i = start; i + 1 < m_wheel.size(); ++i) {
-    const double v0 = perEngineSpeed * m_wheel[i].engineSpeed;
-    const double v1 = perEngineSpeed * m_wheel[i + 1].engineSpeed;
-    if (!(v1 > v0)) {
-      continue;
-    }
-    // Over the segment the power at the wheel is a straight line in v, the road's a cubic on
-    // either side of the tailwind's speed: their difference is monotonic between the speeds
-    // where the road's power rises as steeply as the line (and the tailwind's speed, where the
-    // cubic changes). Each such piece holds at most one crossing, found where the difference
-    // at its end is no longer positive; the pieces are taken in order, so it is the first.
-    // Where the road's power bends upward over the whole segment, as it does everywhere
-    // without a tailwind, the difference is concave: positive at both ends, it is positive
-    // between them, and otherwise it crosses once, so the segment is one piece.
-    const double p0 = m_wheel[i].power;
-    const double slope = (m_wheel[i + 1].power - p0) / (v1 - v0);
-    const auto surplus = [&](double v) { return p0 + slope * (v - v0) - m_road.power(v); };
-    std::array<double, 7> ends{};
-    std::size_t count = 0;
-    ends[count++] = v0;
+  // Over the segment the power at the wheel is a straight line in v, the road's a cubic on
+  // either side of the tailwind's speed: their difference is monotonic between the speeds
+  // where the road's power rises as steeply as the line (and the tailwind's speed, where the
+  // cubic changes). Each such piece holds at most one crossing, found where the difference at
+  // its end is no longer positive; the pieces are taken in order, so it is the first.
+  crossing.p0 = m_wheel[segment].power;
+  crossing.slope = (m_wheel[segment + 1].power - crossing.p0) / (v1 - v0);
+  crossing.v0 = v0;
+  std::array<double, 7> ends;
+  std::size_t count = 0;
+  ends[count++] = v0;
+  // Where the road's power bends upward over the whole segment, as it does everywhere without
+  // a tailwind, the difference is concave: positive at both ends, it is positive between them,
+  // and otherwise it crosses once, so the segment is one piece.
+  if (!m_road.isConvexOver(v0, v1)) {
     // Kept in order as they come: a handful of speeds.
     const auto addInside = [&](double v) {
       if (!(v > v0 && v < v1)) {
@@ -184,25 +251,119 @@ TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio
       }
       ends[at] = v;
     };
-    if (!m_road.isConvexOver(v0, v1)) {
-      addInside(-m_road.headwind());
-      for (const double v : m_road.speedsOfSlope(slope)) {
-        addInside(v);
-      }
+    addInside(-m_road.headwind());
+    for (const double v : m_road.speedsOfSlope(crossing.slope)) {
+      addInside(v);
     }
-    ends[count++] = v1;
-    for (std::size_t j = 0; j + 1 < count; ++j) {
-      // The segment before ended with a surplus; the line of this one may start a rounding
-      // below it.
-      if (!(surplus(ends[j]) > 0)) {
-        return powerLimited(ends[j]);
-      }
-      if (!(surplus(ends[j + 1]) > 0)) {
-        return powerLimited(FindSignChange(surplus, ends[j], ends[j + 1]));
+  }
+  ends[count++] = v1;
+  // The segment before ended with a surplus; the line of this one may start a rounding below
+  // it.
+  double atStart = surplus(crossing, v0).value;
+  for (std::size_t j = 0; j + 1 < count; ++j) {
+    if (!(atStart > 0)) {
+      crossing.search = SignChangeSearch::Found(ends[j]);
+      return true;
+    }
+    const double atEnd = surplus(crossing, ends[j + 1]).value;
+    if (!(atEnd > 0)) {
+      crossing.search = SignChangeSearch(ends[j], ends[j + 1], atStart, atEnd);
+      return true;
+    }
+    atStart = atEnd;
+  }
+  return false;
+}
+
+std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(Quantity correctedCircumference,
+                                                        Quantity ratio, Crossing& crossing) const {
+  if (!isUsable()) {
+    return TopSpeed{.limit = TopSpeedLimit::InputsRefused};
+  }
+  if (!correctedCircumference.isDefined() || !(correctedCircumference.value() > 0)) {
+    return TopSpeed{.limit = TopSpeedLimit::NoCircumference,
+                    .undefined = correctedCircumference.undefined()};
+  }
+  if (!ratio.isDefined() || !(ratio.value() > 0)) {
+    return TopSpeed{.limit = TopSpeedLimit::NoRatio, .undefined = ratio.undefined()};
+  }
+  // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
+  const double circumference = correctedCircumference.value();
+  const double gearRatio = ratio.value();
+  const double perEngineSpeed = circumference / (kMinutesPerHour * gearRatio);
+  // Every power computed below is bounded by these terms: none overflows, none is nan.
+  const double topRoadSpeed = perEngineSpeed * m_topEngineSpeed;
+  const double air = topRoadSpeed + m_headwindSize;
+  const double powerBound =
+      (m_rollingSize + m_road.dragFactor() * air * air) * topRoadSpeed + m_wheelPowerBound;
+  if (!(perEngineSpeed > 0) || !std::isfinite(powerBound)) {
+    return TopSpeed{.limit = TopSpeedLimit::OutOfRange};
+  }
+  // The speed table's at the top engine speed, the highest the answer shows (the chart draws
+  // the wheel's power up to it): it may overflow where the m/s do not.
+  if (!std::isfinite(TableSpeed(circumference, gearRatio, m_topEngineSpeed))) {
+    return TopSpeed{.limit = TopSpeedLimit::OutOfRange};
+  }
+
+  const PowerPoint& first = m_wheel.front();
+  if (!(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0)) {
+    return Reached(TopSpeedLimit::LowestSpeedNotHeld, circumference, gearRatio, first.engineSpeed);
+  }
+  crossing.circumference = circumference;
+  crossing.ratio = gearRatio;
+  crossing.perEngineSpeed = perEngineSpeed;
+  // Only the segments over which h comes down to c can hold a crossing; over the others the
+  // power at the wheel is above the road's by far more than any rounding. The first of them
+  // mostly holds it: another is looked for only past one that came down to c within a rounding.
+  const std::size_t segments = m_wheel.size() - 1;
+  for (std::size_t i = nextSegmentReaching(0, perEngineSpeed); i < segments;
+       i = nextSegmentReaching(i + 1, perEngineSpeed)) {
+    if (fallsOn(i, crossing)) {
+      return std::nullopt;
+    }
+  }
+  return Reached(m_topLimit, circumference, gearRatio, m_topEngineSpeed);
+}
+
+TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio) const {
+  Crossing crossing;
+  if (const std::optional<TopSpeed> answer =
+          answerOrCrossing(correctedCircumference, ratio, crossing)) {
+    return *answer;
+  }
+  while (!crossing.search.done()) {
+    crossing.search.take(surplus(crossing, crossing.search.point()));
+  }
+  return reached(crossing);
+}
+
+void TopSpeedModel::topSpeeds(Quantity correctedCircumference, std::span<const Quantity> ratios,
+                              std::span<TopSpeed> topSpeeds) const {
+  std::vector<Crossing> crossings;
+  crossings.reserve(ratios.size());
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    Crossing crossing;
+    if (const std::optional<TopSpeed> answer =
+            answerOrCrossing(correctedCircumference, ratios[i], crossing)) {
+      topSpeeds[i] = *answer;
+    } else {
+      crossing.index = i;
+      crossings.push_back(crossing);
+    }
+  }
+  // A step of each search in turn; one that is done is answered and makes way for the last.
+  for (std::size_t searching = crossings.size(); searching > 0;) {
+    for (std::size_t k = 0; k < searching;) {
+      Crossing& crossing = crossings[k];
+      if (crossing.search.done()) {
+        topSpeeds[crossing.index] = reached(crossing);
+        crossing = crossings[--searching];
+      } else {
+        crossing.search.take(surplus(crossing, crossing.search.point()));
+        ++k;
       }
     }
   }
-  return Reached(m_topLimit, correctedCircumference, ratio, topEngineSpeed());
 }
 
 }  // namespace vorlix::core

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "core/analysis.h"
@@ -35,10 +36,13 @@ std::int64_t ShownHundredths(double speed) {
   // Away from halfway, the product rounds to the same hundredth without writing the number out;
   // near it, and for speeds no bike reaches, the fixed form decides.
   const double hundredths = speed * 100;
-  const double below = std::floor(hundredths);
-  const double fraction = hundredths - below;
-  if (hundredths < kCloseHundredths && std::fabs(fraction - 0.5) > kNearHalf) {
-    return static_cast<std::int64_t>(fraction < 0.5 ? below : below + 1);
+  if (hundredths >= 0 && hundredths < kCloseHundredths) {
+    // Whole hundredths below 1E9 convert exactly: the conversion is the floor.
+    const auto below = static_cast<std::int64_t>(hundredths);
+    const double fraction = hundredths - static_cast<double>(below);
+    if (std::fabs(fraction - 0.5) > kNearHalf) {
+      return fraction < 0.5 ? below : below + 1;
+    }
   }
   std::array<char, 32> text;
   const auto written = std::to_chars(text.data(), text.data() + text.size(), speed,
@@ -65,34 +69,20 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     best.undefined = circumference.undefined();
     return best;
   }
-  const RoadLoad& road = model.roadLoad();
-  if (!road.limitsSpeed()) {
+  if (!model.roadLoad().limitsSpeed()) {
     best.problem = BestRatioProblem::Unbounded;
     return best;
   }
   best.problem = BestRatioProblem::NoRatioHolds;
 
-  std::vector<double> tried;
-  const auto tryRatio = [&](double ratio) {
-    if (!(ratio > 0) || std::find(tried.begin(), tried.end(), ratio) != tried.end()) {
-      return;
-    }
-    tried.push_back(ratio);
-    const TopSpeed topSpeed = model.topSpeed(circumference, ratio);
-    if (!topSpeed.isReached()) {
-      return;
-    }
-    const bool first = best.problem != BestRatioProblem::None;
-    if (first || topSpeed.speed > best.topSpeed.speed ||
-        (topSpeed.speed == best.topSpeed.speed && ratio > best.ratio)) {
-      best.problem = BestRatioProblem::None;
-      best.ratio = ratio;
-      best.topSpeed = topSpeed;
-    }
-  };
   // The ratio at which the bike just holds `roadSpeed` (m/s) at `engineSpeed`: c = v / n, and
   // R = K / (60·c); its two neighbours of four decimals.
-  const auto tryEngineSpeed = [&](double engineSpeed, double roadSpeed) {
+  const std::span<const PowerPoint> wheel = model.wheelCurve();
+  const std::span<const double> holdable = model.holdableSpeeds();
+  const std::span<const HeldSpeed> turns = model.turns();
+  std::vector<double> ratios;
+  ratios.reserve(2 * (wheel.size() + turns.size()));
+  const auto addEngineSpeed = [&](double engineSpeed, double roadSpeed) {
     if (!(roadSpeed > 0)) {
       return;
     }
@@ -101,34 +91,34 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     if (!std::isfinite(scaled)) {
       return;
     }
-    tryRatio(std::floor(scaled) / kRatioScale);
-    tryRatio(std::ceil(scaled) / kRatioScale);
+    for (const double ratio : {std::floor(scaled) / kRatioScale, std::ceil(scaled) / kRatioScale}) {
+      if (ratio > 0) {
+        ratios.push_back(ratio);
+      }
+    }
   };
-
-  const std::span<const PowerPoint> wheel = model.wheelCurve();
-  const std::span<const double> holdable = model.holdableSpeeds();
   for (std::size_t i = 0; i < wheel.size(); ++i) {
-    tryEngineSpeed(wheel[i].engineSpeed, holdable[i]);
+    addEngineSpeed(wheel[i].engineSpeed, holdable[i]);
   }
-  for (std::size_t i = 0; i + 1 < wheel.size(); ++i) {
-    // Along a segment the wheel's power is a + b·n. Writing V(n) for the speed it holds, h'(n)
-    // has the sign of −(a + 2·B·V²·|V + w|): it turns only where the tangent to the road's
-    // power at V meets zero speed at a, i.e. where the wheel's power line for that ratio just
-    // touches the road's. Only a rising segment whose line meets zero speed below zero power
-    // has such points.
-    const PowerPoint& p0 = wheel[i];
-    const PowerPoint& p1 = wheel[i + 1];
-    const double slope = (p1.power - p0.power) / (p1.engineSpeed - p0.engineSpeed);
-    const double intercept = p0.power - slope * p0.engineSpeed;
-    if (!(slope > 0) || !(intercept < 0)) {
+  for (const HeldSpeed& turn : turns) {
+    addEngineSpeed(turn.engineSpeed, turn.roadSpeed);
+  }
+  // Each ratio once, the largest first: of two that give the same top speed, the first tried
+  // is kept.
+  std::sort(ratios.begin(), ratios.end(), std::greater<>());
+  ratios.erase(std::unique(ratios.begin(), ratios.end()), ratios.end());
+  const std::vector<Quantity> tried(ratios.begin(), ratios.end());
+  std::vector<TopSpeed> topSpeeds(tried.size());
+  model.topSpeeds(circumference, tried, topSpeeds);
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    const TopSpeed& topSpeed = topSpeeds[i];
+    if (!topSpeed.isReached()) {
       continue;
     }
-    const double vLow = holdable[i];
-    const double vHigh = holdable[i + 1];
-    for (const double v : road.tangentSpeeds(intercept)) {
-      if (v > vLow && v < vHigh) {
-        tryEngineSpeed((road.power(v) - intercept) / slope, v);
-      }
+    if (best.problem != BestRatioProblem::None || topSpeed.speed > best.topSpeed.speed) {
+      best.problem = BestRatioProblem::None;
+      best.ratio = ratios[i];
+      best.topSpeed = topSpeed;
     }
   }
   return best;
@@ -137,42 +127,71 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
 std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& tyre,
                                     std::span<const double> pinions,
                                     std::span<const double> crowns) {
-  std::vector<PairTopSpeed> pairs;
   const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
   const std::vector<double> crownCounts = DistinctToothCounts(crowns);
-  pairs.reserve(pinionCounts.size() * crownCounts.size());
-  // One tyre for every pair: its circumference, as Gearing computes it, once.
-  const Quantity circumference = Gearing({.Tyre = tyre, .Gear = {}}).correctedCircumference();
+  const std::size_t count = pinionCounts.size() * crownCounts.size();
+  std::vector<GearSpec> gears;
+  std::vector<Quantity> ratios;
+  gears.reserve(count);
+  ratios.reserve(count);
   for (const double pinion : pinionCounts) {
     for (const double crown : crownCounts) {
-      const GearSpec gear{pinion, crown};
-      pairs.push_back({gear, model.topSpeed(circumference, GearRatio(gear))});
+      gears.push_back({pinion, crown});
+      // GearRatio's quotient.
+      ratios.push_back(Quantity(crown) / pinion);
     }
   }
+  // One tyre for every pair: its circumference, as Gearing computes it, once.
+  const Quantity circumference = Gearing({.Tyre = tyre, .Gear = {}}).correctedCircumference();
+  std::vector<TopSpeed> topSpeeds(count);
+  model.topSpeeds(circumference, ratios, topSpeeds);
+
+  // Each pinion's place among them from the smallest, for the pairs whose top speeds read the
+  // same.
+  std::vector<std::uint32_t> pinionPlaces(pinionCounts.size());
+  {
+    std::vector<std::uint32_t> bySize(pinionCounts.size());
+    for (std::uint32_t i = 0; i < bySize.size(); ++i) {
+      bySize[i] = i;
+    }
+    std::sort(bySize.begin(), bySize.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return pinionCounts[a] < pinionCounts[b]; });
+    for (std::uint32_t place = 0; place < bySize.size(); ++place) {
+      pinionPlaces[bySize[place]] = place;
+    }
+  }
+  // The shown top speed, highest first, -1 for the pairs that reach none, which come last;
+  // then the pinion's place, 0 for those; then the pair's own place in the lists, as a stable
+  // sort would keep it, without the buffer it takes.
   struct Ranked {
-    const PairTopSpeed* pair;
-    std::int64_t hundredths;  // -1 where the pair reaches no top speed
+    std::int64_t hundredths;
+    std::uint32_t pinion;
+    std::uint32_t pair;
+    bool operator<(const Ranked& other) const {
+      if (hundredths != other.hundredths) {
+        return hundredths > other.hundredths;
+      }
+      return pinion != other.pinion ? pinion < other.pinion : pair < other.pair;
+    }
   };
   std::vector<Ranked> ranked;
-  ranked.reserve(pairs.size());
-  for (const PairTopSpeed& pair : pairs) {
-    ranked.push_back(
-        {&pair, pair.topSpeed.isReached() ? ShownHundredths(pair.topSpeed.speed) : -1});
+  ranked.reserve(count);
+  std::uint32_t pair = 0;
+  for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
+    for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
+      const TopSpeed& top = topSpeeds[pair];
+      if (top.isReached()) {
+        ranked.push_back({ShownHundredths(top.speed), pinionPlaces[pinion], pair});
+      } else {
+        ranked.push_back({-1, 0, pair});
+      }
+    }
   }
-  // The pairs' own order last, as a stable sort would keep it, without the buffer it takes.
-  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    if (a.hundredths != b.hundredths) {
-      return a.hundredths > b.hundredths;
-    }
-    if (a.hundredths >= 0 && a.pair->gear.Pinion != b.pair->gear.Pinion) {
-      return a.pair->gear.Pinion < b.pair->gear.Pinion;
-    }
-    return a.pair < b.pair;
-  });
+  std::sort(ranked.begin(), ranked.end());
   std::vector<PairTopSpeed> result;
-  result.reserve(pairs.size());
+  result.reserve(count);
   for (const Ranked& r : ranked) {
-    result.push_back(*r.pair);
+    result.push_back({gears[r.pair], topSpeeds[r.pair]});
   }
   return result;
 }
