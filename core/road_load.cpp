@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/sign_change.h"
 
@@ -11,17 +12,6 @@ namespace {
 
 constexpr double kPercentToRatio = 100.0;
 constexpr double kHalf = 0.5;
-
-// A bracket [0, hi] over which an increasing function of the speed that is 0 at 0 reaches
-// `target`: hi doubled from 1 m/s until it does, or until no double is larger.
-template <typename F>
-double BracketFromZero(F f, double target) {
-  double hi = 1.0;
-  while (f(hi) < target && std::isfinite(hi * 2)) {
-    hi *= 2;
-  }
-  return hi;
-}
 
 void Add(Speeds& speeds, double speed) {
   speeds.values[speeds.count++] = speed;
@@ -43,31 +33,74 @@ bool RoadLoad::isFinite() const {
          std::isfinite(m_headwind);
 }
 
-double RoadLoad::holdableSpeed(double available) const {
-  if (!(m_dragFactor > 0)) {
-    if (m_rollingAndClimbing > 0) {
-      return available / m_rollingAndClimbing;
-    }
-    return available > 0 || m_rollingAndClimbing < 0 ? std::numeric_limits<double>::infinity()
-                                                     : 0.0;
-  }
-  // The bracket A + B·(v + w)·|v + w| is negative below `rising` and grows from 0 above it;
-  // P_r is negative or 0 below it (a road that gives power, downhill or with the wind behind)
-  // and rises from 0 above.
+double RoadLoad::risingSpeed() const {
+  // The bracket A + B·(v + w)·|v + w| is negative below it and grows from 0 above it; P_r is
+  // negative or 0 below it (a road that gives power, downhill or with the wind behind) and rises
+  // from 0 above.
   const double zeroAt = -m_rollingAndClimbing / m_dragFactor;
-  const double rising =
-      std::fmax(0.0, -m_headwind + (zeroAt < 0 ? -std::sqrt(-zeroAt) : std::sqrt(zeroAt)));
-  if (!(available > 0)) {
-    return rising;
+  return std::fmax(0.0, -m_headwind + (zeroAt < 0 ? -std::sqrt(-zeroAt) : std::sqrt(zeroAt)));
+}
+
+void RoadLoad::holdableSpeeds(std::span<const double> available, std::span<double> speeds) const {
+  if (!(m_dragFactor > 0)) {
+    for (std::size_t i = 0; i < available.size(); ++i) {
+      if (m_rollingAndClimbing > 0) {
+        speeds[i] = available[i] / m_rollingAndClimbing;
+      } else {
+        speeds[i] = available[i] > 0 || m_rollingAndClimbing < 0
+                        ? std::numeric_limits<double>::infinity()
+                        : 0.0;
+      }
+    }
+    return;
   }
+  const double rising = risingSpeed();
   const auto above = [&](double v) { return power(rising + v); };
-  if (!(above(0.0) < available)) {
-    return rising;
+  // Each speed above `rising` in a bracket [0, hi], hi doubled from 1 m/s until the road takes
+  // the power there, or until no double is larger; then searched for. Both a step of each in
+  // turn, so that the processor overlaps them.
+  struct Holding {
+    double target;
+    double hi;
+    SignChangeSearch search;
+    std::size_t index;
+  };
+  std::vector<Holding> holdings;
+  holdings.reserve(available.size());
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    const double target = available[i];
+    if (!(target > 0) || !(above(0.0) < target)) {
+      speeds[i] = rising;
+    } else {
+      holdings.push_back({.target = target, .hi = 1.0, .search = {}, .index = i});
+    }
   }
-  const double hi = BracketFromZero(above, available);
-  const auto gap = [&](double v) { return ValueAndSlope{above(v) - available, slope(rising + v)}; };
-  return rising +
-         FindSignChangeWithSlope(gap, 0.0, hi, above(0.0) - available, above(hi) - available);
+  for (bool doubling = true; doubling;) {
+    doubling = false;
+    for (Holding& holding : holdings) {
+      if (above(holding.hi) < holding.target && std::isfinite(holding.hi * 2)) {
+        holding.hi *= 2;
+        doubling = true;
+      }
+    }
+  }
+  for (Holding& holding : holdings) {
+    holding.search = SignChangeSearch(0.0, holding.hi, above(0.0) - holding.target,
+                                      above(holding.hi) - holding.target);
+  }
+  for (std::size_t searching = holdings.size(); searching > 0;) {
+    for (std::size_t k = 0; k < searching;) {
+      Holding& holding = holdings[k];
+      if (holding.search.done()) {
+        speeds[holding.index] = rising + holding.search.result();
+        holding = holdings[--searching];
+      } else {
+        const double v = holding.search.point();
+        holding.search.take({above(v) - holding.target, slope(rising + v), bend(rising + v)});
+        ++k;
+      }
+    }
+  }
 }
 
 Speeds RoadLoad::speedsOfSlope(double slope) const {
@@ -107,8 +140,9 @@ Speeds RoadLoad::tangentSpeeds(double intercept, double low, double high) const 
   const auto gap = [&](double v) {
     const double air = v + w;
     const double size = air < 0 ? -air : air;
-    return ValueAndSlope{2 * b * v * v * size - target,
-                         2 * b * v * (2 * size + (air < 0 ? -v : v))};
+    const double signedV = air < 0 ? -v : v;
+    return ValueAndSlope{2 * b * v * v * size - target, 2 * b * v * (2 * size + signedV),
+                         2 * b * (2 * size + 4 * signedV)};
   };
   // The gap's first term rises with v, except with a tailwind u = −w: it is 2B·v²·(u − v) below
   // u, which rises from 0 to its peak at 2u/3 and falls back to 0 at u; above u it rises without

@@ -70,10 +70,12 @@ inline double Neighbour(double x, double toward) {
   return std::bit_cast<double>((toward > x) == (x > 0) ? bits + 1 : bits - 1);
 }
 
-// A function's value at a point and its slope there.
+// A function's value at a point, its slope there and, where known, its second derivative (the
+// rate at which its slope changes), 0 where not.
 struct ValueAndSlope {
   double value = 0.0;
   double slope = 0.0;
+  double bend = 0.0;
 };
 
 // The search for the same point as FindSignChange finds, for a function that gives its slope
@@ -82,8 +84,10 @@ struct ValueAndSlope {
 // searches can be taken step by step side by side. Each step's work waits on the one before;
 // taking the steps of independent searches in turn lets the processor overlap them.
 //
-// The first point tried is the chord's, each next one Newton's from the point last tried: a
-// smooth function comes to its crossing in four or five steps, twice as many bits each time.
+// The first point tried is the chord's, or a closer guess of the caller's, each next one
+// Newton's from the point last tried, twice as many bits each time, or Halley's where the
+// function's bend is given, three times as many: a smooth function comes to its crossing in four
+// or five steps from the chord's point, and in three from a guess right to six digits.
 // A step that would leave the bracket halves it instead. Once a step would move the point by a
 // rounding or less, the crossing is that close, and the neighbouring double on the bracket's
 // other side is tried, which mostly closes the bracket to two neighbouring doubles. Where
@@ -93,9 +97,14 @@ struct ValueAndSlope {
 class SignChangeSearch {
  public:
   SignChangeSearch() = default;
-  SignChangeSearch(double lo, double hi, double fLo, double fHi)
-      : m_lo(lo), m_hi(hi), m_positiveAtLo(fLo > 0), m_done(false) {
-    m_x = lo + (hi - lo) * (fLo / (fLo - fHi));
+  // From `start` where it is inside the bracket, a guess at the crossing that the caller knows
+  // to be closer than the chord's point; otherwise from that point.
+  SignChangeSearch(double lo, double hi, double fLo, double fHi,
+                   double start = std::numeric_limits<double>::quiet_NaN())
+      : m_lo(lo), m_hi(hi), m_x(start), m_positiveAtLo(fLo > 0), m_done(false) {
+    if (!(m_x > lo && m_x < hi)) {
+      m_x = lo + (hi - lo) * (fLo / (fLo - fHi));
+    }
     if (!(m_x > lo && m_x < hi)) {
       halve();
     }
@@ -119,15 +128,17 @@ class SignChangeSearch {
     } else {
       m_hi = m_x;
     }
-    if (++m_steps >= kMaxSteps) {
-      m_done = true;
+    if (++m_steps >= kNewtonSteps) {
+      if (m_steps >= kMaxSteps) {
+        m_done = true;
+      } else {
+        halve();
+      }
       return;
     }
-    if (m_steps >= kNewtonSteps) {
-      halve();
-      return;
-    }
-    const double next = m_x - fx.value / fx.slope;
+    // Halley's step, which is Newton's where the bend is 0.
+    const double next =
+        m_x - 2 * fx.value * fx.slope / (2 * fx.slope * fx.slope - fx.value * fx.bend);
     if (std::fabs(next - m_x) <= kRounding * std::fabs(m_x)) {
       m_x = Neighbour(m_x, toLo ? m_hi : m_lo);
       m_done = !(m_x > m_lo && m_x < m_hi);

@@ -76,21 +76,60 @@ std::vector<PowerPoint> WheelCurve(const PowerCurve& curve, double topEngineSpee
   return wheel;
 }
 
+// Over a segment along which h(n) = V(n) / n does not turn, the engine speed where it comes
+// down to c, from the inverse of h as the cubic with h's values and slopes at the segment's
+// ends: a first guess, far closer to it than the chord between the ends. Its slope is
+// h'(n) = (b·n·V'(n) − V) / n², with V' = 1 / P_r'(V) and b the segment's slope.
+TopSpeedModel::Guess GuessOn(const RoadLoad& road, const PowerPoint& p0, const PowerPoint& p1,
+                             double v0, double v1) {
+  const double n0 = p0.engineSpeed;
+  const double n1 = p1.engineSpeed;
+  const double b = (p1.power - p0.power) / (n1 - n0);
+  const double h0 = v0 / n0;
+  const double h1 = v1 / n1;
+  const double slope0 = (b * n0 / road.slope(v0) - v0) / (n0 * n0);
+  const double slope1 = (b * n1 / road.slope(v1) - v1) / (n1 * n1);
+  // In t = (c − h0) / (h1 − h0), n(t) = n0 + m0·t + (3Δ − 2m0 − m1)·t² + (m0 + m1 − 2Δ)·t³,
+  // Δ = n1 − n0 and m the slopes dn/dt at the ends.
+  const double span = h1 - h0;
+  const double m0 = span / slope0;
+  const double m1 = span / slope1;
+  const double step = n1 - n0;
+  TopSpeedModel::Guess guess{.first = h0,
+                             .perSpan = 1 / span,
+                             .terms = {n0, m0, 3 * step - 2 * m0 - m1, m0 + m1 - 2 * step}};
+  // Only where h falls or rises all along, and every term is a number.
+  const bool usable = slope0 * slope1 > 0 && std::isfinite(guess.perSpan) &&
+                      std::all_of(guess.terms.begin(), guess.terms.end(),
+                                  [](double term) { return std::isfinite(term); });
+  return usable ? guess : TopSpeedModel::Guess{};
+}
+
 // The speed table's road speed (km/h) at an engine speed, from a corrected circumference and a
-// ratio above 0: RoadSpeed's operations, one by one in its order, on plain numbers, without the
-// checks a Quantity makes at each. It has the same bits wherever RoadSpeed is defined, and is
-// infinite wherever RoadSpeed overflows: every operand is positive.
-double TableSpeed(double circumference, double ratio, double engineSpeed) {
-  return (circumference * (kMinutesPerHour * (engineSpeed / kThousand))) / ratio;
+// ratio above 0, is (K × (60 × (n / 1000))) / R: RoadSpeed's operations, here one by one in its
+// order on plain numbers, without the checks a Quantity makes at each. It has the same bits
+// wherever RoadSpeed is defined, and is infinite wherever RoadSpeed overflows: every operand is
+// positive. The engine speed's part, 60 × (n / 1000), is the same for every tyre and ratio.
+double EngineSpeedFactor(double engineSpeed) {
+  return kMinutesPerHour * (engineSpeed / kThousand);
+}
+
+double TableSpeed(double circumference, double ratio, double engineSpeedFactor) {
+  return (circumference * engineSpeedFactor) / ratio;
 }
 
 // A speed the table cannot show, #NOMBRE! there, is no top speed either.
-TopSpeed Reached(TopSpeedLimit limit, double circumference, double ratio, double engineSpeed) {
-  const double speed = TableSpeed(circumference, ratio, engineSpeed);
+TopSpeed Reached(TopSpeedLimit limit, double circumference, double ratio, double engineSpeed,
+                 double engineSpeedFactor) {
+  const double speed = TableSpeed(circumference, ratio, engineSpeedFactor);
   if (!std::isfinite(speed)) {
     return {.limit = TopSpeedLimit::OutOfRange};
   }
   return {.limit = limit, .speed = speed, .engineSpeed = engineSpeed};
+}
+
+TopSpeed Reached(TopSpeedLimit limit, double circumference, double ratio, double engineSpeed) {
+  return Reached(limit, circumference, ratio, engineSpeed, EngineSpeedFactor(engineSpeed));
 }
 
 }  // namespace
@@ -123,12 +162,16 @@ TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
   }
   m_airDensity = air.density;
   m_topEngineSpeed = topEngineSpeed;
+  m_topEngineSpeedFactor = EngineSpeedFactor(topEngineSpeed);
+  m_firstEngineSpeedFactor = EngineSpeedFactor(m_wheel.front().engineSpeed);
   m_rollingSize = std::fabs(m_road.rollingAndClimbing());
   m_headwindSize = std::fabs(m_road.headwind());
   m_holdable.reserve(m_wheel.size());
+  m_guesses.reserve(m_wheel.size() - 1);
   for (const PowerPoint& point : m_wheel) {
-    m_holdable.push_back(m_road.holdableSpeed(point.power));
+    m_holdable.push_back(point.power);
   }
+  m_road.holdableSpeeds(m_holdable, m_holdable);
   const std::size_t segments = m_wheel.size() - 1;
   m_leaves = std::bit_ceil(segments);
   m_lowest.assign(2 * m_leaves, std::numeric_limits<double>::infinity());
@@ -149,40 +192,32 @@ TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
     // points.
     const double slope = (p1.power - p0.power) / (p1.engineSpeed - p0.engineSpeed);
     const double intercept = p0.power - slope * p0.engineSpeed;
+    bool turns = false;
     if (slope > 0 && intercept < 0) {
       for (const double v : m_road.tangentSpeeds(intercept, m_holdable[i], m_holdable[i + 1])) {
         const double engineSpeed = (m_road.power(v) - intercept) / slope;
         m_turns.push_back({engineSpeed, v});
         lowest = std::min(lowest, held(v, engineSpeed));
+        turns = true;
       }
     }
     m_lowest[m_leaves + i] = lowest * (1 - kClearlyHeld);
+    m_guesses.push_back(turns ? Guess{}
+                              : GuessOn(m_road, p0, p1, m_holdable[i], m_holdable[i + 1]));
   }
   for (std::size_t node = m_leaves - 1; node > 0; --node) {
     m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
   }
 }
 
-std::size_t TopSpeedModel::nextSegmentReaching(std::size_t from, double perEngineSpeed) const {
-  const std::size_t none = m_wheel.size() - 1;
-  // A curve of a few points is mostly walked leaf by leaf; a longer one, past those, through
-  // the tree.
-  const double* leaves = m_lowest.data() + m_leaves;
-  for (const std::size_t end = std::min(from + kLeavesWalked, none); from < end; ++from) {
-    if (leaves[from] <= perEngineSpeed) {
-      return from;
-    }
-  }
-  if (from >= none) {
-    return none;
-  }
+std::size_t TopSpeedModel::segmentReachingPast(std::size_t from, double perEngineSpeed) const {
   // Up from the segment's leaf to the first subtree on its right, or its own, that reaches c;
   // then down that subtree to its first leaf that does.
   std::size_t node = m_leaves + from;
   while (!(m_lowest[node] <= perEngineSpeed)) {
     while (node % 2 == 1) {
       if (node == 1) {
-        return none;
+        return m_wheel.size() - 1;
       }
       node /= 2;
     }
@@ -195,6 +230,20 @@ std::size_t TopSpeedModel::nextSegmentReaching(std::size_t from, double perEngin
     }
   }
   return node - m_leaves;
+}
+
+inline std::size_t TopSpeedModel::nextSegmentReaching(std::size_t from,
+                                                      double perEngineSpeed) const {
+  const std::size_t none = m_wheel.size() - 1;
+  // A curve of a few points is mostly walked leaf by leaf; a longer one, past those, through
+  // the tree.
+  const double* leaves = m_lowest.data() + m_leaves;
+  for (const std::size_t end = std::min(from + kLeavesWalked, none); from < end; ++from) {
+    if (leaves[from] <= perEngineSpeed) {
+      return from;
+    }
+  }
+  return from < none ? segmentReachingPast(from, perEngineSpeed) : none;
 }
 
 struct TopSpeedModel::Crossing {
@@ -211,7 +260,7 @@ struct TopSpeedModel::Crossing {
 
 inline ValueAndSlope TopSpeedModel::surplus(const Crossing& crossing, double roadSpeed) const {
   return {crossing.p0 + crossing.slope * (roadSpeed - crossing.v0) - m_road.power(roadSpeed),
-          crossing.slope - m_road.slope(roadSpeed)};
+          crossing.slope - m_road.slope(roadSpeed), -m_road.bend(roadSpeed)};
 }
 
 inline TopSpeed TopSpeedModel::reached(const Crossing& crossing) const {
@@ -233,46 +282,66 @@ bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
   crossing.p0 = m_wheel[segment].power;
   crossing.slope = (m_wheel[segment + 1].power - crossing.p0) / (v1 - v0);
   crossing.v0 = v0;
-  std::array<double, 7> ends;
-  std::size_t count = 0;
-  ends[count++] = v0;
+  // The segment before ended with a surplus; the line of this one may start a rounding below
+  // it.
+  const double atStart = surplus(crossing, v0).value;
+  if (!(atStart > 0)) {
+    crossing.search = SignChangeSearch::Found(v0);
+    return true;
+  }
   // Where the road's power bends upward over the whole segment, as it does everywhere without
   // a tailwind, the difference is concave: positive at both ends, it is positive between them,
   // and otherwise it crosses once, so the segment is one piece.
-  if (!m_road.isConvexOver(v0, v1)) {
-    // Kept in order as they come: a handful of speeds.
-    const auto addInside = [&](double v) {
-      if (!(v > v0 && v < v1)) {
-        return;
-      }
-      std::size_t at = count++;
-      for (; at > 0 && ends[at - 1] > v; --at) {
-        ends[at] = ends[at - 1];
-      }
-      ends[at] = v;
-    };
-    addInside(-m_road.headwind());
-    for (const double v : m_road.speedsOfSlope(crossing.slope)) {
-      addInside(v);
+  if (m_road.isConvexOver(v0, v1)) {
+    const double atEnd = surplus(crossing, v1).value;
+    if (atEnd > 0) {
+      return false;
     }
+    search(segment, v0, v1, atStart, atEnd, crossing);
+    return true;
+  }
+  std::array<double, 7> ends;
+  std::size_t count = 0;
+  ends[count++] = v0;
+  // Kept in order as they come: a handful of speeds.
+  const auto addInside = [&](double v) {
+    if (!(v > v0 && v < v1)) {
+      return;
+    }
+    std::size_t at = count++;
+    for (; at > 0 && ends[at - 1] > v; --at) {
+      ends[at] = ends[at - 1];
+    }
+    ends[at] = v;
+  };
+  addInside(-m_road.headwind());
+  for (const double v : m_road.speedsOfSlope(crossing.slope)) {
+    addInside(v);
   }
   ends[count++] = v1;
-  // The segment before ended with a surplus; the line of this one may start a rounding below
-  // it.
-  double atStart = surplus(crossing, v0).value;
+  double atPieceStart = atStart;
   for (std::size_t j = 0; j + 1 < count; ++j) {
-    if (!(atStart > 0)) {
+    if (!(atPieceStart > 0)) {
       crossing.search = SignChangeSearch::Found(ends[j]);
       return true;
     }
     const double atEnd = surplus(crossing, ends[j + 1]).value;
     if (!(atEnd > 0)) {
-      crossing.search = SignChangeSearch(ends[j], ends[j + 1], atStart, atEnd);
+      search(segment, ends[j], ends[j + 1], atPieceStart, atEnd, crossing);
       return true;
     }
-    atStart = atEnd;
+    atPieceStart = atEnd;
   }
   return false;
+}
+
+void TopSpeedModel::search(std::size_t segment, double lo, double hi, double atLo, double atHi,
+                           Crossing& crossing) const {
+  const Guess& guess = m_guesses[segment];
+  const double t = (crossing.perEngineSpeed - guess.first) * guess.perSpan;
+  const auto& a = guess.terms;
+  const double engineSpeed = ((a[3] * t + a[2]) * t + a[1]) * t + a[0];
+  crossing.search = SignChangeSearch(lo, hi, atLo, atHi, crossing.perEngineSpeed * engineSpeed);
 }
 
 std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(Quantity correctedCircumference,
@@ -299,36 +368,47 @@ std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(Quantity correctedCircum
   if (!(perEngineSpeed > 0) || !std::isfinite(powerBound)) {
     return TopSpeed{.limit = TopSpeedLimit::OutOfRange};
   }
-  // The speed table's at the top engine speed, the highest the answer shows (the chart draws
-  // the wheel's power up to it): it may overflow where the m/s do not.
-  if (!std::isfinite(TableSpeed(circumference, gearRatio, m_topEngineSpeed))) {
+  // The speed table's at the top engine speed (TableSpeed's), the highest the answer shows (the
+  // chart draws the wheel's power up to it): it may overflow where the m/s do not. Divided by a
+  // ratio of 1 or more, a finite product stays finite.
+  const double scaled = circumference * m_topEngineSpeedFactor;
+  if (!std::isfinite(scaled) || (gearRatio < 1 && !std::isfinite(scaled / gearRatio))) {
     return TopSpeed{.limit = TopSpeedLimit::OutOfRange};
   }
 
   const PowerPoint& first = m_wheel.front();
   if (!(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0)) {
-    return Reached(TopSpeedLimit::LowestSpeedNotHeld, circumference, gearRatio, first.engineSpeed);
+    return Reached(TopSpeedLimit::LowestSpeedNotHeld, circumference, gearRatio, first.engineSpeed,
+                   m_firstEngineSpeedFactor);
   }
   crossing.circumference = circumference;
   crossing.ratio = gearRatio;
   crossing.perEngineSpeed = perEngineSpeed;
+  return std::nullopt;
+}
+
+std::optional<TopSpeed> TopSpeedModel::walk(Crossing& crossing) const {
   // Only the segments over which h comes down to c can hold a crossing; over the others the
   // power at the wheel is above the road's by far more than any rounding. The first of them
   // mostly holds it: another is looked for only past one that came down to c within a rounding.
   const std::size_t segments = m_wheel.size() - 1;
-  for (std::size_t i = nextSegmentReaching(0, perEngineSpeed); i < segments;
-       i = nextSegmentReaching(i + 1, perEngineSpeed)) {
+  for (std::size_t i = nextSegmentReaching(0, crossing.perEngineSpeed); i < segments;
+       i = nextSegmentReaching(i + 1, crossing.perEngineSpeed)) {
     if (fallsOn(i, crossing)) {
       return std::nullopt;
     }
   }
-  return Reached(m_topLimit, circumference, gearRatio, m_topEngineSpeed);
+  return Reached(m_topLimit, crossing.circumference, crossing.ratio, m_topEngineSpeed,
+                 m_topEngineSpeedFactor);
 }
 
 TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio) const {
   Crossing crossing;
   if (const std::optional<TopSpeed> answer =
           answerOrCrossing(correctedCircumference, ratio, crossing)) {
+    return *answer;
+  }
+  if (const std::optional<TopSpeed> answer = walk(crossing)) {
     return *answer;
   }
   while (!crossing.search.done()) {
@@ -341,8 +421,8 @@ void TopSpeedModel::topSpeeds(Quantity correctedCircumference, std::span<const Q
                               std::span<TopSpeed> topSpeeds) const {
   std::vector<Crossing> crossings;
   crossings.reserve(ratios.size());
+  Crossing crossing;
   for (std::size_t i = 0; i < ratios.size(); ++i) {
-    Crossing crossing;
     if (const std::optional<TopSpeed> answer =
             answerOrCrossing(correctedCircumference, ratios[i], crossing)) {
       topSpeeds[i] = *answer;
@@ -351,15 +431,25 @@ void TopSpeedModel::topSpeeds(Quantity correctedCircumference, std::span<const Q
       crossings.push_back(crossing);
     }
   }
+  // Each step on its own for all of them, so that the work of one does not wait on another's.
+  for (std::size_t k = 0; k < crossings.size();) {
+    if (const std::optional<TopSpeed> answer = walk(crossings[k])) {
+      topSpeeds[crossings[k].index] = *answer;
+      crossings[k] = crossings.back();
+      crossings.pop_back();
+    } else {
+      ++k;
+    }
+  }
   // A step of each search in turn; one that is done is answered and makes way for the last.
   for (std::size_t searching = crossings.size(); searching > 0;) {
     for (std::size_t k = 0; k < searching;) {
-      Crossing& crossing = crossings[k];
-      if (crossing.search.done()) {
-        topSpeeds[crossing.index] = reached(crossing);
-        crossing = crossings[--searching];
+      Crossing& each = crossings[k];
+      if (each.search.done()) {
+        topSpeeds[each.index] = reached(each);
+        each = crossings[--searching];
       } else {
-        crossing.search.take(surplus(crossing, crossing.search.point()));
+        each.search.take(surplus(each, each.search.point()));
         ++k;
       }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -96,7 +98,7 @@ class TopSpeedModel {
   // it is the straight line through them. Empty unless usable.
   std::span<const PowerPoint> wheelCurve() const { return m_wheel; }
   // For each point of wheelCurve, the highest speed its power holds on the road (m/s; see
-  // RoadLoad::holdableSpeed). Empty unless usable.
+  // RoadLoad::holdableSpeeds). Empty unless usable.
   std::span<const double> holdableSpeeds() const { return m_holdable; }
   // The engine speeds inside the segments of wheelCurve where h(n) turns, in increasing order,
   // each with its holdable speed (m/s): where the straight line of the wheel's power for some
@@ -120,13 +122,25 @@ class TopSpeedModel {
   void topSpeeds(Quantity correctedCircumference, std::span<const Quantity> ratios,
                  std::span<TopSpeed> topSpeeds) const;
 
+  // For a segment, the cubic in t = (c − first) · perSpan that gives a first guess at the
+  // engine speed of its crossing with c; none (not numbers) where h turns along it.
+  struct Guess {
+    double first = std::numeric_limits<double>::quiet_NaN();
+    double perSpan = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 4> terms{};
+  };
+
  private:
   // Where the power at the wheel falls to the road's on a piece of a segment, with one tyre and
   // ratio, and the search for it.
   struct Crossing;
-  // The top speed, where it takes no search for a crossing; otherwise none, and the crossing.
+  // The top speed, where it takes no walk along the curve; otherwise none, and the crossing's
+  // tyre, ratio and c.
   std::optional<TopSpeed> answerOrCrossing(Quantity correctedCircumference, Quantity ratio,
                                            Crossing& crossing) const;
+  // The top speed where the power at the wheel never falls to the road's; otherwise none, and
+  // the crossing's piece and search.
+  std::optional<TopSpeed> walk(Crossing& crossing) const;
   // The surplus of the wheel's power over the road's on the crossing's segment, W, and its
   // slope, W per m/s, at a road speed.
   ValueAndSlope surplus(const Crossing& crossing, double roadSpeed) const;
@@ -134,9 +148,15 @@ class TopSpeedModel {
   // The first segment of wheelCurve from `from` on over which h comes down to c or below, give
   // or take a rounding; the number of segments where none does.
   std::size_t nextSegmentReaching(std::size_t from, double perEngineSpeed) const;
+  // The same, through the tree, for a segment that is not the last.
+  std::size_t segmentReachingPast(std::size_t from, double perEngineSpeed) const;
   // Whether the power at the wheel falls to the road's on a segment of wheelCurve, with the
   // crossing's c; where it does, the crossing is set to the first piece where it does.
   bool fallsOn(std::size_t segment, Crossing& crossing) const;
+  // Sets the crossing's search on a piece [lo, hi] of a segment, the surplus at its ends atLo
+  // (positive) and atHi (not), from the segment's guess.
+  void search(std::size_t segment, double lo, double hi, double atLo, double atHi,
+              Crossing& crossing) const;
 
   CurveCheck m_curveCheck;
   InputProblem m_inputProblem = InputProblem::None;
@@ -145,12 +165,17 @@ class TopSpeedModel {
   std::vector<PowerPoint> m_wheel;
   std::vector<double> m_holdable;
   std::vector<HeldSpeed> m_turns;
+  std::vector<Guess> m_guesses;  // one for each segment of m_wheel
   // A tree of the lowest h over the segments, a little below it: m_lowest[m_leaves + i] for
   // segment i (infinite past the last one), and each node before the leaves the lower of its
   // two children's, m_lowest[1] the lowest of all.
   std::vector<double> m_lowest;
   std::size_t m_leaves = 0;
   double m_topEngineSpeed = 0.0;
+  // Its part of the speed table's road speed there, 60 × (n / 1000), and the curve's first
+  // engine speed's, the same for every tyre and ratio.
+  double m_topEngineSpeedFactor = 0.0;
+  double m_firstEngineSpeedFactor = 0.0;
   // The terms the road's power and the wheel's are bounded by: |A| (W per m/s), |w| (m/s) and
   // the largest power at the wheel (W).
   double m_rollingSize = 0.0;

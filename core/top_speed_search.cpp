@@ -27,6 +27,14 @@ constexpr double kHugeSpeed = 1e15;
 constexpr double kCloseHundredths = 1e9;
 constexpr double kNearHalf = 1e-6;
 
+// A ranking key in one number: a top speed's hundredths below 2^39 (5.5E9 km/h), a pinion's
+// place below 2^8, a pair's below 2^16.
+constexpr int kPairBits = 16;
+constexpr int kPinionBits = 8;
+constexpr std::uint64_t kPackedPairs = std::uint64_t{1} << kPairBits;
+constexpr std::uint64_t kPackedPinions = std::uint64_t{1} << kPinionBits;
+constexpr std::int64_t kPackedHundredths = std::int64_t{1} << 39;
+
 // A top speed in hundredths of km/h, rounded as the tab writes it with two decimals: on the
 // exact binary value, by the library's fixed form, as FormatReadable does.
 std::int64_t ShownHundredths(double speed) {
@@ -54,6 +62,13 @@ std::int64_t ShownHundredths(double speed) {
     }
   }
   return shown;
+}
+
+// std::floor of a number 0 or more, without the library's call: below 2^52 a double converts
+// to the whole number below it exactly, and from there every double is whole.
+double WholeBelow(double x) {
+  constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+  return x < kAllWhole ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
 }
 
 }  // namespace
@@ -91,7 +106,9 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     if (!std::isfinite(scaled)) {
       return;
     }
-    for (const double ratio : {std::floor(scaled) / kRatioScale, std::ceil(scaled) / kRatioScale}) {
+    const double below = WholeBelow(scaled);
+    const double above = below == scaled ? below : below + 1;
+    for (const double ratio : {below / kRatioScale, above / kRatioScale}) {
       if (ratio > 0) {
         ratios.push_back(ratio);
       }
@@ -130,15 +147,15 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
   const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
   const std::vector<double> crownCounts = DistinctToothCounts(crowns);
   const std::size_t count = pinionCounts.size() * crownCounts.size();
-  std::vector<GearSpec> gears;
-  std::vector<Quantity> ratios;
-  gears.reserve(count);
-  ratios.reserve(count);
+  std::vector<GearSpec> gears(count);
+  std::vector<Quantity> ratios(count);
+  std::size_t pair = 0;
   for (const double pinion : pinionCounts) {
     for (const double crown : crownCounts) {
-      gears.push_back({pinion, crown});
-      // GearRatio's quotient.
-      ratios.push_back(Quantity(crown) / pinion);
+      gears[pair] = {pinion, crown};
+      // GearRatio's quotient; of two finite counts above 0, a number or beyond a double's range.
+      ratios[pair] = std::isfinite(pinion) ? Quantity(crown / pinion) : Quantity(crown) / pinion;
+      ++pair;
     }
   }
   // One tyre for every pair: its circumference, as Gearing computes it, once.
@@ -174,24 +191,39 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
       return pinion != other.pinion ? pinion < other.pinion : pair < other.pair;
     }
   };
-  std::vector<Ranked> ranked;
-  ranked.reserve(count);
-  std::uint32_t pair = 0;
+  std::vector<Ranked> ranked(count);
+  bool packable = count <= kPackedPairs && pinionCounts.size() <= kPackedPinions;
+  pair = 0;
   for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
     for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
       const TopSpeed& top = topSpeeds[pair];
-      if (top.isReached()) {
-        ranked.push_back({ShownHundredths(top.speed), pinionPlaces[pinion], pair});
-      } else {
-        ranked.push_back({-1, 0, pair});
-      }
+      ranked[pair] = top.isReached() ? Ranked{ShownHundredths(top.speed), pinionPlaces[pinion],
+                                              static_cast<std::uint32_t>(pair)}
+                                     : Ranked{-1, 0, static_cast<std::uint32_t>(pair)};
+      packable = packable && ranked[pair].hundredths < kPackedHundredths;
     }
   }
+  std::vector<PairTopSpeed> result(count);
+  // Where the three fit in one number, which is all but always, that number is sorted: twice as
+  // fast as the three.
+  if (packable) {
+    std::vector<std::uint64_t> keys(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Ranked& r = ranked[i];
+      // -1 gives the largest, which comes last.
+      const auto below = kPackedHundredths - static_cast<std::uint64_t>(r.hundredths + 1);
+      keys[i] = below << (kPinionBits + kPairBits) | std::uint64_t{r.pinion} << kPairBits | r.pair;
+    }
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t each = keys[i] & (kPackedPairs - 1);
+      result[i] = {gears[each], topSpeeds[each]};
+    }
+    return result;
+  }
   std::sort(ranked.begin(), ranked.end());
-  std::vector<PairTopSpeed> result;
-  result.reserve(count);
-  for (const Ranked& r : ranked) {
-    result.push_back({gears[r.pair], topSpeeds[r.pair]});
+  for (std::size_t i = 0; i < count; ++i) {
+    result[i] = {gears[ranked[i].pair], topSpeeds[ranked[i].pair]};
   }
   return result;
 }
