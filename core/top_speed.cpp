@@ -258,9 +258,10 @@ struct TopSpeedModel::Crossing {
   std::size_t index = 0;  // of the ratio, for topSpeeds
 };
 
-inline ValueAndSlope TopSpeedModel::surplus(const Crossing& crossing, double roadSpeed) const {
-  return {crossing.p0 + crossing.slope * (roadSpeed - crossing.v0) - m_road.power(roadSpeed),
-          crossing.slope - m_road.slope(roadSpeed), -m_road.bend(roadSpeed)};
+inline ValueAndSlope TopSpeedModel::surplus(const RoadLoad& road, const Crossing& crossing,
+                                            double roadSpeed) {
+  return {crossing.p0 + crossing.slope * (roadSpeed - crossing.v0) - road.power(roadSpeed),
+          crossing.slope - road.slope(roadSpeed), -road.bend(roadSpeed)};
 }
 
 inline TopSpeed TopSpeedModel::reached(const Crossing& crossing) const {
@@ -268,7 +269,7 @@ inline TopSpeed TopSpeedModel::reached(const Crossing& crossing) const {
                  crossing.search.result() / crossing.perEngineSpeed);
 }
 
-bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
+inline bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
   const double v0 = crossing.perEngineSpeed * m_wheel[segment].engineSpeed;
   const double v1 = crossing.perEngineSpeed * m_wheel[segment + 1].engineSpeed;
   if (!(v1 > v0)) {
@@ -284,7 +285,7 @@ bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
   crossing.v0 = v0;
   // The segment before ended with a surplus; the line of this one may start a rounding below
   // it.
-  const double atStart = surplus(crossing, v0).value;
+  const double atStart = surplus(m_road, crossing, v0).value;
   if (!(atStart > 0)) {
     crossing.search = SignChangeSearch::Found(v0);
     return true;
@@ -293,7 +294,7 @@ bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
   // a tailwind, the difference is concave: positive at both ends, it is positive between them,
   // and otherwise it crosses once, so the segment is one piece.
   if (m_road.isConvexOver(v0, v1)) {
-    const double atEnd = surplus(crossing, v1).value;
+    const double atEnd = surplus(m_road, crossing, v1).value;
     if (atEnd > 0) {
       return false;
     }
@@ -325,7 +326,7 @@ bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
       crossing.search = SignChangeSearch::Found(ends[j]);
       return true;
     }
-    const double atEnd = surplus(crossing, ends[j + 1]).value;
+    const double atEnd = surplus(m_road, crossing, ends[j + 1]).value;
     if (!(atEnd > 0)) {
       search(segment, ends[j], ends[j + 1], atPieceStart, atEnd, crossing);
       return true;
@@ -335,8 +336,8 @@ bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) const {
   return false;
 }
 
-void TopSpeedModel::search(std::size_t segment, double lo, double hi, double atLo, double atHi,
-                           Crossing& crossing) const {
+inline void TopSpeedModel::search(std::size_t segment, double lo, double hi, double atLo,
+                                  double atHi, Crossing& crossing) const {
   const Guess& guess = m_guesses[segment];
   const double t = (crossing.perEngineSpeed - guess.first) * guess.perSpan;
   const auto& a = guess.terms;
@@ -344,8 +345,7 @@ void TopSpeedModel::search(std::size_t segment, double lo, double hi, double atL
   crossing.search = SignChangeSearch(lo, hi, atLo, atHi, crossing.perEngineSpeed * engineSpeed);
 }
 
-std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(Quantity correctedCircumference,
-                                                        Quantity ratio, Crossing& crossing) const {
+std::optional<TopSpeed> TopSpeedModel::refusal(Quantity correctedCircumference) const {
   if (!isUsable()) {
     return TopSpeed{.limit = TopSpeedLimit::InputsRefused};
   }
@@ -353,11 +353,15 @@ std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(Quantity correctedCircum
     return TopSpeed{.limit = TopSpeedLimit::NoCircumference,
                     .undefined = correctedCircumference.undefined()};
   }
+  return std::nullopt;
+}
+
+inline std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(double circumference, Quantity ratio,
+                                                               Crossing& crossing) const {
   if (!ratio.isDefined() || !(ratio.value() > 0)) {
     return TopSpeed{.limit = TopSpeedLimit::NoRatio, .undefined = ratio.undefined()};
   }
   // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
-  const double circumference = correctedCircumference.value();
   const double gearRatio = ratio.value();
   const double perEngineSpeed = circumference / (kMinutesPerHour * gearRatio);
   // Every power computed below is bounded by these terms: none overflows, none is nan.
@@ -387,7 +391,7 @@ std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(Quantity correctedCircum
   return std::nullopt;
 }
 
-std::optional<TopSpeed> TopSpeedModel::walk(Crossing& crossing) const {
+inline std::optional<TopSpeed> TopSpeedModel::walk(Crossing& crossing) const {
   // Only the segments over which h comes down to c can hold a crossing; over the others the
   // power at the wheel is above the road's by far more than any rounding. The first of them
   // mostly holds it: another is looked for only past one that came down to c within a rounding.
@@ -403,28 +407,35 @@ std::optional<TopSpeed> TopSpeedModel::walk(Crossing& crossing) const {
 }
 
 TopSpeed TopSpeedModel::topSpeed(Quantity correctedCircumference, Quantity ratio) const {
+  if (const std::optional<TopSpeed> refused = refusal(correctedCircumference)) {
+    return *refused;
+  }
   Crossing crossing;
   if (const std::optional<TopSpeed> answer =
-          answerOrCrossing(correctedCircumference, ratio, crossing)) {
+          answerOrCrossing(correctedCircumference.value(), ratio, crossing)) {
     return *answer;
   }
   if (const std::optional<TopSpeed> answer = walk(crossing)) {
     return *answer;
   }
   while (!crossing.search.done()) {
-    crossing.search.take(surplus(crossing, crossing.search.point()));
+    crossing.search.take(surplus(m_road, crossing, crossing.search.point()));
   }
   return reached(crossing);
 }
 
 void TopSpeedModel::topSpeeds(Quantity correctedCircumference, std::span<const Quantity> ratios,
                               std::span<TopSpeed> topSpeeds) const {
+  if (const std::optional<TopSpeed> refused = refusal(correctedCircumference)) {
+    std::fill(topSpeeds.begin(), topSpeeds.end(), *refused);
+    return;
+  }
   std::vector<Crossing> crossings;
   crossings.reserve(ratios.size());
   Crossing crossing;
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     if (const std::optional<TopSpeed> answer =
-            answerOrCrossing(correctedCircumference, ratios[i], crossing)) {
+            answerOrCrossing(correctedCircumference.value(), ratios[i], crossing)) {
       topSpeeds[i] = *answer;
     } else {
       crossing.index = i;
@@ -441,18 +452,19 @@ void TopSpeedModel::topSpeeds(Quantity correctedCircumference, std::span<const Q
       ++k;
     }
   }
-  // A step of each search in turn; one that is done is answered and makes way for the last.
-  for (std::size_t searching = crossings.size(); searching > 0;) {
-    for (std::size_t k = 0; k < searching;) {
-      Crossing& each = crossings[k];
-      if (each.search.done()) {
-        topSpeeds[each.index] = reached(each);
-        each = crossings[--searching];
-      } else {
-        each.search.take(surplus(each, each.search.point()));
-        ++k;
-      }
+  // A step of each search in turn; after each round those done make way for the others. The
+  // road's terms are copied, for the searches' steps to keep them at hand.
+  const RoadLoad road = m_road;
+  const auto notDone = [](const Crossing& crossing) { return !crossing.search.done(); };
+  for (auto searching = std::partition(crossings.begin(), crossings.end(), notDone);
+       searching != crossings.begin();
+       searching = std::partition(crossings.begin(), searching, notDone)) {
+    for (auto each = crossings.begin(); each != searching; ++each) {
+      each->search.take(surplus(road, *each, each->search.point()));
     }
+  }
+  for (const Crossing& each : crossings) {
+    topSpeeds[each.index] = reached(each);
   }
 }
 

@@ -134,16 +134,18 @@ class TopSpeedModel {
   // Where the power at the wheel falls to the road's on a piece of a segment, with one tyre and
   // ratio, and the search for it.
   struct Crossing;
-  // The top speed, where it takes no walk along the curve; otherwise none, and the crossing's
-  // tyre, ratio and c.
-  std::optional<TopSpeed> answerOrCrossing(Quantity correctedCircumference, Quantity ratio,
+  // Why there is no top speed whatever the ratio, where there is none with this tyre.
+  std::optional<TopSpeed> refusal(Quantity correctedCircumference) const;
+  // With a tyre that refusal lets through, the top speed where it takes no walk along the curve;
+  // otherwise none, and the crossing's tyre, ratio and c.
+  std::optional<TopSpeed> answerOrCrossing(double correctedCircumference, Quantity ratio,
                                            Crossing& crossing) const;
   // The top speed where the power at the wheel never falls to the road's; otherwise none, and
   // the crossing's piece and search.
   std::optional<TopSpeed> walk(Crossing& crossing) const;
   // The surplus of the wheel's power over the road's on the crossing's segment, W, and its
   // slope, W per m/s, at a road speed.
-  ValueAndSlope surplus(const Crossing& crossing, double roadSpeed) const;
+  static ValueAndSlope surplus(const RoadLoad& road, const Crossing& crossing, double roadSpeed);
   TopSpeed reached(const Crossing& crossing) const;
   // The first segment of wheelCurve from `from` on over which h comes down to c or below, give
   // or take a rounding; the number of segments where none does.

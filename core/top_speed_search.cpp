@@ -27,12 +27,12 @@ constexpr double kHugeSpeed = 1e15;
 constexpr double kCloseHundredths = 1e9;
 constexpr double kNearHalf = 1e-6;
 
-// A ranking key in one number: a top speed's hundredths below 2^39 (5.5E9 km/h), a pinion's
-// place below 2^8, a pair's below 2^16.
-constexpr int kPairBits = 16;
-constexpr int kPinionBits = 8;
-constexpr std::uint64_t kPackedPairs = std::uint64_t{1} << kPairBits;
-constexpr std::uint64_t kPackedPinions = std::uint64_t{1} << kPinionBits;
+// A ranking key in one number: a top speed's hundredths below 2^39 (5.5E9 km/h), then a
+// pinion's place, its place in the list and the crown's, each below 2^8.
+constexpr int kCountBits = 8;
+constexpr int kPairShift = 2 * kCountBits;
+constexpr int kPlaceShift = 3 * kCountBits;
+constexpr std::size_t kPackedCounts = std::size_t{1} << kCountBits;
 constexpr std::int64_t kPackedHundredths = std::int64_t{1} << 39;
 
 // A top speed in hundredths of km/h, rounded as the tab writes it with two decimals: on the
@@ -95,7 +95,7 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   const std::span<const PowerPoint> wheel = model.wheelCurve();
   const std::span<const double> holdable = model.holdableSpeeds();
   const std::span<const HeldSpeed> turns = model.turns();
-  std::vector<double> ratios;
+  std::vector<Quantity> ratios;
   ratios.reserve(2 * (wheel.size() + turns.size()));
   const auto addEngineSpeed = [&](double engineSpeed, double roadSpeed) {
     if (!(roadSpeed > 0)) {
@@ -122,11 +122,12 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   }
   // Each ratio once, the largest first: of two that give the same top speed, the first tried
   // is kept.
-  std::sort(ratios.begin(), ratios.end(), std::greater<>());
-  ratios.erase(std::unique(ratios.begin(), ratios.end()), ratios.end());
-  const std::vector<Quantity> tried(ratios.begin(), ratios.end());
-  std::vector<TopSpeed> topSpeeds(tried.size());
-  model.topSpeeds(circumference, tried, topSpeeds);
+  const auto larger = [](Quantity a, Quantity b) { return a.value() > b.value(); };
+  const auto same = [](Quantity a, Quantity b) { return a.value() == b.value(); };
+  std::sort(ratios.begin(), ratios.end(), larger);
+  ratios.erase(std::unique(ratios.begin(), ratios.end(), same), ratios.end());
+  std::vector<TopSpeed> topSpeeds(ratios.size());
+  model.topSpeeds(circumference, ratios, topSpeeds);
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     const TopSpeed& topSpeed = topSpeeds[i];
     if (!topSpeed.isReached()) {
@@ -134,7 +135,7 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     }
     if (best.problem != BestRatioProblem::None || topSpeed.speed > best.topSpeed.speed) {
       best.problem = BestRatioProblem::None;
-      best.ratio = ratios[i];
+      best.ratio = ratios[i].value();
       best.topSpeed = topSpeed;
     }
   }
@@ -147,15 +148,12 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
   const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
   const std::vector<double> crownCounts = DistinctToothCounts(crowns);
   const std::size_t count = pinionCounts.size() * crownCounts.size();
-  std::vector<GearSpec> gears(count);
   std::vector<Quantity> ratios(count);
   std::size_t pair = 0;
   for (const double pinion : pinionCounts) {
     for (const double crown : crownCounts) {
-      gears[pair] = {pinion, crown};
       // GearRatio's quotient; of two finite counts above 0, a number or beyond a double's range.
-      ratios[pair] = std::isfinite(pinion) ? Quantity(crown / pinion) : Quantity(crown) / pinion;
-      ++pair;
+      ratios[pair++] = std::isfinite(pinion) ? Quantity(crown / pinion) : Quantity(crown) / pinion;
     }
   }
   // One tyre for every pair: its circumference, as Gearing computes it, once.
@@ -163,27 +161,51 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
   std::vector<TopSpeed> topSpeeds(count);
   model.topSpeeds(circumference, ratios, topSpeeds);
 
-  // Each pinion's place among them from the smallest, for the pairs whose top speeds read the
-  // same.
-  std::vector<std::uint32_t> pinionPlaces(pinionCounts.size());
-  {
-    std::vector<std::uint32_t> bySize(pinionCounts.size());
-    for (std::uint32_t i = 0; i < bySize.size(); ++i) {
-      bySize[i] = i;
+  // Each pair's rank is the shown top speed, highest first, then, for pairs that reach one, the
+  // pinion's place among them from the smallest, then the pair's own place in the lists, as a
+  // stable sort would keep it, without the buffer it takes. The pairs that reach none come
+  // last.
+  const auto pinionPlace = [&](std::size_t pinion) {
+    std::uint64_t place = 0;
+    for (const double other : pinionCounts) {
+      place += other < pinionCounts[pinion] ? 1 : 0;
     }
-    std::sort(bySize.begin(), bySize.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return pinionCounts[a] < pinionCounts[b]; });
-    for (std::uint32_t place = 0; place < bySize.size(); ++place) {
-      pinionPlaces[bySize[place]] = place;
+    return place;
+  };
+  std::vector<PairTopSpeed> result(count);
+  // Where the three, and the pair's pinion and crown, fit in one number, which is all but
+  // always, that number is sorted: twice as fast as the three.
+  if (pinionCounts.size() <= kPackedCounts && crownCounts.size() <= kPackedCounts) {
+    std::vector<std::uint64_t> keys(count);
+    bool packed = true;
+    pair = 0;
+    for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
+      const std::uint64_t place = pinionPlace(pinion);
+      for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
+        const TopSpeed& top = topSpeeds[pair];
+        const std::int64_t hundredths = top.isReached() ? ShownHundredths(top.speed) : -1;
+        packed = packed && hundredths < kPackedHundredths;
+        // -1 gives the largest, which comes last.
+        const auto below = static_cast<std::uint64_t>(kPackedHundredths - (hundredths + 1));
+        keys[pair] = below << kPlaceShift | (hundredths >= 0 ? place : 0) << kPairShift |
+                     std::uint64_t{pinion} << kCountBits | crown;
+      }
+    }
+    if (packed) {
+      std::sort(keys.begin(), keys.end());
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t pinion = keys[i] >> kCountBits & (kPackedCounts - 1);
+        const std::size_t crown = keys[i] & (kPackedCounts - 1);
+        result[i] = {{pinionCounts[pinion], crownCounts[crown]},
+                     topSpeeds[pinion * crownCounts.size() + crown]};
+      }
+      return result;
     }
   }
-  // The shown top speed, highest first, -1 for the pairs that reach none, which come last;
-  // then the pinion's place, 0 for those; then the pair's own place in the lists, as a stable
-  // sort would keep it, without the buffer it takes.
   struct Ranked {
-    std::int64_t hundredths;
-    std::uint32_t pinion;
-    std::uint32_t pair;
+    std::int64_t hundredths;  // -1 where the pair reaches no top speed
+    std::uint64_t pinion;
+    std::size_t pair;
     bool operator<(const Ranked& other) const {
       if (hundredths != other.hundredths) {
         return hundredths > other.hundredths;
@@ -192,38 +214,20 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
     }
   };
   std::vector<Ranked> ranked(count);
-  bool packable = count <= kPackedPairs && pinionCounts.size() <= kPackedPinions;
   pair = 0;
   for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
+    const std::uint64_t place = pinionPlace(pinion);
     for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
       const TopSpeed& top = topSpeeds[pair];
-      ranked[pair] = top.isReached() ? Ranked{ShownHundredths(top.speed), pinionPlaces[pinion],
-                                              static_cast<std::uint32_t>(pair)}
-                                     : Ranked{-1, 0, static_cast<std::uint32_t>(pair)};
-      packable = packable && ranked[pair].hundredths < kPackedHundredths;
+      ranked[pair] =
+          top.isReached() ? Ranked{ShownHundredths(top.speed), place, pair} : Ranked{-1, 0, pair};
     }
-  }
-  std::vector<PairTopSpeed> result(count);
-  // Where the three fit in one number, which is all but always, that number is sorted: twice as
-  // fast as the three.
-  if (packable) {
-    std::vector<std::uint64_t> keys(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const Ranked& r = ranked[i];
-      // -1 gives the largest, which comes last.
-      const auto below = kPackedHundredths - static_cast<std::uint64_t>(r.hundredths + 1);
-      keys[i] = below << (kPinionBits + kPairBits) | std::uint64_t{r.pinion} << kPairBits | r.pair;
-    }
-    std::sort(keys.begin(), keys.end());
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::uint64_t each = keys[i] & (kPackedPairs - 1);
-      result[i] = {gears[each], topSpeeds[each]};
-    }
-    return result;
   }
   std::sort(ranked.begin(), ranked.end());
   for (std::size_t i = 0; i < count; ++i) {
-    result[i] = {gears[ranked[i].pair], topSpeeds[ranked[i].pair]};
+    const std::size_t each = ranked[i].pair;
+    result[i] = {{pinionCounts[each / crownCounts.size()], crownCounts[each % crownCounts.size()]},
+                 topSpeeds[each]};
   }
   return result;
 }
