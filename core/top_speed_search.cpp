@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 
 #include "core/analysis.h"
@@ -84,6 +83,14 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     best.undefined = circumference.undefined();
     return best;
   }
+  // The speed table multiplies K by 60 × (n / 1000) before it divides by the ratio: where that
+  // overflows at the top engine speed, every ratio's speeds are beyond range, and the chart's
+  // too. The circumference is too large to compute with, as where it overflows itself.
+  if (!RoadSpeed(circumference, 1.0, model.topEngineSpeed()).isDefined()) {
+    best.problem = BestRatioProblem::NoCircumference;
+    best.undefined = Undefined::TooLarge;
+    return best;
+  }
   if (!model.roadLoad().limitsSpeed()) {
     best.problem = BestRatioProblem::Unbounded;
     return best;
@@ -91,7 +98,8 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   best.problem = BestRatioProblem::NoRatioHolds;
 
   // The ratio at which the bike just holds `roadSpeed` (m/s) at `engineSpeed`: c = v / n, and
-  // R = K / (60·c); its two neighbours of four decimals.
+  // R = K / (60·c); its two neighbours of four decimals. A ratio so large that it has no room
+  // for decimals (K·n or its ten thousands beyond a double) is itself the one tried.
   const std::span<const PowerPoint> wheel = model.wheelCurve();
   const std::span<const double> holdable = model.holdableSpeeds();
   const std::span<const HeldSpeed> turns = model.turns();
@@ -104,6 +112,10 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     const double scaled =
         circumference.value() * engineSpeed / (kMinutesPerHour * roadSpeed) * kRatioScale;
     if (!std::isfinite(scaled)) {
+      const double ratio = circumference.value() / (kMinutesPerHour * roadSpeed) * engineSpeed;
+      if (std::isfinite(ratio) && ratio > 0) {
+        ratios.push_back(ratio);
+      }
       return;
     }
     const double below = WholeBelow(scaled);
