@@ -76,35 +76,6 @@ std::vector<PowerPoint> WheelCurve(const PowerCurve& curve, double topEngineSpee
   return wheel;
 }
 
-// Over a segment along which h(n) = V(n) / n does not turn, the engine speed where it comes
-// down to c, from the inverse of h as the cubic with h's values and slopes at the segment's
-// ends: a first guess, far closer to it than the chord between the ends. Its slope is
-// h'(n) = (b·n·V'(n) − V) / n², with V' = 1 / P_r'(V) and b the segment's slope.
-TopSpeedModel::Guess GuessOn(const RoadLoad& road, const PowerPoint& p0, const PowerPoint& p1,
-                             double v0, double v1) {
-  const double n0 = p0.engineSpeed;
-  const double n1 = p1.engineSpeed;
-  const double b = (p1.power - p0.power) / (n1 - n0);
-  const double h0 = v0 / n0;
-  const double h1 = v1 / n1;
-  const double slope0 = (b * n0 / road.slope(v0) - v0) / (n0 * n0);
-  const double slope1 = (b * n1 / road.slope(v1) - v1) / (n1 * n1);
-  // In t = (c − h0) / (h1 − h0), n(t) = n0 + m0·t + (3Δ − 2m0 − m1)·t² + (m0 + m1 − 2Δ)·t³,
-  // Δ = n1 − n0 and m the slopes dn/dt at the ends.
-  const double span = h1 - h0;
-  const double m0 = span / slope0;
-  const double m1 = span / slope1;
-  const double step = n1 - n0;
-  TopSpeedModel::Guess guess{.first = h0,
-                             .perSpan = 1 / span,
-                             .terms = {n0, m0, 3 * step - 2 * m0 - m1, m0 + m1 - 2 * step}};
-  // Only where h falls or rises all along, and every term is a number.
-  const bool usable = slope0 * slope1 > 0 && std::isfinite(guess.perSpan) &&
-                      std::all_of(guess.terms.begin(), guess.terms.end(),
-                                  [](double term) { return std::isfinite(term); });
-  return usable ? guess : TopSpeedModel::Guess{};
-}
-
 // The speed table's road speed (km/h) at an engine speed, from a corrected circumference and a
 // ratio above 0, is (K × (60 × (n / 1000))) / R: RoadSpeed's operations, here one by one in its
 // order on plain numbers, without the checks a Quantity makes at each. It has the same bits
@@ -203,11 +174,41 @@ TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
     }
     m_lowest[m_leaves + i] = lowest * (1 - kClearlyHeld);
     m_guesses.push_back(turns ? Guess{}
-                              : GuessOn(m_road, p0, p1, m_holdable[i], m_holdable[i + 1]));
+                              : guessOn(m_road, p0, p1, m_holdable[i], m_holdable[i + 1]));
   }
   for (std::size_t node = m_leaves - 1; node > 0; --node) {
     m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
   }
+}
+
+// Over a segment along which h(n) = V(n) / n does not turn, V(n) being the speed the power at
+// the wheel holds at n, the engine speed where h comes down to c, from the inverse of h as the
+// cubic with h's values and slopes at the segment's ends: a first guess, far closer to it than the
+// chord between the ends. Its slope is h'(n) = (b·n·V'(n) − V) / n², with V' = 1 / P_r'(V) and b
+// the segment's slope.
+TopSpeedModel::Guess TopSpeedModel::guessOn(const RoadLoad& road, const PowerPoint& p0,
+                                            const PowerPoint& p1, double v0, double v1) {
+  const double n0 = p0.engineSpeed;
+  const double n1 = p1.engineSpeed;
+  const double b = (p1.power - p0.power) / (n1 - n0);
+  const double h0 = v0 / n0;
+  const double h1 = v1 / n1;
+  const double slope0 = (b * n0 / road.slope(v0) - v0) / (n0 * n0);
+  const double slope1 = (b * n1 / road.slope(v1) - v1) / (n1 * n1);
+  // In t = (c − h0) / (h1 − h0), n(t) = n0 + m0·t + (3Δ − 2m0 − m1)·t² + (m0 + m1 − 2Δ)·t³,
+  // Δ = n1 − n0 and m the slopes dn/dt at the ends.
+  const double span = h1 - h0;
+  const double m0 = span / slope0;
+  const double m1 = span / slope1;
+  const double step = n1 - n0;
+  Guess guess{.first = h0,
+              .perSpan = 1 / span,
+              .terms = {n0, m0, 3 * step - 2 * m0 - m1, m0 + m1 - 2 * step}};
+  // Only where h falls or rises all along, and every term is a number.
+  const bool usable = slope0 * slope1 > 0 && std::isfinite(guess.perSpan) &&
+                      std::all_of(guess.terms.begin(), guess.terms.end(),
+                                  [](double term) { return std::isfinite(term); });
+  return usable ? guess : Guess{};
 }
 
 std::size_t TopSpeedModel::segmentReachingPast(std::size_t from, double perEngineSpeed) const {

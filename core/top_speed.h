@@ -122,6 +122,7 @@ class TopSpeedModel {
   void topSpeeds(Quantity correctedCircumference, std::span<const Quantity> ratios,
                  std::span<TopSpeed> topSpeeds) const;
 
+ private:
   // For a segment, the cubic in t = (c − first) · perSpan that gives a first guess at the
   // engine speed of its crossing with c; none (not numbers) where h turns along it.
   struct Guess {
@@ -129,8 +130,10 @@ class TopSpeedModel {
     double perSpan = std::numeric_limits<double>::quiet_NaN();
     std::array<double, 4> terms{};
   };
+  // The guess of a segment from p0 to p1 at the wheel, whose powers hold v0 and v1.
+  static Guess guessOn(const RoadLoad& road, const PowerPoint& p0, const PowerPoint& p1, double v0,
+                       double v1);
 
- private:
   // Where the power at the wheel falls to the road's on a piece of a segment, with one tyre and
   // ratio, and the search for it.
   struct Crossing;
