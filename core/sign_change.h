@@ -110,6 +110,15 @@ class SignChangeSearch {
     }
   }
 
+  // From `start`, inside the bracket, where the caller does not know the function's values at
+  // its ends but on which side of the crossing each lies.
+  SignChangeSearch(double lo, double hi, bool positiveAtLo, double start)
+      : m_lo(lo), m_hi(hi), m_x(start), m_positiveAtLo(positiveAtLo), m_done(false) {
+    if (!(m_x > lo && m_x < hi)) {
+      halve();
+    }
+  }
+
   // A search already done, its result x.
   static SignChangeSearch Found(double x) {
     SignChangeSearch search;

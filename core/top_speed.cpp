@@ -17,6 +17,8 @@ constexpr double kMaxEfficiencyPercent = 100.0;
 // A speed below this fraction of a holdable speed under it is held whatever the rounding of the
 // powers: the road's power there is short of the wheel's by that fraction of it, or more.
 constexpr double kClearlyHeld = 1e-9;
+// A surplus not worked out where it is clear on which side of 0 it is.
+constexpr double kNotWorkedOut = std::numeric_limits<double>::quiet_NaN();
 // How many segments nextSegmentReaching looks at one by one before it climbs its tree: fewer
 // steps than the climb for a short curve.
 constexpr std::size_t kLeavesWalked = 8;
@@ -143,6 +145,14 @@ TopSpeedModel::TopSpeedModel(const TopSpeedInputs& inputs)
     m_holdable.push_back(point.power);
   }
   m_road.holdableSpeeds(m_holdable, m_holdable);
+  m_bands.reserve(m_wheel.size());
+  for (std::size_t i = 0; i < m_wheel.size(); ++i) {
+    const double perEngineSpeed = m_holdable[i] / m_wheel[i].engineSpeed;
+    // A speed that could not be worked out tells nothing.
+    m_bands.push_back(perEngineSpeed >= 0 ? HeldBand{perEngineSpeed * (1 - kClearlyHeld),
+                                                     perEngineSpeed * (1 + kClearlyHeld)}
+                                          : HeldBand{});
+  }
   const std::size_t segments = m_wheel.size() - 1;
   m_leaves = std::bit_ceil(segments);
   m_lowest.assign(2 * m_leaves, std::numeric_limits<double>::infinity());
@@ -285,22 +295,32 @@ inline bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) cons
   crossing.slope = (m_wheel[segment + 1].power - crossing.p0) / (v1 - v0);
   crossing.v0 = v0;
   // The segment before ended with a surplus; the line of this one may start a rounding below
-  // it.
-  const double atStart = surplus(m_road, crossing, v0).value;
-  if (!(atStart > 0)) {
-    crossing.search = SignChangeSearch::Found(v0);
-    return true;
+  // it. Where c is clearly below h at the segment's start, the surplus there is positive, and
+  // clearly above h at its end, not: each is worked out only where it is not clear.
+  double atStart = kNotWorkedOut;
+  if (!(crossing.perEngineSpeed < m_bands[segment].held)) {
+    atStart = surplus(m_road, crossing, v0).value;
+    if (!(atStart > 0)) {
+      crossing.search = SignChangeSearch::Found(v0);
+      return true;
+    }
   }
   // Where the road's power bends upward over the whole segment, as it does everywhere without
   // a tailwind, the difference is concave: positive at both ends, it is positive between them,
   // and otherwise it crosses once, so the segment is one piece.
   if (m_road.isConvexOver(v0, v1)) {
-    const double atEnd = surplus(m_road, crossing, v1).value;
-    if (atEnd > 0) {
-      return false;
+    double atEnd = kNotWorkedOut;
+    if (!(crossing.perEngineSpeed > m_bands[segment + 1].notHeld)) {
+      atEnd = surplus(m_road, crossing, v1).value;
+      if (atEnd > 0) {
+        return false;
+      }
     }
     search(segment, v0, v1, atStart, atEnd, crossing);
     return true;
+  }
+  if (std::isnan(atStart)) {
+    atStart = surplus(m_road, crossing, v0).value;
   }
   std::array<double, 7> ends;
   std::size_t count = 0;
@@ -343,7 +363,15 @@ inline void TopSpeedModel::search(std::size_t segment, double lo, double hi, dou
   const double t = (crossing.perEngineSpeed - guess.first) * guess.perSpan;
   const auto& a = guess.terms;
   const double engineSpeed = ((a[3] * t + a[2]) * t + a[1]) * t + a[0];
-  crossing.search = SignChangeSearch(lo, hi, atLo, atHi, crossing.perEngineSpeed * engineSpeed);
+  const double start = crossing.perEngineSpeed * engineSpeed;
+  if (start > lo && start < hi) {
+    crossing.search = SignChangeSearch(lo, hi, true, start);
+    return;
+  }
+  // From the chord's point, which takes the surplus at both ends.
+  const double atStart = std::isnan(atLo) ? surplus(m_road, crossing, lo).value : atLo;
+  const double atEnd = std::isnan(atHi) ? surplus(m_road, crossing, hi).value : atHi;
+  crossing.search = SignChangeSearch(lo, hi, atStart, atEnd);
 }
 
 std::optional<TopSpeed> TopSpeedModel::refusal(Quantity correctedCircumference) const {
@@ -381,8 +409,12 @@ inline std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(double circumfere
     return TopSpeed{.limit = TopSpeedLimit::OutOfRange};
   }
 
+  // Evaluated where c is not clearly on one side of the first point's h.
   const PowerPoint& first = m_wheel.front();
-  if (!(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0)) {
+  const HeldBand& band = m_bands.front();
+  if (!(perEngineSpeed < band.held) &&
+      (perEngineSpeed > band.notHeld ||
+       !(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0))) {
     return Reached(TopSpeedLimit::LowestSpeedNotHeld, circumference, gearRatio, first.engineSpeed,
                    m_firstEngineSpeedFactor);
   }

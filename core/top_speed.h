@@ -159,7 +159,8 @@ class TopSpeedModel {
   // crossing's c; where it does, the crossing is set to the first piece where it does.
   bool fallsOn(std::size_t segment, Crossing& crossing) const;
   // Sets the crossing's search on a piece [lo, hi] of a segment, the surplus at its ends atLo
-  // (positive) and atHi (not), from the segment's guess.
+  // (positive) and atHi (not), from the segment's guess; either may be nan where it is not
+  // worked out, which the search then does if it needs it.
   void search(std::size_t segment, double lo, double hi, double atLo, double atHi,
               Crossing& crossing) const;
 
@@ -171,6 +172,13 @@ class TopSpeedModel {
   std::vector<double> m_holdable;
   std::vector<HeldSpeed> m_turns;
   std::vector<Guess> m_guesses;  // one for each segment of m_wheel
+  // For each point of m_wheel, c at or below which the power there is held by far more than any
+  // rounding, and above which it clearly is not: h a little below and a little above.
+  struct HeldBand {
+    double held = 0.0;
+    double notHeld = std::numeric_limits<double>::infinity();
+  };
+  std::vector<HeldBand> m_bands;
   // A tree of the lowest h over the segments, a little below it: m_lowest[m_leaves + i] for
   // segment i (infinite past the last one), and each node before the leaves the lower of its
   // two children's, m_lowest[1] the lowest of all.
