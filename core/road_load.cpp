@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/sign_change.h"
@@ -75,12 +76,15 @@ void RoadLoad::holdableSpeeds(std::span<const double> available, std::span<doubl
       holdings.push_back({.target = target, .hi = 1.0, .search = {}, .index = i});
     }
   }
-  for (bool doubling = true; doubling;) {
-    doubling = false;
-    for (Holding& holding : holdings) {
+  // Those still doubling first, one that is done making way for the last of them.
+  for (std::size_t doubling = holdings.size(); doubling > 0;) {
+    for (std::size_t k = 0; k < doubling;) {
+      Holding& holding = holdings[k];
       if (above(holding.hi) < holding.target && std::isfinite(holding.hi * 2)) {
         holding.hi *= 2;
-        doubling = true;
+        ++k;
+      } else {
+        std::swap(holding, holdings[--doubling]);
       }
     }
   }

@@ -120,7 +120,7 @@ class SignChangeSearch {
   }
 
   // A search already done, its result x.
-  static SignChangeSearch Found(double x) {
+  static SignChangeSearch found(double x) {
     SignChangeSearch search;
     search.m_hi = x;
     return search;

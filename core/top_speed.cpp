@@ -301,7 +301,7 @@ inline bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) cons
   if (!(crossing.perEngineSpeed < m_bands[segment].held)) {
     atStart = surplus(m_road, crossing, v0).value;
     if (!(atStart > 0)) {
-      crossing.search = SignChangeSearch::Found(v0);
+      crossing.search = SignChangeSearch::found(v0);
       return true;
     }
   }
@@ -344,7 +344,7 @@ inline bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) cons
   double atPieceStart = atStart;
   for (std::size_t j = 0; j + 1 < count; ++j) {
     if (!(atPieceStart > 0)) {
-      crossing.search = SignChangeSearch::Found(ends[j]);
+      crossing.search = SignChangeSearch::found(ends[j]);
       return true;
     }
     const double atEnd = surplus(m_road, crossing, ends[j + 1]).value;
