@@ -15,7 +15,9 @@ figures=(
   "analysis_window_bench|FirstAnalyse|FirstAnalyseEmptyWindow|5.0|first Analyse / empty window"
   "setup_store_bench|ImportAtTheLimit|ImportAtTheLimitFloor|60|import to 10 000 setups / file I/O"
   "setup_store_bench|SaveAtTheLimit|SaveAtTheLimitFloor|60|save of 10 000 setups / file I/O"
-  "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.1|top speed keystroke / chart refresh"
+  "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.05|top speed keystroke / chart refresh"
+  "top_speed_tab_bench|TopSpeedTabKeystrokeAtTheLimit|TopSpeedChartRefreshAtTheLimit|0.5|the same, curve of 1000 points"
+  "top_speed_bench|TopSpeedBestRatioAtTheLimit|TopSpeedWalkAtTheLimit|300|best ratio, 1000 points / a walk"
   "acceleration_tab_bench|AccelerationTabKeystroke|AccelerationChartRefresh|0.1|acceleration keystroke / chart refresh"
   "curve_text_bench|ReadCurveBlankLines|ScanBlankLines|30|curve file, 1 MiB blank / line ends"
   "curve_text_bench|ReadCurveAtTheBound|FromCharsAtTheBound|25|curve of 1000 points / from_chars"
@@ -76,7 +78,7 @@ for figure in "${figures[@]}"; do
     END {
       if (mt == "" || ft == "") { printf "%-42s missing\n", label; exit 2 }
       ratio = mt / ft
-      printf "%-42s %12.1f %12.1f %7.2f %7.2f%s\n", label, mt, ft, ratio, b, (ratio > b ? "  over" : "")
+      printf "%-42s %12.1f %12.1f %7.3f %7.3f%s\n", label, mt, ft, ratio, b, (ratio > b ? "  over" : "")
       exit (ratio > b)
     }' "$medians") || over=1
   echo "$line"

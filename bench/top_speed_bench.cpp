@@ -4,11 +4,20 @@
 // finder's pinions 5 to 10 and crowns 58 to 78, the typed 6 and 68 among them: 126 pairs)
 // ranked by top speed, and each of those parts on its own to show where the time goes. The figure,
 // the same computation against the tab's chart refresh, is top_speed_tab_bench's.
+//
+// And the best ratio's search with a curve at the limit of its points, rising, with a tailwind
+// (bench/curve_at_the_limit.h), against a floor measured in the same run: one walk over the
+// points, the surplus of the wheel's power over the road's at each of them for one ratio, what
+// any search that looked at every point once would take. A search that walked the points for
+// each ratio it tried, as it once did, is some 2000 walks.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
+#include "bench/curve_at_the_limit.h"
 #include "core/bike_inputs.h"
 #include "core/gearing.h"
 #include "core/top_speed.h"
@@ -90,5 +99,40 @@ void TopSpeedRankPairs(benchmark::State& state) {
   }
 }
 BENCHMARK(TopSpeedRankPairs)->Unit(benchmark::kMicrosecond);
+
+// The tab's defaults with the curve at the limit and a 10 km/h tailwind.
+BikeInputs InputsAtTheLimit() {
+  BikeInputs inputs = ExampleBikeInputs();
+  inputs.curve = vorlix::bench::RisingCurveAtTheLimit();
+  inputs.headwind = -10;
+  return inputs;
+}
+
+void TopSpeedBestRatioAtTheLimit(benchmark::State& state) {
+  const TopSpeedModel model(InputsAtTheLimit());
+  for (auto _ : state) {
+    const BestRatio best = FindBestRatio(model, kConfiguration.Tyre);
+    benchmark::DoNotOptimize(best.ratio);
+  }
+}
+BENCHMARK(TopSpeedBestRatioAtTheLimit)->Unit(benchmark::kMicrosecond);
+
+void TopSpeedWalkAtTheLimit(benchmark::State& state) {
+  const TopSpeedModel model(InputsAtTheLimit());
+  const Gearing gearing(kConfiguration);
+  // c = K / (60·R), m/s per rev/min.
+  const double perEngineSpeed =
+      gearing.correctedCircumference().value() / (kMinutesPerHour * gearing.ratio().value());
+  const std::span<const PowerPoint> wheel = model.wheelCurve();
+  const RoadLoad& road = model.roadLoad();
+  for (auto _ : state) {
+    std::size_t held = 0;
+    for (const PowerPoint& point : wheel) {
+      held += point.power - road.power(perEngineSpeed * point.engineSpeed) > 0 ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(held);
+  }
+}
+BENCHMARK(TopSpeedWalkAtTheLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,49 +9,36 @@
 // written again, and the repaint of the chart's view it schedules. Both sides alternate between two
 // SCx, 0.50 and 0.55 m², so that every refresh draws other curves, as a key does; the axes keep
 // their ticks, as they do for most keys.
+//
+// The same two at the limit of a curve's points: the tab's inputs with a curve of that many rising
+// points and a 10 km/h tailwind (bench/curve_at_the_limit.h), configuration 2 on another tyre than
+// configuration 1's, so that both best ratios are searched for, the chart drawing both wheel
+// curves of all those points.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QChartView>
-#include <QPushButton>
 #include <QSettings>
-#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QtTest>
 #include <array>
 
+#include "bench/analysis_tab_scene.h"
+#include "bench/curve_at_the_limit.h"
 #include "core/top_speed_answer.h"
 #include "ui/analysis_window/top_speed/top_speed_tab.h"
-#include "ui/main_window/main_window.h"
 
 namespace {
 
+using vorlix::bench::Find;
 using vorlix::core::TopSpeedAnswer;
+using vorlix::core::TopSpeedQuestion;
 using vorlix::ui::TopSpeedTab;
 
-template <typename Widget>
-Widget* Find(const QObject& parent, const char* name) {
-  auto* widget = parent.findChild<Widget*>(QLatin1String(name));
-  if (widget == nullptr) {
-    qFatal("no %s", name);
-  }
-  return widget;
-}
+// Configuration 2's tyre at the limit: another than Form1's default, 90/65-6.5 with no
+// correction.
+const vorlix::core::TyreSpec kOtherTyre{90, 65, 6.5, 0};
 
-// Counts the paints of a widget.
-class Paints : public QObject {
- public:
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++count;
-    }
-    return false;
-  }
-};
+using Questions = std::array<TopSpeedQuestion, 2>;
 
 // Form1 and its analysis window on "Vitesse de pointe", painted, and what a keystroke computes
 // from: the tab's inputs at two SCx, Form1's configurations and lists.
@@ -59,35 +46,38 @@ struct TopSpeedScene {
   vorlix::ui::MainWindow form1;
   TopSpeedTab* tab = nullptr;
   QChartView* view = nullptr;
-  std::array<vorlix::core::TopSpeedQuestion, 2> questions;
-  Paints paints;
+  Questions questions;
+  Questions questionsAtTheLimit;
+  vorlix::bench::Paints paints;
 
   TopSpeedScene() {
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1)) {
-      qFatal("Form1 was never shown");
-    }
-    QTest::mouseClick(Find<QPushButton>(form1, "Command4"), Qt::LeftButton);
-    QWidget* analysis = Find<QWidget>(form1, "Analyse");
-    if (!QTest::qWaitForWindowExposed(analysis)) {
-      qFatal("the analysis window was never shown");
-    }
-    auto* tabs = Find<QTabWidget>(*analysis, "Onglets");
-    tabs->setCurrentIndex(tabs->count() - 1);
-    tab = Find<TopSpeedTab>(*analysis, "VitesseDePointe");
+    tab = vorlix::bench::OpenAnalysisTab<TopSpeedTab>(form1, "VitesseDePointe");
     view = Find<QChartView>(*tab, "topSpeedChart");
-    QCoreApplication::processEvents();
     questions[0] = tab->question();
     questions[1] = questions[0];
     questions[1].bike.dragArea = 0.55;
-    const TopSpeedAnswer answer = compute(0);
+    const TopSpeedAnswer answer = compute(questions[0]);
     if (answer.pairs.size() != 126 || !answer.topSpeeds[0].isReached()) {
       qFatal("the tab does not answer its defaults");
+    }
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+      questionsAtTheLimit[i] = questions[i];
+      questionsAtTheLimit[i].bike.curve = vorlix::bench::RisingCurveAtTheLimit();
+      questionsAtTheLimit[i].bike.headwind = -10;
+      questionsAtTheLimit[i].configurations[1].Tyre = kOtherTyre;
+    }
+    const TopSpeedAnswer atTheLimit = compute(questionsAtTheLimit[0]);
+    if (!atTheLimit.topSpeeds[0].isReached() || !atTheLimit.topSpeeds[1].isReached() ||
+        atTheLimit.model.wheelCurve().size() != vorlix::bench::kCurvePointsLimit ||
+        atTheLimit.bestRatios[0].ratio == atTheLimit.bestRatios[1].ratio) {
+      qFatal("the tab does not answer the curve at the limit");
     }
     view->viewport()->installEventFilter(&paints);
   }
 
-  TopSpeedAnswer compute(std::size_t i) const { return vorlix::core::AnswerTopSpeed(questions[i]); }
+  static TopSpeedAnswer compute(const TopSpeedQuestion& question) {
+    return vorlix::core::AnswerTopSpeed(question);
+  }
 };
 
 // Made in main, after the application and before the first measurement, so that neither side is
@@ -98,25 +88,25 @@ TopSpeedScene& Scene() {
   return *g_scene;
 }
 
-void TopSpeedTabKeystroke(benchmark::State& state) {
-  const TopSpeedScene& scene = Scene();
+void Keystrokes(benchmark::State& state, const Questions& questions) {
   std::size_t i = 0;
   for (auto _ : state) {
-    const TopSpeedAnswer answer = scene.compute(i);
+    const TopSpeedAnswer answer = TopSpeedScene::compute(questions[i]);
     benchmark::DoNotOptimize(answer.pairs.data());
     benchmark::ClobberMemory();
     i = 1 - i;
   }
 }
 
-void TopSpeedChartRefresh(benchmark::State& state) {
+void ChartRefreshes(benchmark::State& state, const Questions& questions) {
   TopSpeedScene& scene = Scene();
   // Computed before the loop: only the chart's part is timed.
-  const std::array<TopSpeedAnswer, 2> answers = {scene.compute(0), scene.compute(1)};
+  const std::array<TopSpeedAnswer, 2> answers = {TopSpeedScene::compute(questions[0]),
+                                                 TopSpeedScene::compute(questions[1])};
   const int before = scene.paints.count;
   std::size_t i = 0;
   for (auto _ : state) {
-    scene.tab->showChart(answers[i], scene.questions[i].bike.powerUnit);
+    scene.tab->showChart(answers[i], questions[i].bike.powerUnit);
     QCoreApplication::processEvents();
     i = 1 - i;
   }
@@ -125,8 +115,26 @@ void TopSpeedChartRefresh(benchmark::State& state) {
   }
 }
 
+void TopSpeedTabKeystroke(benchmark::State& state) {
+  Keystrokes(state, Scene().questions);
+}
+
+void TopSpeedChartRefresh(benchmark::State& state) {
+  ChartRefreshes(state, Scene().questions);
+}
+
+void TopSpeedTabKeystrokeAtTheLimit(benchmark::State& state) {
+  Keystrokes(state, Scene().questionsAtTheLimit);
+}
+
+void TopSpeedChartRefreshAtTheLimit(benchmark::State& state) {
+  ChartRefreshes(state, Scene().questionsAtTheLimit);
+}
+
 BENCHMARK(TopSpeedTabKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TopSpeedChartRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TopSpeedTabKeystrokeAtTheLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TopSpeedChartRefreshAtTheLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -42,6 +42,7 @@ double Distance(const GearCandidate& candidate) {
 
 std::vector<double> DistinctToothCounts(std::span<const double> counts) {
   std::vector<double> distinct;
+  distinct.reserve(counts.size());
   for (double count : counts) {
     if (count > 0 && std::find(distinct.begin(), distinct.end(), count) == distinct.end()) {
       distinct.push_back(count);

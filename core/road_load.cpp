@@ -1,7 +1,10 @@
 #include "core/road_load.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/sign_change.h"
 
@@ -10,17 +13,6 @@ namespace {
 
 constexpr double kPercentToRatio = 100.0;
 constexpr double kHalf = 0.5;
-
-// A bracket [0, hi] over which an increasing function of the speed that is 0 at 0 reaches
-// `target`: hi doubled from 1 m/s until it does, or until no double is larger.
-template <typename F>
-double BracketFromZero(F f, double target) {
-  double hi = 1.0;
-  while (f(hi) < target && std::isfinite(hi * 2)) {
-    hi *= 2;
-  }
-  return hi;
-}
 
 void Add(Speeds& speeds, double speed) {
   speeds.values[speeds.count++] = speed;
@@ -42,26 +34,77 @@ bool RoadLoad::isFinite() const {
          std::isfinite(m_headwind);
 }
 
-double RoadLoad::holdableSpeed(double available) const {
-  if (!(m_dragFactor > 0)) {
-    return m_rollingAndClimbing > 0 ? available / m_rollingAndClimbing
-                                    : std::numeric_limits<double>::infinity();
-  }
-  // The bracket A + B·(v + w)·|v + w| is negative below `rising` and grows from 0 above it;
-  // P_r is negative or 0 below it (a road that gives power, downhill or with the wind behind)
-  // and rises from 0 above.
+double RoadLoad::risingSpeed() const {
+  // The bracket A + B·(v + w)·|v + w| is negative below it and grows from 0 above it; P_r is
+  // negative or 0 below it (a road that gives power, downhill or with the wind behind) and rises
+  // from 0 above.
   const double zeroAt = -m_rollingAndClimbing / m_dragFactor;
-  const double rising =
-      std::fmax(0.0, -m_headwind + (zeroAt < 0 ? -std::sqrt(-zeroAt) : std::sqrt(zeroAt)));
-  if (!(available > 0)) {
-    return rising;
+  return std::fmax(0.0, -m_headwind + (zeroAt < 0 ? -std::sqrt(-zeroAt) : std::sqrt(zeroAt)));
+}
+
+void RoadLoad::holdableSpeeds(std::span<const double> available, std::span<double> speeds) const {
+  if (!(m_dragFactor > 0)) {
+    for (std::size_t i = 0; i < available.size(); ++i) {
+      if (m_rollingAndClimbing > 0) {
+        speeds[i] = available[i] / m_rollingAndClimbing;
+      } else {
+        speeds[i] = available[i] > 0 || m_rollingAndClimbing < 0
+                        ? std::numeric_limits<double>::infinity()
+                        : 0.0;
+      }
+    }
+    return;
   }
+  const double rising = risingSpeed();
   const auto above = [&](double v) { return power(rising + v); };
-  if (!(above(0.0) < available)) {
-    return rising;
+  // Each speed above `rising` in a bracket [0, hi], hi doubled from 1 m/s until the road takes
+  // the power there, or until no double is larger; then searched for. Both a step of each in
+  // turn, so that the processor overlaps them.
+  struct Holding {
+    double target;
+    double hi;
+    SignChangeSearch search;
+    std::size_t index;
+  };
+  std::vector<Holding> holdings;
+  holdings.reserve(available.size());
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    const double target = available[i];
+    if (!(target > 0) || !(above(0.0) < target)) {
+      speeds[i] = rising;
+    } else {
+      holdings.push_back({.target = target, .hi = 1.0, .search = {}, .index = i});
+    }
   }
-  const double hi = BracketFromZero(above, available);
-  return rising + FindSignChange([&](double v) { return above(v) - available; }, 0.0, hi);
+  // Those still doubling first, one that is done making way for the last of them.
+  for (std::size_t doubling = holdings.size(); doubling > 0;) {
+    for (std::size_t k = 0; k < doubling;) {
+      Holding& holding = holdings[k];
+      if (above(holding.hi) < holding.target && std::isfinite(holding.hi * 2)) {
+        holding.hi *= 2;
+        ++k;
+      } else {
+        std::swap(holding, holdings[--doubling]);
+      }
+    }
+  }
+  for (Holding& holding : holdings) {
+    holding.search = SignChangeSearch(0.0, holding.hi, above(0.0) - holding.target,
+                                      above(holding.hi) - holding.target);
+  }
+  for (std::size_t searching = holdings.size(); searching > 0;) {
+    for (std::size_t k = 0; k < searching;) {
+      Holding& holding = holdings[k];
+      if (holding.search.done()) {
+        speeds[holding.index] = rising + holding.search.result();
+        holding = holdings[--searching];
+      } else {
+        const double v = holding.search.point();
+        holding.search.take({above(v) - holding.target, slope(rising + v), bend(rising + v)});
+        ++k;
+      }
+    }
+  }
 }
 
 Speeds RoadLoad::speedsOfSlope(double slope) const {
@@ -90,29 +133,47 @@ Speeds RoadLoad::speedsOfSlope(double slope) const {
   return speeds;
 }
 
-Speeds RoadLoad::tangentSpeeds(double intercept) const {
+Speeds RoadLoad::tangentSpeeds(double intercept, double low, double high) const {
   Speeds speeds;
   const double target = -intercept;
-  if (!(m_dragFactor > 0) || !(target > 0)) {
+  if (!(m_dragFactor > 0) || !(target > 0) || !(low < high)) {
     return speeds;
   }
   const double b = m_dragFactor;
   const double w = m_headwind;
-  const auto gap = [&](double v) { return 2 * b * v * v * std::fabs(v + w) - target; };
-  if (w >= 0) {
-    Add(speeds, FindSignChange(gap, 0.0, BracketFromZero(gap, 0.0)));
-    return speeds;
+  const auto gap = [&](double v) {
+    const double air = v + w;
+    const double size = air < 0 ? -air : air;
+    const double signedV = air < 0 ? -v : v;
+    return ValueAndSlope{2 * b * v * v * size - target, 2 * b * v * (2 * size + signedV),
+                         2 * b * (2 * size + 4 * signedV)};
+  };
+  // The gap's first term rises with v, except with a tailwind u = −w: it is 2B·v²·(u − v) below
+  // u, which rises from 0 to its peak at 2u/3 and falls back to 0 at u; above u it rises without
+  // end. On each piece between those speeds it crosses the target once at most, and does where
+  // its ends lie on either side of it.
+  std::array<double, 4> ends{};
+  std::size_t count = 0;
+  ends[count++] = low;
+  if (w < 0) {
+    for (const double turn : {2 * -w / 3, -w}) {
+      if (turn > low && turn < high) {
+        ends[count++] = turn;
+      }
+    }
   }
-  // With a tailwind u = −w the gap's first term is 2B·v²·(u − v) below u: it rises from 0 to
-  // its peak at 2u/3 and falls back to 0 at u; above u it rises without end.
-  const double u = -w;
-  const double peak = 2 * u / 3;
-  if (gap(peak) > 0) {
-    Add(speeds, FindSignChange(gap, 0.0, peak));
-    Add(speeds, FindSignChange(gap, peak, u));
+  ends[count++] = high;
+  double gapLo = gap(low).value;
+  for (std::size_t j = 0; j + 1 < count; ++j) {
+    const double gapHi = gap(ends[j + 1]).value;
+    if ((gapLo > 0) != (gapHi > 0)) {
+      const double v = FindSignChangeWithSlope(gap, ends[j], ends[j + 1], gapLo, gapHi);
+      if (v > low && v < high) {
+        Add(speeds, v);
+      }
+    }
+    gapLo = gapHi;
   }
-  const auto beyond = [&](double v) { return gap(u + v); };
-  Add(speeds, u + FindSignChange(beyond, 0.0, BracketFromZero(beyond, 0.0)));
   return speeds;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace vorlix::core {
 
@@ -40,6 +41,17 @@ class RoadLoad {
     const double air = speed + m_headwind;
     return m_rollingAndClimbing * speed + m_dragFactor * air * (air < 0 ? -air : air) * speed;
   }
+  // P_r'(v), W per m/s: A + B·|v + w|·(3v + w).
+  double slope(double speed) const {
+    const double air = speed + m_headwind;
+    return m_rollingAndClimbing + m_dragFactor * (air < 0 ? -air : air) * (3 * speed + m_headwind);
+  }
+  // P_r''(v), W per (m/s)²: B·(6v + 4w) with the sign of v + w.
+  double bend(double speed) const {
+    const double air = speed + m_headwind;
+    const double bend = m_dragFactor * (6 * speed + 4 * m_headwind);
+    return air < 0 ? -bend : bend;
+  }
   // Whether P_r bends upward, or not at all, over [v0, v1] (0 <= v0 <= v1): everywhere with no
   // wind or a headwind; with a tailwind of speed u, below 2u/3 and above u, for between them
   // the push of the wind falls off faster than its pull grows.
@@ -53,19 +65,26 @@ class RoadLoad {
   // Whether the road takes ever more power as the speed grows: with no drag, only a road that
   // takes power to roll up it does. Without, any power holds any speed.
   bool limitsSpeed() const { return m_dragFactor > 0 || m_rollingAndClimbing > 0; }
-  // The highest speed that `available` watts (0 or more) can hold on this road: the speed up to
-  // which P_r stays below it, from 0. Infinite where the road does not limit the speed.
-  double holdableSpeed(double available) const;
+  // For each of `available` watts (0 or more), into `speeds` (as many; it may be the same span),
+  // the highest speed they can hold on this road: the speed up to which P_r stays below them,
+  // from 0. Infinite where the road does not limit the speed and takes less than they are; 0
+  // where it takes no power at any speed and they are 0. The speeds are searched for side by
+  // side, which takes less time than one after the other.
+  void holdableSpeeds(std::span<const double> available, std::span<double> speeds) const;
   // The speeds v > 0 at which P_r rises by `slope` W per m/s, in increasing order (at most
   // four, two on either side of the speed of a tailwind).
   Speeds speedsOfSlope(double slope) const;
-  // The speeds v > 0 whose tangent to P_r meets zero speed at the power `intercept` (at most
-  // three), in increasing order: there a straight line through (0, intercept) just touches
-  // P_r. The tangent at v meets it at P_r(v) − v·P_r'(v) = −2·B·v²·|v + w|, so only a negative
-  // intercept has such speeds.
-  Speeds tangentSpeeds(double intercept) const;
+  // The speeds v between `low` and `high` (0 <= low, both ends left out) whose tangent to P_r
+  // meets zero speed at the power `intercept` (at most three), in increasing order: there a
+  // straight line through (0, intercept) just touches P_r. The tangent at v meets it at
+  // P_r(v) − v·P_r'(v) = −2·B·v²·|v + w|, so only a negative intercept has such speeds.
+  Speeds tangentSpeeds(double intercept, double low, double high) const;
 
  private:
+  // Where the bracket A + B·(v + w)·|v + w| turns positive, from 0: below it the road takes no
+  // power, above it ever more. With drag only.
+  double risingSpeed() const;
+
   double m_rollingAndClimbing = 0.0;
   double m_dragFactor = 0.0;
   double m_headwind = 0.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/power_curve.h"
 #include "core/quantity.h"
 #include "core/road_load.h"
+#include "core/sign_change.h"
 
 namespace vorlix::core {
 
@@ -50,6 +53,12 @@ struct TopSpeed {
   }
 };
 
+// An engine speed and the highest road speed the power at the wheel there holds.
+struct HeldSpeed {
+  double engineSpeed = 0.0;  // rev/min
+  double roadSpeed = 0.0;    // m/s
+};
+
 // The inputs checked once and turned into the power at the wheel and the power the road takes,
 // for the top speed of any configuration.
 //
@@ -59,6 +68,13 @@ struct TopSpeed {
 // stays above the road's: its top speed is the first speed above n₁'s where it falls to it.
 // One that never does runs up to the top engine speed, the rev limiter or the curve's last
 // point, whichever comes first.
+//
+// Written c = v / n, the road speed per engine speed that the tyre and the ratio give, the bike
+// holds n while c is below h(n) = V(η·P(n)) / n, V(p) being the highest speed p watts hold on
+// the road. The model keeps, for each segment of the curve, the lowest h over it (at its ends,
+// or where h turns inside it), so that a top speed is searched for only on the segments where
+// h comes down to c: the first of them is found among all in a number of steps that grows with
+// the logarithm of the curve's points, not with the points.
 class TopSpeedModel {
  public:
   explicit TopSpeedModel(const BikeInputs& inputs);
@@ -75,15 +91,20 @@ class TopSpeedModel {
   // where the limiter is at or below the curve's end, EndOfCurve where the curve ends first).
   double airDensity() const { return m_airDensity; }
   const RoadLoad& roadLoad() const { return m_road; }
-  double topEngineSpeed() const { return m_wheel.empty() ? 0.0 : m_wheel.back().engineSpeed; }
+  double topEngineSpeed() const { return m_topEngineSpeed; }
   TopSpeedLimit topLimit() const { return m_topLimit; }
   // The power at the wheel (W, after the drivetrain's efficiency) over the usable engine
   // speeds: the curve's points up to the top engine speed, with a point there. Between points
   // it is the straight line through them. Empty unless usable.
   std::span<const PowerPoint> wheelCurve() const { return m_wheel; }
   // For each point of wheelCurve, the highest speed its power holds on the road (m/s; see
-  // RoadLoad::holdableSpeed). Empty unless usable.
+  // RoadLoad::holdableSpeeds). Empty unless usable.
   std::span<const double> holdableSpeeds() const { return m_holdable; }
+  // The engine speeds inside the segments of wheelCurve where h(n) turns, in increasing order,
+  // each with its holdable speed (m/s): where the straight line of the wheel's power for some
+  // ratio just touches the road's (see RoadLoad::tangentSpeeds). Only a rising segment whose
+  // line meets zero engine speed below zero power has such points. Empty unless usable.
+  std::span<const HeldSpeed> turns() const { return m_turns; }
   // The power at the wheel at a usable engine speed, W; none outside them.
   std::optional<double> wheelPower(double engineSpeed) const {
     return Interpolate(m_wheel, engineSpeed);
@@ -95,15 +116,84 @@ class TopSpeedModel {
   // The top speed with a corrected circumference (m) and a ratio, found to the last bits of a
   // double.
   TopSpeed topSpeed(Quantity correctedCircumference, Quantity ratio) const;
+  // The top speeds with one corrected circumference and each of `ratios`, into `topSpeeds` (as
+  // many): each what topSpeed gives, in less time than one after the other, for the crossings
+  // are searched for side by side.
+  void topSpeeds(Quantity correctedCircumference, std::span<const Quantity> ratios,
+                 std::span<TopSpeed> topSpeeds) const;
 
  private:
+  // For a segment, the cubic in t = (c − first) · perSpan that gives a first guess at the
+  // engine speed of its crossing with c; none (not numbers) where h turns along it.
+  struct Guess {
+    double first = std::numeric_limits<double>::quiet_NaN();
+    double perSpan = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 4> terms{};
+  };
+  // The guess of a segment from p0 to p1 at the wheel, whose powers hold v0 and v1.
+  static Guess guessOn(const RoadLoad& road, const PowerPoint& p0, const PowerPoint& p1, double v0,
+                       double v1);
+
+  // Where the power at the wheel falls to the road's on a piece of a segment, with one tyre and
+  // ratio, and the search for it.
+  struct Crossing;
+  // Why there is no top speed whatever the ratio, where there is none with this tyre.
+  std::optional<TopSpeed> refusal(Quantity correctedCircumference) const;
+  // With a tyre that refusal lets through, the top speed where it takes no walk along the curve;
+  // otherwise none, and the crossing's tyre, ratio and c.
+  std::optional<TopSpeed> answerOrCrossing(double correctedCircumference, Quantity ratio,
+                                           Crossing& crossing) const;
+  // The top speed where the power at the wheel never falls to the road's; otherwise none, and
+  // the crossing's piece and search.
+  std::optional<TopSpeed> walk(Crossing& crossing) const;
+  // The surplus of the wheel's power over the road's on the crossing's segment, W, and its
+  // slope, W per m/s, at a road speed.
+  static ValueAndSlope surplus(const RoadLoad& road, const Crossing& crossing, double roadSpeed);
+  TopSpeed reached(const Crossing& crossing) const;
+  // The first segment of wheelCurve from `from` on over which h comes down to c or below, give
+  // or take a rounding; the number of segments where none does.
+  std::size_t nextSegmentReaching(std::size_t from, double perEngineSpeed) const;
+  // The same, through the tree, for a segment that is not the last.
+  std::size_t segmentReachingPast(std::size_t from, double perEngineSpeed) const;
+  // Whether the power at the wheel falls to the road's on a segment of wheelCurve, with the
+  // crossing's c; where it does, the crossing is set to the first piece where it does.
+  bool fallsOn(std::size_t segment, Crossing& crossing) const;
+  // Sets the crossing's search on a piece [lo, hi] of a segment, the surplus at its ends atLo
+  // (positive) and atHi (not), from the segment's guess; either may be nan where it is not
+  // worked out, which the search then does if it needs it.
+  void search(std::size_t segment, double lo, double hi, double atLo, double atHi,
+              Crossing& crossing) const;
+
   CurveCheck m_curveCheck;
   InputProblem m_inputProblem = InputProblem::None;
   double m_airDensity = 0.0;
   RoadLoad m_road;
   std::vector<PowerPoint> m_wheel;
   std::vector<double> m_holdable;
-  double m_wheelPowerBound = 0.0;  // the largest power at the wheel, W
+  std::vector<HeldSpeed> m_turns;
+  std::vector<Guess> m_guesses;  // one for each segment of m_wheel
+  // For each point of m_wheel, c at or below which the power there is held by far more than any
+  // rounding, and above which it clearly is not: h a little below and a little above.
+  struct HeldBand {
+    double held = 0.0;
+    double notHeld = std::numeric_limits<double>::infinity();
+  };
+  std::vector<HeldBand> m_bands;
+  // A tree of the lowest h over the segments, a little below it: m_lowest[m_leaves + i] for
+  // segment i (infinite past the last one), and each node before the leaves the lower of its
+  // two children's, m_lowest[1] the lowest of all.
+  std::vector<double> m_lowest;
+  std::size_t m_leaves = 0;
+  double m_topEngineSpeed = 0.0;
+  // Its part of the speed table's road speed there, 60 × (n / 1000), and the curve's first
+  // engine speed's, the same for every tyre and ratio.
+  double m_topEngineSpeedFactor = 0.0;
+  double m_firstEngineSpeedFactor = 0.0;
+  // The terms the road's power and the wheel's are bounded by: |A| (W per m/s), |w| (m/s) and
+  // the largest power at the wheel (W).
+  double m_rollingSize = 0.0;
+  double m_headwindSize = 0.0;
+  double m_wheelPowerBound = 0.0;
   TopSpeedLimit m_topLimit = TopSpeedLimit::RevLimiter;
 };
 

@@ -26,6 +26,14 @@ constexpr double kHugeSpeed = 1e15;
 constexpr double kCloseHundredths = 1e9;
 constexpr double kNearHalf = 1e-6;
 
+// A ranking key in one number: a top speed's hundredths below 2^39 (5.5E9 km/h), then a
+// pinion's place, its place in the list and the crown's, each below 2^8.
+constexpr int kCountBits = 8;
+constexpr int kPairShift = 2 * kCountBits;
+constexpr int kPlaceShift = 3 * kCountBits;
+constexpr std::size_t kPackedCounts = std::size_t{1} << kCountBits;
+constexpr std::int64_t kPackedHundredths = std::int64_t{1} << 39;
+
 // A top speed in hundredths of km/h, rounded as the tab writes it with two decimals: on the
 // exact binary value, by the library's fixed form, as FormatReadable does.
 std::int64_t ShownHundredths(double speed) {
@@ -35,10 +43,13 @@ std::int64_t ShownHundredths(double speed) {
   // Away from halfway, the product rounds to the same hundredth without writing the number out;
   // near it, and for speeds no bike reaches, the fixed form decides.
   const double hundredths = speed * 100;
-  const double below = std::floor(hundredths);
-  const double fraction = hundredths - below;
-  if (hundredths < kCloseHundredths && std::fabs(fraction - 0.5) > kNearHalf) {
-    return static_cast<std::int64_t>(fraction < 0.5 ? below : below + 1);
+  if (hundredths >= 0 && hundredths < kCloseHundredths) {
+    // Whole hundredths below 1E9 convert exactly: the conversion is the floor.
+    const auto below = static_cast<std::int64_t>(hundredths);
+    const double fraction = hundredths - static_cast<double>(below);
+    if (std::fabs(fraction - 0.5) > kNearHalf) {
+      return fraction < 0.5 ? below : below + 1;
+    }
   }
   std::array<char, 32> text;
   const auto written = std::to_chars(text.data(), text.data() + text.size(), speed,
@@ -50,6 +61,13 @@ std::int64_t ShownHundredths(double speed) {
     }
   }
   return shown;
+}
+
+// std::floor of a number 0 or more, without the library's call: below 2^52 a double converts
+// to the whole number below it exactly, and from there every double is whole.
+double WholeBelow(double x) {
+  constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+  return x < kAllWhole ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
 }
 
 }  // namespace
@@ -65,70 +83,72 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
     best.undefined = circumference.undefined();
     return best;
   }
-  const RoadLoad& road = model.roadLoad();
-  if (!road.limitsSpeed()) {
+  // The speed table multiplies K by 60 × (n / 1000) before it divides by the ratio: where that
+  // overflows at the top engine speed, every ratio's speeds are beyond range, and the chart's
+  // too. The circumference is too large to compute with, as where it overflows itself.
+  if (!RoadSpeed(circumference, 1.0, model.topEngineSpeed()).isDefined()) {
+    best.problem = BestRatioProblem::NoCircumference;
+    best.undefined = Undefined::TooLarge;
+    return best;
+  }
+  if (!model.roadLoad().limitsSpeed()) {
     best.problem = BestRatioProblem::Unbounded;
     return best;
   }
   best.problem = BestRatioProblem::NoRatioHolds;
 
-  std::vector<double> tried;
-  const auto tryRatio = [&](double ratio) {
-    if (!(ratio > 0) || std::find(tried.begin(), tried.end(), ratio) != tried.end()) {
-      return;
-    }
-    tried.push_back(ratio);
-    const TopSpeed topSpeed = model.topSpeed(circumference, ratio);
-    if (!topSpeed.isReached()) {
-      return;
-    }
-    const bool first = best.problem != BestRatioProblem::None;
-    if (first || topSpeed.speed > best.topSpeed.speed ||
-        (topSpeed.speed == best.topSpeed.speed && ratio > best.ratio)) {
-      best.problem = BestRatioProblem::None;
-      best.ratio = ratio;
-      best.topSpeed = topSpeed;
-    }
-  };
   // The ratio at which the bike just holds `roadSpeed` (m/s) at `engineSpeed`: c = v / n, and
-  // R = K / (60·c); its two neighbours of four decimals.
-  const auto tryEngineSpeed = [&](double engineSpeed, double roadSpeed) {
+  // R = K / (60·c); its two neighbours of four decimals. A ratio so large that it has no room
+  // for decimals (K·n or its ten thousands beyond a double) is itself the one tried.
+  const std::span<const PowerPoint> wheel = model.wheelCurve();
+  const std::span<const double> holdable = model.holdableSpeeds();
+  const std::span<const HeldSpeed> turns = model.turns();
+  std::vector<Quantity> ratios;
+  ratios.reserve(2 * (wheel.size() + turns.size()));
+  const auto addEngineSpeed = [&](double engineSpeed, double roadSpeed) {
     if (!(roadSpeed > 0)) {
       return;
     }
     const double scaled =
         circumference.value() * engineSpeed / (kMinutesPerHour * roadSpeed) * kRatioScale;
     if (!std::isfinite(scaled)) {
+      const double ratio = circumference.value() / (kMinutesPerHour * roadSpeed) * engineSpeed;
+      if (std::isfinite(ratio) && ratio > 0) {
+        ratios.push_back(ratio);
+      }
       return;
     }
-    tryRatio(std::floor(scaled) / kRatioScale);
-    tryRatio(std::ceil(scaled) / kRatioScale);
+    const double below = WholeBelow(scaled);
+    const double above = below == scaled ? below : below + 1;
+    for (const double ratio : {below / kRatioScale, above / kRatioScale}) {
+      if (ratio > 0) {
+        ratios.push_back(ratio);
+      }
+    }
   };
-
-  const std::span<const PowerPoint> wheel = model.wheelCurve();
-  const std::span<const double> holdable = model.holdableSpeeds();
   for (std::size_t i = 0; i < wheel.size(); ++i) {
-    tryEngineSpeed(wheel[i].engineSpeed, holdable[i]);
+    addEngineSpeed(wheel[i].engineSpeed, holdable[i]);
   }
-  for (std::size_t i = 0; i + 1 < wheel.size(); ++i) {
-    // Along a segment the wheel's power is a + b·n. Writing V(n) for the speed it holds, h'(n)
-    // has the sign of −(a + 2·B·V²·|V + w|): it turns only where the tangent to the road's
-    // power at V meets zero speed at a, i.e. where the wheel's power line for that ratio just
-    // touches the road's. Only a rising segment whose line meets zero speed below zero power
-    // has such points.
-    const PowerPoint& p0 = wheel[i];
-    const PowerPoint& p1 = wheel[i + 1];
-    const double slope = (p1.power - p0.power) / (p1.engineSpeed - p0.engineSpeed);
-    const double intercept = p0.power - slope * p0.engineSpeed;
-    if (!(slope > 0) || !(intercept < 0)) {
+  for (const HeldSpeed& turn : turns) {
+    addEngineSpeed(turn.engineSpeed, turn.roadSpeed);
+  }
+  // Each ratio once, the largest first: of two that give the same top speed, the first tried
+  // is kept.
+  const auto larger = [](Quantity a, Quantity b) { return a.value() > b.value(); };
+  const auto same = [](Quantity a, Quantity b) { return a.value() == b.value(); };
+  std::sort(ratios.begin(), ratios.end(), larger);
+  ratios.erase(std::unique(ratios.begin(), ratios.end(), same), ratios.end());
+  std::vector<TopSpeed> topSpeeds(ratios.size());
+  model.topSpeeds(circumference, ratios, topSpeeds);
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    const TopSpeed& topSpeed = topSpeeds[i];
+    if (!topSpeed.isReached()) {
       continue;
     }
-    const double vLow = holdable[i];
-    const double vHigh = holdable[i + 1];
-    for (const double v : road.tangentSpeeds(intercept)) {
-      if (v > vLow && v < vHigh) {
-        tryEngineSpeed((road.power(v) - intercept) / slope, v);
-      }
+    if (best.problem != BestRatioProblem::None || topSpeed.speed > best.topSpeed.speed) {
+      best.problem = BestRatioProblem::None;
+      best.ratio = ratios[i].value();
+      best.topSpeed = topSpeed;
     }
   }
   return best;
@@ -137,42 +157,89 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
 std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& tyre,
                                     std::span<const double> pinions,
                                     std::span<const double> crowns) {
-  std::vector<PairTopSpeed> pairs;
   const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
   const std::vector<double> crownCounts = DistinctToothCounts(crowns);
-  pairs.reserve(pinionCounts.size() * crownCounts.size());
-  // One tyre for every pair: its circumference, as Gearing computes it, once.
-  const Quantity circumference = Gearing({.Tyre = tyre, .Gear = {}}).correctedCircumference();
+  const std::size_t count = pinionCounts.size() * crownCounts.size();
+  std::vector<Quantity> ratios(count);
+  std::size_t pair = 0;
   for (const double pinion : pinionCounts) {
     for (const double crown : crownCounts) {
-      const GearSpec gear{pinion, crown};
-      pairs.push_back({gear, model.topSpeed(circumference, GearRatio(gear))});
+      // GearRatio's quotient; of two finite counts above 0, a number or beyond a double's range.
+      ratios[pair++] = std::isfinite(pinion) ? Quantity(crown / pinion) : Quantity(crown) / pinion;
+    }
+  }
+  // One tyre for every pair: its circumference, as Gearing computes it, once.
+  const Quantity circumference = Gearing({.Tyre = tyre, .Gear = {}}).correctedCircumference();
+  std::vector<TopSpeed> topSpeeds(count);
+  model.topSpeeds(circumference, ratios, topSpeeds);
+
+  // Each pair's rank is the shown top speed, highest first, then, for pairs that reach one, the
+  // pinion's place among them from the smallest, then the pair's own place in the lists, as a
+  // stable sort would keep it, without the buffer it takes. The pairs that reach none come
+  // last.
+  const auto pinionPlace = [&](std::size_t pinion) {
+    std::uint64_t place = 0;
+    for (const double other : pinionCounts) {
+      place += other < pinionCounts[pinion] ? 1 : 0;
+    }
+    return place;
+  };
+  std::vector<PairTopSpeed> result(count);
+  // Where the three, and the pair's pinion and crown, fit in one number, which is all but
+  // always, that number is sorted: twice as fast as the three.
+  if (pinionCounts.size() <= kPackedCounts && crownCounts.size() <= kPackedCounts) {
+    std::vector<std::uint64_t> keys(count);
+    bool packed = true;
+    pair = 0;
+    for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
+      const std::uint64_t place = pinionPlace(pinion);
+      for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
+        const TopSpeed& top = topSpeeds[pair];
+        const std::int64_t hundredths = top.isReached() ? ShownHundredths(top.speed) : -1;
+        packed = packed && hundredths < kPackedHundredths;
+        // -1 gives the largest, which comes last.
+        const auto below = static_cast<std::uint64_t>(kPackedHundredths - (hundredths + 1));
+        keys[pair] = below << kPlaceShift | (hundredths >= 0 ? place : 0) << kPairShift |
+                     std::uint64_t{pinion} << kCountBits | crown;
+      }
+    }
+    if (packed) {
+      std::sort(keys.begin(), keys.end());
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t pinion = keys[i] >> kCountBits & (kPackedCounts - 1);
+        const std::size_t crown = keys[i] & (kPackedCounts - 1);
+        result[i] = {{pinionCounts[pinion], crownCounts[crown]},
+                     topSpeeds[pinion * crownCounts.size() + crown]};
+      }
+      return result;
     }
   }
   struct Ranked {
-    const PairTopSpeed* pair;
     std::int64_t hundredths;  // -1 where the pair reaches no top speed
+    std::uint64_t pinion;
+    std::size_t pair;
+    bool operator<(const Ranked& other) const {
+      if (hundredths != other.hundredths) {
+        return hundredths > other.hundredths;
+      }
+      return pinion != other.pinion ? pinion < other.pinion : pair < other.pair;
+    }
   };
-  std::vector<Ranked> ranked;
-  ranked.reserve(pairs.size());
-  for (const PairTopSpeed& pair : pairs) {
-    ranked.push_back(
-        {&pair, pair.topSpeed.isReached() ? ShownHundredths(pair.topSpeed.speed) : -1});
+  std::vector<Ranked> ranked(count);
+  pair = 0;
+  for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
+    const std::uint64_t place = pinionPlace(pinion);
+    for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
+      const TopSpeed& top = topSpeeds[pair];
+      ranked[pair] =
+          top.isReached() ? Ranked{ShownHundredths(top.speed), place, pair} : Ranked{-1, 0, pair};
+    }
   }
-  // The pairs' own order last, as a stable sort would keep it, without the buffer it takes.
-  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    if (a.hundredths != b.hundredths) {
-      return a.hundredths > b.hundredths;
-    }
-    if (a.hundredths >= 0 && a.pair->gear.Pinion != b.pair->gear.Pinion) {
-      return a.pair->gear.Pinion < b.pair->gear.Pinion;
-    }
-    return a.pair < b.pair;
-  });
-  std::vector<PairTopSpeed> result;
-  result.reserve(pairs.size());
-  for (const Ranked& r : ranked) {
-    result.push_back(*r.pair);
+  std::sort(ranked.begin(), ranked.end());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t each = ranked[i].pair;
+    result[i] = {{pinionCounts[each / crownCounts.size()], crownCounts[each % crownCounts.size()]},
+                 topSpeeds[each]};
   }
   return result;
 }

@@ -14,8 +14,10 @@ inline constexpr int kBestRatioDecimals = 4;
 
 enum class BestRatioProblem {
   None,
-  InputsRefused,    // the model is not usable
-  NoCircumference,  // the tyre's corrected circumference is undefined, 0 or negative
+  InputsRefused,  // the model is not usable
+  // The tyre's corrected circumference is undefined, 0 or negative, or so large that the speed
+  // table overflows at the top engine speed whatever the ratio (undefined then TooLarge).
+  NoCircumference,
   // With no drag and a road that takes no power to roll along (downhill, or no rolling
   // resistance), any power holds any speed: the taller the gearing, the faster, without end.
   Unbounded,

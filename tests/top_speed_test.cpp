@@ -87,6 +87,95 @@ TopSpeed TopSpeedOf(const BikeInputs& inputs, const GearSpec& gear) {
   return TopSpeedModel(inputs).topSpeed(Gearing({.Tyre = kTyre, .Gear = gear}));
 }
 
+// The most points a curve may hold: the bound its reader and the tab set.
+constexpr std::size_t kCurvePointsLimit = kMaxCurvePoints;
+
+// A curve at that limit, as the search finds hardest: kCurvePointsLimit rising points, 12 rev/min
+// apart from 1000 rev/min, each power above the one before by alternately more and less.
+std::vector<PowerPoint> RisingCurveAtTheLimit() {
+  std::vector<PowerPoint> curve;
+  for (std::size_t i = 0; i < kCurvePointsLimit; ++i) {
+    const double t = static_cast<double>(i) / (kCurvePointsLimit - 1);
+    curve.push_back(
+        {1000 + 12.0 * static_cast<double>(i), 0.2 + 2 * t + t * t + (i % 2 == 1 ? 0.0015 : 0.0)});
+  }
+  return curve;
+}
+
+// The bike of a set of inputs (in kW, a rev limiter above the curve's end), straight from the
+// model's formulas, with nothing of the program's: the power at the wheel and the road's.
+class ScannedBike {
+ public:
+  explicit ScannedBike(const BikeInputs& in) : m_in(in) {
+    const double pressure = 101325 * std::pow(1 - 2.25577e-5 * in.altitude, 5.25588);
+    const double density = pressure / (287.058 * (in.temperature + 273.15));
+    const double angle = std::atan(in.slopePercent / 100);
+    m_rolling =
+        in.rolling * in.mass * 9.80665 * std::cos(angle) + in.mass * 9.80665 * std::sin(angle);
+    m_drag = 0.5 * density * in.dragArea;
+    m_wind = in.headwind / 3.6;
+  }
+
+  double firstEngineSpeed() const { return m_in.curve.front().engineSpeed; }
+  double lastEngineSpeed() const { return m_in.curve.back().engineSpeed; }
+  // η·P(n), W, on the straight line between the points around n; `segment` is where to start
+  // looking for them, and is left where they are.
+  double wheelPower(double n, std::size_t& segment) const {
+    while (segment + 2 < m_in.curve.size() && m_in.curve[segment + 1].engineSpeed < n) {
+      ++segment;
+    }
+    while (segment > 0 && m_in.curve[segment].engineSpeed > n) {
+      --segment;
+    }
+    const PowerPoint& a = m_in.curve[segment];
+    const PowerPoint& b = m_in.curve[segment + 1];
+    const double kw =
+        a.power + (b.power - a.power) * (n - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
+    return m_in.efficiencyPercent / 100 * kw * 1000;
+  }
+  double roadPower(double v) const {
+    const double air = v + m_wind;
+    return m_rolling * v + m_drag * air * std::fabs(air) * v;
+  }
+
+ private:
+  BikeInputs m_in;
+  double m_rolling = 0;
+  double m_drag = 0;
+  double m_wind = 0;
+};
+
+struct ScannedTopSpeed {
+  double speed = 0;        // km/h; 0 where the first point is not held
+  double engineSpeed = 0;  // rev/min
+};
+
+// The top speed with c = K / (60·R): the engine speed walked up from the curve's first point in
+// `step`s, to the first where the wheel's power is no longer above the road's, halved down from
+// there to the crossing; the curve's end where there is none.
+ScannedTopSpeed Scan(const ScannedBike& bike, double circumference, double ratio, double step) {
+  const double c = circumference / (60 * ratio);
+  std::size_t segment = 0;
+  const auto surplus = [&](double n) {
+    return bike.wheelPower(n, segment) - bike.roadPower(c * n);
+  };
+  if (!(surplus(bike.firstEngineSpeed()) > 0)) {
+    return {};
+  }
+  for (double n = bike.firstEngineSpeed() + step; n < bike.lastEngineSpeed() + step; n += step) {
+    double hi = std::min(n, bike.lastEngineSpeed());
+    if (!(surplus(hi) > 0)) {
+      double lo = hi - step;
+      for (int halving = 0; halving < 60; ++halving) {
+        const double mid = (lo + hi) / 2;
+        (surplus(mid) > 0 ? lo : hi) = mid;
+      }
+      return {c * hi * 3.6, hi};
+    }
+  }
+  return {c * bike.lastEngineSpeed() * 3.6, bike.lastEngineSpeed()};
+}
+
 QString Pairs(const std::vector<PairTopSpeed>& pairs) {
   QStringList texts;
   for (const PairTopSpeed& pair : pairs) {
@@ -161,6 +250,9 @@ class TopSpeedTest : public QObject {
   void bestRatioBeatsEveryRatio();
   void bestRatioProblems_data();
   void bestRatioProblems();
+  void bestRatioBeyondFourDecimals();
+  void curveAtTheLimit_data();
+  void curveAtTheLimit();
   void ranking_data();
   void ranking();
   void dragCalibration_data();
@@ -608,6 +700,7 @@ void TopSpeedTest::typedCurve() {
 }
 
 void TopSpeedTest::configurationRefusals_data() {
+  QTest::addColumn<BikeInputs>("inputs");
   QTest::addColumn<TyreSpec>("tyre");
   QTest::addColumn<GearSpec>("gear");
   QTest::addColumn<TopSpeedLimit>("limit");
@@ -615,36 +708,69 @@ void TopSpeedTest::configurationRefusals_data() {
   using L = TopSpeedLimit;
   using U = Undefined;
   // clang-format off
-  QTest::newRow("pinion 0: #DIV/0!") << kTyre << GearSpec{0, 58} << L::NoRatio
+  QTest::newRow("pinion 0: #DIV/0!") << Example() << kTyre << GearSpec{0, 58} << L::NoRatio
                                      << U::DivisionByZero;
-  QTest::newRow("crown 0: ratio 0") << kTyre << GearSpec{7, 0} << L::NoRatio << U::None;
-  QTest::newRow("crown negative") << kTyre << GearSpec{7, -58} << L::NoRatio << U::None;
-  QTest::newRow("pinion 1e-308: #NOMBRE!") << kTyre << GearSpec{1e-308, 58} << L::NoRatio
-                                           << U::TooLarge;
-  QTest::newRow("correction 100: K = 0") << TyreSpec{90, 65, 6.5, 100} << GearSpec{7, 58}
-                                         << L::NoCircumference << U::None;
-  QTest::newRow("width 1e308: #NOMBRE!") << TyreSpec{1e308, 65, 6.5, 0} << GearSpec{7, 58}
-                                         << L::NoCircumference << U::TooLarge;
+  QTest::newRow("crown 0: ratio 0") << Example() << kTyre << GearSpec{7, 0} << L::NoRatio
+                                    << U::None;
+  QTest::newRow("crown negative") << Example() << kTyre << GearSpec{7, -58} << L::NoRatio
+                                  << U::None;
+  QTest::newRow("pinion 1e-308: #NOMBRE!") << Example() << kTyre << GearSpec{1e-308, 58}
+                                           << L::NoRatio << U::TooLarge;
+  QTest::newRow("correction 100: K = 0") << Example() << TyreSpec{90, 65, 6.5, 100}
+                                         << GearSpec{7, 58} << L::NoCircumference << U::None;
+  QTest::newRow("width 1e308: #NOMBRE!") << Example() << TyreSpec{1e308, 65, 6.5, 0}
+                                         << GearSpec{7, 58} << L::NoCircumference
+                                         << U::TooLarge;
   QTest::newRow("no tyre and no pinion: the tyre first")
-      << TyreSpec{0, 0, 0, 0} << GearSpec{0, 58} << L::NoCircumference << U::None;
+      << Example() << TyreSpec{0, 0, 0, 0} << GearSpec{0, 58} << L::NoCircumference << U::None;
   // K and R are numbers, but the speeds or the road's power are not.
-  QTest::newRow("rim 1e300") << TyreSpec{90, 65, 1e300, 0} << GearSpec{7, 58} << L::OutOfRange
-                             << U::None;
+  QTest::newRow("rim 1e300") << Example() << TyreSpec{90, 65, 1e300, 0} << GearSpec{7, 58}
+                             << L::OutOfRange << U::None;
   QTest::newRow("speeds below a double")
-      << TyreSpec{1e-150, 1e-150, 0, 0} << GearSpec{1e-10, 1e290} << L::OutOfRange << U::None;
+      << Example() << TyreSpec{1e-150, 1e-150, 0, 0} << GearSpec{1e-10, 1e290} << L::OutOfRange
+      << U::None;
+  // Rim 1E308 inches, 110/50, no correction: K = 7.98E306 m; on 1/1 000 000, c = 1.33E299 m/s
+  // per rev/min and 1.73E303 m/s at 13 000 rev/min. Without drag and downhill the road's power is
+  // A·v with A = -417 W per m/s, 7.2E305 W there: the m/s and the powers are numbers. The speed
+  // table's K × 60 × 13 = 6.2E309 is not, as the main window's #NOMBRE! says.
+  QTest::newRow("speed table beyond a double, no drag, downhill 50 %")
+      << Example([](BikeInputs& in) {
+           in.dragArea = 0;
+           in.slopePercent = -50;
+         })
+      << TyreSpec{110, 50, 1e308, 0} << GearSpec{1, 1e6} << L::OutOfRange << U::None;
+  // Rim 3.13E306 inches and no sidewall: K = 2.50E305 m. On 1/2.29E306, c = 0.00182 m/s per
+  // rev/min, as 7/58 on 90/65-6.5 gives 0.00107: the power falls to the road's near 11 000
+  // rev/min, where K × 60 × 11 = 1.6E308 is a number. At 13 000 rev/min, where the chart draws
+  // the wheel's power to, K × 60 × 13 = 1.9E308 is not.
+  QTest::newRow("speed table beyond a double at the top engine speed only")
+      << Example() << TyreSpec{0, 0, 3.13e306, 0} << GearSpec{1, 2.29e306} << L::OutOfRange
+      << U::None;
   // clang-format on
 }
 
+// Refused by the top speed, and by the ranking where the pair is one of its lists'.
 void TopSpeedTest::configurationRefusals() {
+  QFETCH(BikeInputs, inputs);
   QFETCH(TyreSpec, tyre);
   QFETCH(GearSpec, gear);
   QFETCH(TopSpeedLimit, limit);
   QFETCH(Undefined, undefined);
-  const TopSpeed top = TopSpeedModel(Example()).topSpeed(Gearing({.Tyre = tyre, .Gear = gear}));
+  const TopSpeedModel model(inputs);
+  const TopSpeed top = model.topSpeed(Gearing({.Tyre = tyre, .Gear = gear}));
   QCOMPARE(top.limit, limit);
   QCOMPARE(top.undefined, undefined);
   QCOMPARE(top.speed, 0.0);
   QCOMPARE(top.engineSpeed, 0.0);
+  if (gear.Pinion > 0 && gear.Crown > 0) {
+    const std::vector<double> pinions{gear.Pinion};
+    const std::vector<double> crowns{gear.Crown};
+    const std::vector<PairTopSpeed> pairs = RankPairs(model, tyre, pinions, crowns);
+    QCOMPARE(pairs.size(), std::size_t{1});
+    QCOMPARE(pairs[0].topSpeed.limit, limit);
+    QCOMPARE(pairs[0].topSpeed.undefined, undefined);
+    QCOMPARE(pairs[0].topSpeed.speed, 0.0);
+  }
 }
 
 void TopSpeedTest::bestRatioAtTheTop_data() {
@@ -755,6 +881,9 @@ void TopSpeedTest::bestRatioProblems_data() {
                                     << P::NoCircumference << Undefined::None;
   QTest::newRow("circumference #NOMBRE!") << Example() << TyreSpec{1e308, 65, 6.5, 0}
                                           << P::NoCircumference << Undefined::TooLarge;
+  // K = 2.50E305 m: K × 60 × 13 is beyond a double, whatever the ratio divides it by then.
+  QTest::newRow("speed table beyond a double at the top engine speed")
+      << Example() << TyreSpec{0, 0, 3.13e306, 0} << P::NoCircumference << Undefined::TooLarge;
   QTest::newRow("no drag, no rolling: faster without end")
       << Example([](BikeInputs& in) {
            in.dragArea = 0;
@@ -783,6 +912,84 @@ void TopSpeedTest::bestRatioProblems() {
   QCOMPARE(best.problem, problem);
   QCOMPARE(best.undefined, undefined);
   QCOMPARE(best.ratio, 0.0);
+}
+
+// K = 0.0254 × 1E306 / 2 × 6.283185308 = 7.98E304 m: K × n is beyond a double at every point,
+// and the ratio's ten thousands with it, but not the speed table's K × 60 × 13. As "single
+// peak" in bestRatioAtTheTop, by hand: the best is to just hold 20.4060 m/s (73.4617 km/h) at
+// 11 000 rev/min, R = K / (60 × 20.4060) × 11000, which has no decimals to round.
+void TopSpeedTest::bestRatioBeyondFourDecimals() {
+  const TyreSpec huge{0, 0, 1e306, 0};
+  const double circumference = CorrectedCircumference(huge).value();
+  const BestRatio best = FindBestRatio(TopSpeedModel(Example()), huge);
+  QCOMPARE(best.problem, BestRatioProblem::None);
+  const double ratio = circumference / (60 * 20.4060) * 11000;
+  QVERIFY2(std::fabs(best.ratio / ratio - 1) < 1e-5, qPrintable(QString::number(best.ratio)));
+  QVERIFY2(std::fabs(best.topSpeed.speed - 73.4617) < 0.0001,
+           qPrintable(QString::number(best.topSpeed.speed, 'g', 10)));
+  QVERIFY2(std::fabs(best.topSpeed.engineSpeed - 11000) < 0.01,
+           qPrintable(QString::number(best.topSpeed.engineSpeed, 'g', 10)));
+}
+
+void TopSpeedTest::curveAtTheLimit_data() {
+  QTest::addColumn<TyreSpec>("tyre");
+  QTest::newRow("90/65-6.5") << kTyre;
+  QTest::newRow("110/50-6.5, -4 %") << TyreSpec{110, 50, 6.5, -4};
+}
+
+// With a curve at the limit of its points and a 10 km/h wind behind, the top speeds and the best
+// ratio are those a scan finds: each ratio of four decimals from 4 to 14 tried with the curve's
+// points walked 3 rev/min at a time, and some pairs' top speeds by steps of 0.25 rev/min.
+void TopSpeedTest::curveAtTheLimit() {
+  QFETCH(TyreSpec, tyre);
+  const BikeInputs inputs = Example([](BikeInputs& in) {
+    in.curve = RisingCurveAtTheLimit();
+    in.headwind = -10;
+  });
+  const TopSpeedModel model(inputs);
+  QVERIFY(model.isUsable());
+  QCOMPARE(model.wheelCurve().size(), kCurvePointsLimit);
+  const ScannedBike bike(inputs);
+  const double circumference = CorrectedCircumference(tyre).value();
+
+  const std::vector<double> pinions{6, 7, 9};
+  const std::vector<double> crowns{58, 66, 74};
+  for (const PairTopSpeed& pair : RankPairs(model, tyre, pinions, crowns)) {
+    const ScannedTopSpeed scanned =
+        Scan(bike, circumference, pair.gear.Crown / pair.gear.Pinion, 0.25);
+    const QString shown = QStringLiteral("%1/%2: %3 km/h at %4, scanned %5 at %6")
+                              .arg(pair.gear.Pinion)
+                              .arg(pair.gear.Crown)
+                              .arg(pair.topSpeed.speed, 0, 'g', 10)
+                              .arg(pair.topSpeed.engineSpeed, 0, 'g', 10)
+                              .arg(scanned.speed, 0, 'g', 10)
+                              .arg(scanned.engineSpeed, 0, 'g', 10);
+    if (scanned.speed == 0) {
+      QVERIFY2(pair.topSpeed.limit == TopSpeedLimit::LowestSpeedNotHeld, qPrintable(shown));
+      continue;
+    }
+    QVERIFY2(pair.topSpeed.isReached(), qPrintable(shown));
+    QVERIFY2(std::fabs(pair.topSpeed.speed - scanned.speed) < 0.001, qPrintable(shown));
+    QVERIFY2(std::fabs(pair.topSpeed.engineSpeed - scanned.engineSpeed) < 0.2, qPrintable(shown));
+  }
+
+  double bestSpeed = 0;
+  double bestRatio = 0;
+  for (int step = 40000; step <= 140000; ++step) {
+    const double ratio = step / 10000.0;
+    const double speed = Scan(bike, circumference, ratio, 3).speed;
+    if (speed >= bestSpeed) {
+      bestSpeed = speed;
+      bestRatio = ratio;
+    }
+  }
+  const BestRatio best = FindBestRatio(model, tyre);
+  QCOMPARE(best.problem, BestRatioProblem::None);
+  QCOMPARE(best.ratio, bestRatio);
+  QVERIFY2(std::fabs(best.topSpeed.speed - bestSpeed) < 0.001,
+           qPrintable(QStringLiteral("%1 km/h, scanned %2")
+                          .arg(best.topSpeed.speed, 0, 'g', 10)
+                          .arg(bestSpeed, 0, 'g', 10)));
 }
 
 void TopSpeedTest::ranking_data() {
