@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
-#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <array>
@@ -40,10 +39,8 @@ struct AccelerationScene {
   AccelerationScene() {
     tab = vorlix::bench::OpenAnalysisTab<AccelerationTab>(form1, "Acceleration");
     view = Find<QChartView>(*tab, "accelChart");
-    // The chart stands below the bike's inputs: scrolled into view, as a rider looks at it, or
-    // it would not be painted.
-    Find<QScrollArea>(*tab, "accelPage")->ensureWidgetVisible(view);
-    QCoreApplication::processEvents();
+    // The chart stands below the bike's inputs.
+    vorlix::bench::ScrollIntoView(*tab, "accelPage", view);
     questions[0] = tab->question();
     questions[1] = questions[0];
     questions[1].bike.dragArea = 0.55;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -54,6 +55,13 @@ Tab* OpenAnalysisTab(ui::MainWindow& form1, const char* tab) {
   tabs->setCurrentWidget(Find<QWidget>(*tabs, page.constData()));
   QCoreApplication::processEvents();
   return Find<Tab>(*analysis, tab);
+}
+
+// Scrolls the tab's page (the QScrollArea named `page`) to `control`, as a rider scrolls to look
+// at it: a control out of the page's view is not painted.
+inline void ScrollIntoView(const QWidget& tab, const char* page, QWidget* control) {
+  Find<QScrollArea>(tab, page)->ensureWidgetVisible(control);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace vorlix::bench

@@ -53,6 +53,8 @@ struct TopSpeedScene {
   TopSpeedScene() {
     tab = vorlix::bench::OpenAnalysisTab<TopSpeedTab>(form1, "VitesseDePointe");
     view = Find<QChartView>(*tab, "topSpeedChart");
+    // The chart stands below the bike's inputs.
+    vorlix::bench::ScrollIntoView(*tab, "topSpeedPage", view);
     questions[0] = tab->question();
     questions[1] = questions[0];
     questions[1].bike.dragArea = 0.55;
