@@ -21,7 +21,8 @@ namespace {
 // Where the measured speed stands against the usable engine speeds of the configuration: the
 // engine speed there, or why the drag cannot be told from it.
 DragCalibration EngineSpeedProblem(const TopSpeedModel& rolling, const Gearing& gearing,
-                                   double measuredSpeed, double& engineSpeed) {
+                                   double firstEngineSpeed, double measuredSpeed,
+                                   double& engineSpeed) {
   DragCalibration calibration;
   const Quantity circumference = gearing.correctedCircumference();
   const Quantity ratio = gearing.ratio();
@@ -41,8 +42,11 @@ DragCalibration EngineSpeedProblem(const TopSpeedModel& rolling, const Gearing& 
     return calibration;
   }
   engineSpeed = n.value();
-  if (!(engineSpeed > rolling.wheelCurve().front().engineSpeed)) {
+  if (!(engineSpeed > firstEngineSpeed)) {
     calibration.problem = DragProblem::BelowCurve;
+  } else if (!(engineSpeed > rolling.wheelCurve().front().engineSpeed)) {
+    // The usable curve starts at the stall speed: below it the clutch slips.
+    calibration.problem = DragProblem::BelowStallSpeed;
   } else if (!(engineSpeed < rolling.topEngineSpeed())) {
     calibration.problem = rolling.topLimit() == TopSpeedLimit::RevLimiter
                               ? DragProblem::SetByLimiter
@@ -72,7 +76,8 @@ DragCalibration CalibrateDrag(const BikeInputs& inputs, const Configuration& con
   }
   const Gearing gearing(configuration);
   double n = 0;
-  calibration = EngineSpeedProblem(rolling, gearing, measuredSpeed, n);
+  calibration =
+      EngineSpeedProblem(rolling, gearing, inputs.curve.front().engineSpeed, measuredSpeed, n);
   if (calibration.problem != DragProblem::None) {
     return calibration;
   }

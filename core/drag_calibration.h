@@ -15,6 +15,7 @@ enum class DragProblem {
   OutOfRange,          // the speeds, or the SCx, are beyond the range of a double
   SpeedNotPositive,    // the measured speed is 0, negative or not a number
   BelowCurve,          // at or below the speed of the curve's first engine speed
+  BelowStallSpeed,     // above it, at or below the clutch's lock-up: the clutch slips there
   SetByLimiter,        // at or above the speed of the rev limiter: the limiter set it
   BeyondCurve,         // at or above the speed of the curve's last point, below the limiter
   NoPositiveDragArea,  // rolling alone takes all the wheel's power there, or more

@@ -22,18 +22,24 @@ constexpr double kNotWorkedOut = std::numeric_limits<double>::quiet_NaN();
 // steps than the climb for a short curve.
 constexpr std::size_t kLeavesWalked = 8;
 
-// The usable part of a checked curve at the wheel: its points below the top engine speed and
-// one at it, each power times the efficiency.
-std::vector<PowerPoint> WheelCurve(const PowerCurve& curve, double topEngineSpeed,
-                                   double efficiency) {
-  std::vector<PowerPoint> wheel;
+// The usable part of a checked curve at the wheel: a point at the stall speed, the curve's points
+// above it and below the top engine speed, and one at the top, each power times the efficiency.
+// The checks keep the stall speed from the curve's first point to below the top.
+std::vector<PowerPoint> WheelCurve(const PowerCurve& curve, double stallSpeed,
+                                   double topEngineSpeed, double efficiency) {
+  const auto at = [&](double engineSpeed) {
+    return PowerPoint{engineSpeed, efficiency * curve.power(engineSpeed).value_or(0.0)};
+  };
+  std::vector<PowerPoint> wheel{at(stallSpeed)};
   for (const PowerPoint& point : curve.points()) {
     if (point.engineSpeed >= topEngineSpeed) {
       break;
     }
-    wheel.push_back({point.engineSpeed, efficiency * point.power});
+    if (point.engineSpeed > stallSpeed) {
+      wheel.push_back({point.engineSpeed, efficiency * point.power});
+    }
   }
-  wheel.push_back({topEngineSpeed, efficiency * curve.power(topEngineSpeed).value_or(0.0)});
+  wheel.push_back(at(topEngineSpeed));
   return wheel;
 }
 
@@ -79,7 +85,8 @@ TopSpeedModel::TopSpeedModel(const BikeInputs& inputs) : m_curveCheck(CheckCurve
   const double topEngineSpeed = std::min(curve.lastEngineSpeed(), inputs.revLimit);
   m_topLimit = inputs.revLimit <= curve.lastEngineSpeed() ? TopSpeedLimit::RevLimiter
                                                           : TopSpeedLimit::EndOfCurve;
-  m_wheel = WheelCurve(curve, topEngineSpeed, inputs.efficiencyPercent / kPercentDivisor);
+  m_wheel = WheelCurve(curve, inputs.stallSpeed, topEngineSpeed,
+                       inputs.efficiencyPercent / kPercentDivisor);
   m_road = RoadLoad(inputs.mass, inputs.rolling, inputs.slopePercent, inputs.dragArea, air.density,
                     inputs.headwind / kKilometresPerHourPerMetrePerSecond);
   m_wheelPowerBound = 0.0;
@@ -94,7 +101,6 @@ TopSpeedModel::TopSpeedModel(const BikeInputs& inputs) : m_curveCheck(CheckCurve
   m_airDensity = air.density;
   m_topEngineSpeed = topEngineSpeed;
   m_topEngineSpeedFactor = EngineSpeedFactor(topEngineSpeed);
-  m_firstEngineSpeedFactor = EngineSpeedFactor(m_wheel.front().engineSpeed);
   m_rollingSize = std::fabs(m_road.rollingAndClimbing());
   m_headwindSize = std::fabs(m_road.headwind());
   m_holdable.reserve(m_wheel.size());
@@ -367,19 +373,42 @@ inline std::optional<TopSpeed> TopSpeedModel::answerOrCrossing(double circumfere
     return TopSpeed{.limit = TopSpeedLimit::OutOfRange};
   }
 
-  // Evaluated where c is not clearly on one side of the first point's h.
-  const PowerPoint& first = m_wheel.front();
+  // Whether the clutch locks: at v_lock the power at the wheel at the stall speed is above the
+  // road's. Evaluated where c is not clearly on one side of the stall speed's h.
+  const PowerPoint& stall = m_wheel.front();
   const HeldBand& band = m_bands.front();
   if (!(perEngineSpeed < band.held) &&
       (perEngineSpeed > band.notHeld ||
-       !(first.power - m_road.power(perEngineSpeed * first.engineSpeed) > 0))) {
-    return Reached(TopSpeedLimit::LowestSpeedNotHeld, circumference, gearRatio, first.engineSpeed,
-                   m_firstEngineSpeedFactor);
+       !(stall.power - m_road.power(perEngineSpeed * stall.engineSpeed) > 0))) {
+    return slipping(perEngineSpeed);
   }
   crossing.circumference = circumference;
   crossing.ratio = gearRatio;
   crossing.perEngineSpeed = perEngineSpeed;
   return std::nullopt;
+}
+
+// While it slips the clutch passes on F = η·P(n_s)/v_lock, whatever the speed; the road's load
+// A + B·(v + w)·|v + w| grows with v, so it meets F at most once, at
+// v = √|q|·sign q − w with q = (F − A)/B, below v_lock since the clutch does not lock there.
+TopSpeed TopSpeedModel::slipping(double perEngineSpeed) const {
+  const PowerPoint& stall = m_wheel.front();
+  const double lockSpeed = perEngineSpeed * stall.engineSpeed;
+  const double force = stall.power / lockSpeed;
+  const double rolling = m_road.rollingAndClimbing();
+  const double drag = m_road.dragFactor();
+  const double wind = m_road.headwind();
+  if (!(force > rolling + drag * wind * std::fabs(wind))) {
+    return {.limit = TopSpeedLimit::DoesNotStart, .engineSpeed = stall.engineSpeed};
+  }
+  double speed = lockSpeed;
+  if (drag > 0) {
+    const double q = (force - rolling) / drag;
+    speed = std::clamp(std::copysign(std::sqrt(std::fabs(q)), q) - wind, 0.0, lockSpeed);
+  }
+  return {.limit = TopSpeedLimit::SlippingClutch,
+          .speed = speed * kKilometresPerHourPerMetrePerSecond,
+          .engineSpeed = stall.engineSpeed};
 }
 
 inline std::optional<TopSpeed> TopSpeedModel::walk(Crossing& crossing) const {

@@ -26,9 +26,13 @@ enum class TopSpeedLimit {
   Power,       // the power at the wheel falls to what the road takes
   RevLimiter,  // the engine reaches the rev limiter with power to spare
   EndOfCurve,  // it reaches the curve's last point, below the limiter, with power to spare
-  // No top speed: at the curve's first engine speed the wheel has no more power than the road
-  // takes, so the bike cannot hold it, let alone go faster.
-  LowestSpeedNotHeld,
+  // The clutch never locks: the force it passes on while it slips falls to the road's load
+  // below the speed where it would lock, and the bike runs on at that speed, the clutch slipping
+  // and heating, the engine held at its stall speed.
+  SlippingClutch,
+  // No top speed: the slipping clutch's force does not exceed what the road takes at rest (a
+  // slope too steep), so the bike does not move off.
+  DoesNotStart,
   NoCircumference,  // no top speed: the corrected circumference is undefined, 0 or negative
   NoRatio,          // no top speed: the ratio is undefined, 0 or negative
   OutOfRange,       // no top speed: the speeds or the road's power are beyond a double's range
@@ -38,16 +42,19 @@ enum class TopSpeedLimit {
 struct TopSpeed {
   TopSpeedLimit limit = TopSpeedLimit::InputsRefused;
   // The top speed (km/h) and the engine speed there (rev/min), where the limit is Power,
-  // RevLimiter or EndOfCurve; for LowestSpeedNotHeld, the curve's first engine speed and the
-  // road speed it gives; 0 otherwise. The speed is what the speed table shows at that engine
-  // speed.
+  // RevLimiter or EndOfCurve, the speed then being what the speed table shows at that engine
+  // speed; for SlippingClutch, the speed the bike runs at and the stall speed; for
+  // DoesNotStart, 0 and the stall speed; 0 otherwise.
   double speed = 0.0;
   double engineSpeed = 0.0;
   // For NoCircumference and NoRatio, why the quantity has no value; None where it has one, 0
   // or negative.
   Undefined undefined = Undefined::None;
 
-  bool isReached() const {
+  // The bike reaches a steady speed, its clutch locked or not.
+  bool isReached() const { return clutchLocks() || limit == TopSpeedLimit::SlippingClutch; }
+  // It reaches it with its clutch locked, the engine following the road.
+  bool clutchLocks() const {
     return limit == TopSpeedLimit::Power || limit == TopSpeedLimit::RevLimiter ||
            limit == TopSpeedLimit::EndOfCurve;
   }
@@ -63,11 +70,17 @@ struct HeldSpeed {
 // for the top speed of any configuration.
 //
 // The bike holds a steady speed v where the power at the wheel, η·P(n(v)), is above the road's
-// P_r(v), and the engine speed is n(v) = 60·R·v / K. It reaches the curve's first engine speed
-// n₁ (the clutch does that) and speeds up from there for as long as the power at the wheel
-// stays above the road's: its top speed is the first speed above n₁'s where it falls to it.
-// One that never does runs up to the top engine speed, the rev limiter or the curve's last
-// point, whichever comes first.
+// P_r(v), and the engine speed is n(v) = 60·R·v / K. At full throttle its centrifugal clutch
+// holds the engine at the stall speed n_s while it slips, and the wheel gets η·T(n_s)·R/r (T the
+// engine's torque, r = K/(2π)) whatever the road speed: it locks at v_lock = v(n_s) where that
+// force still exceeds the road's load F_r = P_r/v, and from there the engine follows the road.
+// Speeds below v_lock belong to the slipping clutch, not to the curve: the bike speeds up from
+// n_s for as long as the power at the wheel stays above the road's, and its top speed is the
+// first speed above v_lock where it falls to it. One that never does runs up to the top engine
+// speed, the rev limiter or the curve's last point, whichever comes first. Where the slipping
+// force falls to the load first, the clutch never locks and the bike runs at the speed where
+// they meet; where it does not exceed the load at rest, the bike does not start. So the usable
+// curve starts at n_s: a dip below it no longer stops the bike.
 //
 // Written c = v / n, the road speed per engine speed that the tyre and the ratio give, the bike
 // holds n while c is below h(n) = V(η·P(n)) / n, V(p) being the highest speed p watts hold on
@@ -94,8 +107,9 @@ class TopSpeedModel {
   double topEngineSpeed() const { return m_topEngineSpeed; }
   TopSpeedLimit topLimit() const { return m_topLimit; }
   // The power at the wheel (W, after the drivetrain's efficiency) over the usable engine
-  // speeds: the curve's points up to the top engine speed, with a point there. Between points
-  // it is the straight line through them. Empty unless usable.
+  // speeds: a point at the clutch's stall speed, the curve's points above it up to the top
+  // engine speed, and a point there. Between points it is the straight line through them.
+  // Empty unless usable.
   std::span<const PowerPoint> wheelCurve() const { return m_wheel; }
   // For each point of wheelCurve, the highest speed its power holds on the road (m/s; see
   // RoadLoad::holdableSpeeds). Empty unless usable.
@@ -143,6 +157,9 @@ class TopSpeedModel {
   // otherwise none, and the crossing's tyre, ratio and c.
   std::optional<TopSpeed> answerOrCrossing(double correctedCircumference, Quantity ratio,
                                            Crossing& crossing) const;
+  // Where the clutch does not lock, the speed the bike runs at with it slipping, or that it does
+  // not start; c is the road speed per engine speed.
+  TopSpeed slipping(double perEngineSpeed) const;
   // The top speed where the power at the wheel never falls to the road's; otherwise none, and
   // the crossing's piece and search.
   std::optional<TopSpeed> walk(Crossing& crossing) const;
@@ -185,10 +202,9 @@ class TopSpeedModel {
   std::vector<double> m_lowest;
   std::size_t m_leaves = 0;
   double m_topEngineSpeed = 0.0;
-  // Its part of the speed table's road speed there, 60 × (n / 1000), and the curve's first
-  // engine speed's, the same for every tyre and ratio.
+  // Its part of the speed table's road speed there, 60 × (n / 1000), the same for every tyre
+  // and ratio.
   double m_topEngineSpeedFactor = 0.0;
-  double m_firstEngineSpeedFactor = 0.0;
   // The terms the road's power and the wheel's are bounded by: |A| (W per m/s), |w| (m/s) and
   // the largest power at the wheel (W).
   double m_rollingSize = 0.0;

@@ -141,8 +141,10 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   std::vector<TopSpeed> topSpeeds(ratios.size());
   model.topSpeeds(circumference, ratios, topSpeeds);
   for (std::size_t i = 0; i < ratios.size(); ++i) {
+    // Among the ratios whose clutch locks: one that slips all the way holds the engine at its
+    // stall speed.
     const TopSpeed& topSpeed = topSpeeds[i];
-    if (!topSpeed.isReached()) {
+    if (!topSpeed.clutchLocks()) {
       continue;
     }
     if (best.problem != BestRatioProblem::None || topSpeed.speed > best.topSpeed.speed) {
@@ -175,8 +177,22 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
 
   // Each pair's rank is the shown top speed, highest first, then, for pairs that reach one, the
   // pinion's place among them from the smallest, then the pair's own place in the lists, as a
-  // stable sort would keep it, without the buffer it takes. The pairs that reach none come
-  // last.
+  // stable sort would keep it, without the buffer it takes. The pairs whose clutch never locks
+  // come after every pair whose clutch does: their speeds are ranked above the highest of them.
+  // The pairs that reach none come last.
+  std::int64_t slippingAbove = 0;
+  for (const TopSpeed& top : topSpeeds) {
+    if (top.isReached() && !top.clutchLocks()) {
+      slippingAbove = std::max(slippingAbove, ShownHundredths(top.speed) + 1);
+    }
+  }
+  // -1 where the pair reaches no top speed.
+  const auto rank = [slippingAbove](const TopSpeed& top) -> std::int64_t {
+    if (!top.isReached()) {
+      return -1;
+    }
+    return ShownHundredths(top.speed) + (top.clutchLocks() ? slippingAbove : 0);
+  };
   const auto pinionPlace = [&](std::size_t pinion) {
     std::uint64_t place = 0;
     for (const double other : pinionCounts) {
@@ -195,7 +211,7 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
       const std::uint64_t place = pinionPlace(pinion);
       for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
         const TopSpeed& top = topSpeeds[pair];
-        const std::int64_t hundredths = top.isReached() ? ShownHundredths(top.speed) : -1;
+        const std::int64_t hundredths = rank(top);
         packed = packed && hundredths < kPackedHundredths;
         // -1 gives the largest, which comes last.
         const auto below = static_cast<std::uint64_t>(kPackedHundredths - (hundredths + 1));
@@ -215,7 +231,7 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
     }
   }
   struct Ranked {
-    std::int64_t hundredths;  // -1 where the pair reaches no top speed
+    std::int64_t hundredths;  // the rank's, -1 where the pair reaches no top speed
     std::uint64_t pinion;
     std::size_t pair;
     bool operator<(const Ranked& other) const {
@@ -231,8 +247,8 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
     const std::uint64_t place = pinionPlace(pinion);
     for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
       const TopSpeed& top = topSpeeds[pair];
-      ranked[pair] =
-          top.isReached() ? Ranked{ShownHundredths(top.speed), place, pair} : Ranked{-1, 0, pair};
+      const std::int64_t hundredths = rank(top);
+      ranked[pair] = hundredths >= 0 ? Ranked{hundredths, place, pair} : Ranked{-1, 0, pair};
     }
   }
   std::sort(ranked.begin(), ranked.end());

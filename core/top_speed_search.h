@@ -21,7 +21,7 @@ enum class BestRatioProblem {
   // With no drag and a road that takes no power to roll along (downhill, or no rolling
   // resistance), any power holds any speed: the taller the gearing, the faster, without end.
   Unbounded,
-  NoRatioHolds,  // no ratio holds the curve's first engine speed
+  NoRatioHolds,  // no ratio holds the clutch's stall speed: none lets the clutch lock
 };
 
 struct BestRatio {
@@ -31,8 +31,9 @@ struct BestRatio {
   Undefined undefined = Undefined::None;  // for NoCircumference: why K has no value
 };
 
-// The ratio, to four decimals, that gives the highest top speed with the tyre; of two that give
-// the same, the larger (the shorter gearing, which gets there sooner).
+// The ratio, to four decimals, that gives the highest top speed with the tyre, among those whose
+// clutch locks; of two that give the same, the larger (the shorter gearing, which gets there
+// sooner).
 //
 // The top speed jumps where the limit changes (from the limiter to the power, or from one
 // crossing to a later one past a dip in the curve), so it is not searched for by steps.
@@ -53,7 +54,9 @@ struct PairTopSpeed {
 // Every pair of a pinion and a crown from the two lists (taken as FindGears takes them: each
 // positive count once, at its first place) with its top speed on the tyre: highest first;
 // top speeds equal to 0.01 km/h, as the tab shows them, by the smaller pinion, then in the
-// crowns' order. Pairs that reach no top speed come last, in the lists' order, pinion first.
+// crowns' order. Pairs whose clutch never locks come after every pair whose clutch does, ranked
+// among them by the speed they slip at in the same way; pairs that reach no top speed come last,
+// in the lists' order, pinion first.
 std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& tyre,
                                     std::span<const double> pinions,
                                     std::span<const double> crowns);

@@ -353,10 +353,14 @@ void TopSpeedTabTest::answersTheInputsTyped_data() {
   QTest::newRow("no drag: the curve's end") << Typing{{"topSpeedRevLimit", "14000"},
                                                      {"topSpeedDragArea", "0"}}
       << QStringList{"83.43", "51.84", "13 000", "la fin de la courbe"};
-  // On 7/58 the bike starts at 7000 rev/min, 44.92 km/h; up a 25 % slope it takes
-  // 98 × 9.80665 × (0.015 cos θ + sin θ) × 12.48 = 3101 W there, of 1196 W at the wheel.
-  QTest::newRow("too steep to hold the first point") << Typing{{"topSpeedSlope", "25"}}
-      << QStringList{"", "", "", "ne tient pas 7000 tr/min"};
+  // On 7/58 the clutch slipping at 9000 rev/min passes on 0.92 × 2333 W / 16.04 m/s = 133.8 N;
+  // up a 25 % slope the road takes 98 × 9.80665 × (0.015 cos θ + sin θ) = 247 N at rest.
+  QTest::newRow("too steep to start") << Typing{{"topSpeedSlope", "25"}}
+      << QStringList{"", "", "", "ne démarre pas"};
+  // Slipping to 12 500 rev/min it would lock at 80.2 km/h: its 105.3 N meet the road's
+  // 14.42 + 0.30102·v² N at 17.374 m/s first, and the engine stays at 12 500 rev/min.
+  QTest::newRow("a clutch that never locks") << Typing{{"clutchStallSpeed", "12500"}}
+      << QStringList{"62.55", "38.86", "12 500", "l'embrayage qui patine"};
   // clang-format on
 }
 
@@ -520,11 +524,19 @@ void TopSpeedTabTest::chartMarksWhereTheCurvesCross() {
   TopSpeedDriver w(kWorkedExample);
   // Per rev/min, configuration 1 covers K × 60 / 1000 / (58 / 7) km/h.
   const double kmhPerRevMin = kCircumference * 60 / 1000 / (58.0 / 7);
+  // From rest the clutch slips up to its stall speed, 9000 rev/min, where the wheel's power
+  // grows in a straight line with the speed; then the curve's points above it.
+  QList<QPointF> expected = {{0, 0}, {9000 * kmhPerRevMin, WheelPower(9000) / 1000}};
+  for (const QPointF& point : kExampleCurve) {
+    if (point.x() > 9000) {
+      expected.append({point.x() * kmhPerRevMin, 0.92 * point.y()});
+    }
+  }
   const QList<QPointF> wheel = w.line("Roue1")->points();
-  QCOMPARE(wheel.size(), kExampleCurve.size());
+  QCOMPARE(wheel.size(), expected.size());
   for (qsizetype i = 0; i < wheel.size(); ++i) {
-    QVERIFY(std::fabs(wheel[i].x() - kExampleCurve[i].x() * kmhPerRevMin) < 1e-9);
-    QVERIFY(std::fabs(wheel[i].y() - 0.92 * kExampleCurve[i].y()) < 1e-12);
+    QVERIFY(std::fabs(wheel[i].x() - expected[i].x()) < 1e-9);
+    QVERIFY(std::fabs(wheel[i].y() - expected[i].y()) < 1e-12);
   }
   const QList<QPointF> top = w.mark("Pointe1")->points();
   QCOMPARE(top.size(), 1);
@@ -675,18 +687,25 @@ void TopSpeedTabTest::pairsRankedAndApplied() {
   auto* pairs = w.in<QTableWidget>("topSpeedPairs");
   // Pinions 5 to 10 and the typed 7; crowns 58 to 78.
   QCOMPARE(pairs->rowCount(), 6 * 21);
+  // Those whose clutch locks, fastest first, then those whose clutch never locks, fastest first
+  // again, each saying so: none comes back to a locking one.
   double previous = 1e9;
+  int slipping = 0;
   for (int row = 0; row < pairs->rowCount(); ++row) {
     const QString speed = pairs->item(row, 3)->text();
-    if (speed.isEmpty()) {
-      // Those that reach no top speed come last and say why.
-      QVERIFY(pairs->item(row, 4)->text().startsWith("ne tient pas"));
-      previous = -1;
-      continue;
+    const QString limit = pairs->item(row, 4)->text();
+    QVERIFY2(!speed.isEmpty(), qPrintable(QString::number(row)));
+    if (limit == "l'embrayage qui patine") {
+      if (slipping++ == 0) {
+        previous = 1e9;
+      }
+    } else {
+      QCOMPARE(slipping, 0);
     }
-    QVERIFY2(previous >= 0 && ReadNumber(speed) <= previous, qPrintable(QString::number(row)));
+    QVERIFY2(ReadNumber(speed) <= previous, qPrintable(QString::number(row)));
     previous = ReadNumber(speed);
   }
+  QVERIFY(slipping > 0);
   // The rider goes on typing elsewhere: the fastest pair is chosen, the reader left alone.
   QVERIFY(!pairs->currentIndex().isValid());
   QCOMPARE(pairs->selectionModel()->selectedRows(), {pairs->model()->index(0, 0)});
@@ -977,6 +996,9 @@ void TopSpeedTabTest::dragRefusals_data() {
   // 30 / (0.886243 × 60 / 1000 / (58 / 7)) = 4674.6 rev/min.
   QTest::newRow("below the curve") << Typing{{"topSpeedMeasuredSpeed", "30"}} << Cells{}
       << "À 30.00 km/h, la configuration 1 tourne à 4675 tr/min, sous le premier point de la courbe : cette vitesse ne vient pas de cette courbe.";
+  // 50 km/h is 7791 rev/min on 7/58, below the clutch's 9000: it slips there.
+  QTest::newRow("below the clutch's lock-up") << Typing{{"topSpeedMeasuredSpeed", "50"}} << Cells{}
+      << "À 50.00 km/h, la configuration 1 tourne à 7791 tr/min, sous le régime de patinage de l'embrayage : l'embrayage y patine, et la traînée ne se déduit pas de cette vitesse.";
   QTest::newRow("zero") << Typing{{"topSpeedMeasuredSpeed", "0"}} << Cells{}
       << "La vitesse mesurée doit être supérieure à zéro.";
   QTest::newRow("not a number") << Typing{{"topSpeedMeasuredSpeed", "vite"}} << Cells{}

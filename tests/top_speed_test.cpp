@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/acceleration.h"
 #include "core/bike_inputs.h"
 #include "core/drag_calibration.h"
 #include "core/power_curve.h"
@@ -116,7 +118,7 @@ class ScannedBike {
     m_wind = in.headwind / 3.6;
   }
 
-  double firstEngineSpeed() const { return m_in.curve.front().engineSpeed; }
+  double stallSpeed() const { return m_in.stallSpeed; }
   double lastEngineSpeed() const { return m_in.curve.back().engineSpeed; }
   // η·P(n), W, on the straight line between the points around n; `segment` is where to start
   // looking for them, and is left where they are.
@@ -133,10 +135,11 @@ class ScannedBike {
         a.power + (b.power - a.power) * (n - a.engineSpeed) / (b.engineSpeed - a.engineSpeed);
     return m_in.efficiencyPercent / 100 * kw * 1000;
   }
-  double roadPower(double v) const {
+  double roadForce(double v) const {
     const double air = v + m_wind;
-    return m_rolling * v + m_drag * air * std::fabs(air) * v;
+    return m_rolling + m_drag * air * std::fabs(air);
   }
+  double roadPower(double v) const { return roadForce(v) * v; }
 
  private:
   BikeInputs m_in;
@@ -146,23 +149,43 @@ class ScannedBike {
 };
 
 struct ScannedTopSpeed {
-  double speed = 0;        // km/h; 0 where the first point is not held
+  double speed = 0;        // km/h; 0 where the bike does not start
   double engineSpeed = 0;  // rev/min
+  bool locks = false;      // the clutch locks on the way
 };
 
-// The top speed with c = K / (60·R): the engine speed walked up from the curve's first point in
-// `step`s, to the first where the wheel's power is no longer above the road's, halved down from
-// there to the crossing; the curve's end where there is none.
+// The top speed with c = K / (60·R). While the clutch slips, the force at the wheel is the stall
+// speed's power at the lock-up speed, whatever the speed: the road speed walked up from rest in
+// steps of a 200 000th of the lock-up speed, to the first where the road takes as much, halved
+// down from there; once locked, the engine speed walked up from the stall speed in `step`s, to
+// the first where the wheel's power is no longer above the road's, halved down from there to
+// the crossing; the curve's end where there is none.
 ScannedTopSpeed Scan(const ScannedBike& bike, double circumference, double ratio, double step) {
   const double c = circumference / (60 * ratio);
   std::size_t segment = 0;
+  const double stall = bike.stallSpeed();
+  const double lockSpeed = c * stall;
+  const double force = bike.wheelPower(stall, segment) / lockSpeed;
+  if (!(force > bike.roadForce(0))) {
+    return {.engineSpeed = stall};
+  }
+  // The load grows with the speed: a force above it at the lock-up is above it all the way.
+  const double dv = lockSpeed / 200000;
+  for (double v = force > bike.roadForce(lockSpeed) ? kInf : dv; v <= lockSpeed; v += dv) {
+    if (!(force > bike.roadForce(v))) {
+      double lo = v - dv;
+      double hi = v;
+      for (int halving = 0; halving < 60; ++halving) {
+        const double mid = (lo + hi) / 2;
+        (force > bike.roadForce(mid) ? lo : hi) = mid;
+      }
+      return {.speed = hi * 3.6, .engineSpeed = stall};
+    }
+  }
   const auto surplus = [&](double n) {
     return bike.wheelPower(n, segment) - bike.roadPower(c * n);
   };
-  if (!(surplus(bike.firstEngineSpeed()) > 0)) {
-    return {};
-  }
-  for (double n = bike.firstEngineSpeed() + step; n < bike.lastEngineSpeed() + step; n += step) {
+  for (double n = stall + step; n < bike.lastEngineSpeed() + step; n += step) {
     double hi = std::min(n, bike.lastEngineSpeed());
     if (!(surplus(hi) > 0)) {
       double lo = hi - step;
@@ -170,10 +193,12 @@ ScannedTopSpeed Scan(const ScannedBike& bike, double circumference, double ratio
         const double mid = (lo + hi) / 2;
         (surplus(mid) > 0 ? lo : hi) = mid;
       }
-      return {c * hi * 3.6, hi};
+      return {.speed = c * hi * 3.6, .engineSpeed = hi, .locks = true};
     }
   }
-  return {c * bike.lastEngineSpeed() * 3.6, bike.lastEngineSpeed()};
+  return {.speed = c * bike.lastEngineSpeed() * 3.6,
+          .engineSpeed = bike.lastEngineSpeed(),
+          .locks = true};
 }
 
 QString Pairs(const std::vector<PairTopSpeed>& pairs) {
@@ -232,6 +257,9 @@ class TopSpeedTest : public QObject {
   void workedExample();
   void topSpeed_data();
   void topSpeed();
+  void fromRestAsTheAccelerationRuns_data();
+  void fromRestAsTheAccelerationRuns();
+  void rankingWithTheClutch();
   void airDensity_data();
   void airDensity();
   void curveRefusals_data();
@@ -307,9 +335,10 @@ void TopSpeedTest::topSpeed_data() {
       << Example([](BikeInputs& in) { in.revLimit = 14000; })
       << GearSpec{6, 78} << L::EndOfCurve << 53.1746 << 13000.0;
   // By hand: at 7000 rev/min on 10/58, 17.83 m/s, the road takes 257 + 1706 W, the wheel
-  // has 1196 W.
-  QTest::newRow("tall gearing 10/58: 7000 not held")
-      << Example() << GearSpec{10, 58} << L::LowestSpeedNotHeld << 64.1762 << 7000.0;
+  // has 1196 W: the clutch never locks. While it slips the wheel gets 1196 W / 17.83 m/s =
+  // 67.08 N, which the road's 14.42 + 0.30102·v² N meet at 13.228 m/s.
+  QTest::newRow("tall gearing 10/58: the clutch never locks")
+      << Example() << GearSpec{10, 58} << L::SlippingClutch << 47.6216 << 7000.0;
   QTest::newRow("dip: the first of two crossings")
       << Example([](BikeInputs& in) { in.curve = kDip; })
       << GearSpec{7, 58} << L::Power << 57.9786 << 9034.27;
@@ -319,9 +348,9 @@ void TopSpeedTest::topSpeed_data() {
   QTest::newRow("uphill 5 %, 6/64")
       << Example([](BikeInputs& in) { in.slopePercent = 5; })
       << GearSpec{6, 64} << L::Power << 60.9730 << 12231.01;
-  QTest::newRow("uphill 5 %, 7/58: 7000 not held")
+  QTest::newRow("uphill 5 %, 7/58: the clutch never locks")
       << Example([](BikeInputs& in) { in.slopePercent = 5; })
-      << GearSpec{7, 58} << L::LowestSpeedNotHeld << 44.9234 << 7000.0;
+      << GearSpec{7, 58} << L::SlippingClutch << 37.9507 << 7000.0;
   QTest::newRow("downhill 5 %")
       << Example([](BikeInputs& in) { in.slopePercent = -5; })
       << GearSpec{7, 58} << L::Power << 79.1161 << 12327.95;
@@ -375,6 +404,40 @@ void TopSpeedTest::topSpeed_data() {
            in.rolling = 0;
          })
       << GearSpec{10, 58} << L::RevLimiter << 119.1844 << 13000.0;
+  // The clutch's stall speed above the curve's first point: below it the clutch slips, and the
+  // curve there no longer matters.
+  QTest::newRow("worked example at its stall speed, 9000")
+      << Example([](BikeInputs& in) { in.stallSpeed = 9000; })
+      << GearSpec{7, 58} << L::Power << 72.8583 << 11352.85;
+  // At 12 500 rev/min, 2346 W at the wheel on 22.28 m/s, 105.3 N, which the road meets at
+  // 17.374 m/s.
+  QTest::newRow("stall speed 12 500: the clutch never locks")
+      << Example([](BikeInputs& in) { in.stallSpeed = 12500; })
+      << GearSpec{7, 58} << L::SlippingClutch << 62.5462 << 12500.0;
+  QTest::newRow("headwind 20 km/h, stall speed 12 000: the clutch never locks")
+      << Example([](BikeInputs& in) {
+           in.headwind = 20;
+           in.stallSpeed = 12000;
+         })
+      << GearSpec{7, 58} << L::SlippingClutch << 48.9125 << 12000.0;
+  // Locked at 10 000 rev/min, past the hole that stops the bike at 9034 rev/min from 7000.
+  QTest::newRow("a dip below the stall speed no longer stops the bike")
+      << Example([](BikeInputs& in) {
+           in.curve = kDip;
+           in.stallSpeed = 10000;
+         })
+      << GearSpec{7, 58} << L::Power << 77.2882 << 12043.11;
+  QTest::newRow("stall speed in the dip: the clutch never locks")
+      << Example([](BikeInputs& in) {
+           in.curve = kDip;
+           in.stallSpeed = 9500;
+         })
+      << GearSpec{7, 58} << L::SlippingClutch << 46.7542 << 9500.0;
+  // 1196 W at the wheel on 12.48 m/s is 95.8 N; up 40 % the road takes 98 × 9.80665 ×
+  // (0.015 cos θ + sin θ) = 370.6 N at rest.
+  QTest::newRow("up a 40 % slope the bike does not start")
+      << Example([](BikeInputs& in) { in.slopePercent = 40; })
+      << GearSpec{7, 58} << L::DoesNotStart << 0.0 << 7000.0;
   // clang-format on
 }
 
@@ -391,6 +454,73 @@ void TopSpeedTest::topSpeed() {
   QVERIFY2(std::fabs(top.speed - speed) < 0.001, qPrintable(QString::number(top.speed, 'g', 10)));
   QVERIFY2(std::fabs(top.engineSpeed - engineSpeed) < 0.2,
            qPrintable(QString::number(top.engineSpeed, 'g', 10)));
+}
+
+void TopSpeedTest::fromRestAsTheAccelerationRuns_data() {
+  topSpeed_data();
+}
+
+// The top speed is the speed the bike reaches from rest at full throttle: the acceleration's
+// run, which integrates its way there through the clutch, ends where the top speed says, for
+// the same reason.
+void TopSpeedTest::fromRestAsTheAccelerationRuns() {
+  QFETCH(BikeInputs, inputs);
+  QFETCH(GearSpec, gear);
+  const TopSpeed top = TopSpeedOf(inputs, gear);
+  const SpeedReached run =
+      AccelerationModel(inputs).speedReached(Gearing({.Tyre = kTyre, .Gear = gear}));
+  if (top.limit == TopSpeedLimit::DoesNotStart) {
+    QCOMPARE(run.problem, RunProblem::DoesNotStart);
+    return;
+  }
+  QCOMPARE(run.problem, RunProblem::None);
+  const std::map<TopSpeedLimit, AccelerationLimit> same = {
+      {TopSpeedLimit::Power, AccelerationLimit::Power},
+      {TopSpeedLimit::RevLimiter, AccelerationLimit::RevLimiter},
+      {TopSpeedLimit::EndOfCurve, AccelerationLimit::EndOfCurve},
+      {TopSpeedLimit::SlippingClutch, AccelerationLimit::SlippingClutch}};
+  QCOMPARE(run.limit, same.at(top.limit));
+  QVERIFY2(std::fabs(run.speed - top.speed) < 0.001,
+           qPrintable(
+               QStringLiteral("%1 and %2").arg(run.speed, 0, 'g', 10).arg(top.speed, 0, 'g', 10)));
+  QVERIFY(std::fabs(run.engineSpeed - top.engineSpeed) < 0.2);
+}
+
+// With a clutch that slips up to 11 000 rev/min on the flat, the tall pairs never lock: every
+// pair that locks comes first, highest first, then those that slip, by the speed they slip at;
+// each is the top speed of its own ratio.
+void TopSpeedTest::rankingWithTheClutch() {
+  const BikeInputs inputs = Example([](BikeInputs& in) { in.stallSpeed = 11000; });
+  const TopSpeedModel model(inputs);
+  const std::vector<double> pinions{5, 6, 7, 8, 9, 10};
+  const std::vector<double> crowns{58, 64, 70, 78};
+  const std::vector<PairTopSpeed> pairs = RankPairs(model, kTyre, pinions, crowns);
+  QCOMPARE(pairs.size(), pinions.size() * crowns.size());
+  int slipping = 0;
+  bool pastTheLocked = false;
+  double previous = kInf;
+  for (const PairTopSpeed& pair : pairs) {
+    const TopSpeed alone =
+        model.topSpeed(CorrectedCircumference(kTyre), pair.gear.Crown / pair.gear.Pinion);
+    QCOMPARE(pair.topSpeed.limit, alone.limit);
+    QCOMPARE(pair.topSpeed.speed, alone.speed);
+    QVERIFY(pair.topSpeed.isReached());
+    if (!pair.topSpeed.clutchLocks()) {
+      QCOMPARE(pair.topSpeed.engineSpeed, 11000.0);
+      ++slipping;
+      if (!pastTheLocked) {
+        pastTheLocked = true;
+        previous = kInf;
+      }
+    }
+    QVERIFY2(!pastTheLocked || !pair.topSpeed.clutchLocks(), qPrintable(Pairs(pairs)));
+    QVERIFY2(pair.topSpeed.speed <= previous + 0.005, qPrintable(Pairs(pairs)));
+    previous = pair.topSpeed.speed;
+  }
+  // Both kinds are there, and the fastest that slips is faster than the slowest that locks.
+  QVERIFY(slipping > 0 && slipping < static_cast<int>(pairs.size()));
+  QVERIFY(pairs[pairs.size() - static_cast<std::size_t>(slipping)].topSpeed.speed >
+          pairs[pairs.size() - static_cast<std::size_t>(slipping) - 1].topSpeed.speed);
 }
 
 void TopSpeedTest::airDensity_data() {
@@ -836,11 +966,14 @@ void TopSpeedTest::bestRatioBeatsEveryRatio_data() {
            in.dragArea = 0;
            in.slopePercent = 5;
          });
+  // The tallest ratios slip all the way; the best is among those that lock.
+  QTest::newRow("stall speed 12 000")
+      << Example([](BikeInputs& in) { in.stallSpeed = 12000; });
   // clang-format on
 }
 
-// No ratio of four decimals from 2 to 20 gives a higher top speed than the best ratio: each is
-// tried in turn, every one through the solver checked above.
+// No ratio of four decimals from 2 to 20 whose clutch locks gives a higher top speed than the
+// best ratio: each is tried in turn, every one through the solver checked above.
 void TopSpeedTest::bestRatioBeatsEveryRatio() {
   QFETCH(BikeInputs, inputs);
   const TopSpeedModel model(inputs);
@@ -856,7 +989,7 @@ void TopSpeedTest::bestRatioBeatsEveryRatio() {
   for (int step = 20000; step <= 200000; ++step) {
     const double ratio = step / 10000.0;
     const TopSpeed top = model.topSpeed(circumference, ratio);
-    if (top.isReached() && top.speed > highest) {
+    if (top.clutchLocks() && top.speed > highest) {
       highest = top.speed;
       highestRatio = ratio;
     }
@@ -964,10 +1097,7 @@ void TopSpeedTest::curveAtTheLimit() {
                               .arg(pair.topSpeed.engineSpeed, 0, 'g', 10)
                               .arg(scanned.speed, 0, 'g', 10)
                               .arg(scanned.engineSpeed, 0, 'g', 10);
-    if (scanned.speed == 0) {
-      QVERIFY2(pair.topSpeed.limit == TopSpeedLimit::LowestSpeedNotHeld, qPrintable(shown));
-      continue;
-    }
+    QCOMPARE(pair.topSpeed.clutchLocks(), scanned.locks);
     QVERIFY2(pair.topSpeed.isReached(), qPrintable(shown));
     QVERIFY2(std::fabs(pair.topSpeed.speed - scanned.speed) < 0.001, qPrintable(shown));
     QVERIFY2(std::fabs(pair.topSpeed.engineSpeed - scanned.engineSpeed) < 0.2, qPrintable(shown));
@@ -977,8 +1107,9 @@ void TopSpeedTest::curveAtTheLimit() {
   double bestRatio = 0;
   for (int step = 40000; step <= 140000; ++step) {
     const double ratio = step / 10000.0;
-    const double speed = Scan(bike, circumference, ratio, 3).speed;
-    if (speed >= bestSpeed) {
+    const ScannedTopSpeed scanned = Scan(bike, circumference, ratio, 3);
+    const double speed = scanned.speed;
+    if (scanned.locks && speed >= bestSpeed) {
       bestSpeed = speed;
       bestRatio = ratio;
     }
@@ -999,10 +1130,12 @@ void TopSpeedTest::ranking_data() {
   // Top speeds of the worked example's bike by the short script, km/h: 9/72 and 8/64 (ratio 8)
   // 73.3911; 8/66.2793 72.8598 and 7/58 72.8583, equal to 0.01; 8/72 71.3010; 7/64 70.7201;
   // 7/66.2793 69.4151; 9/66.2793 68.7135; 8/58 66.8705; 7/72 66.2586; 10/72 66.0084; 9/64
-  // 64.3659. 9/58, 10/58, 10/64 and 10/66.2793 do not hold 7000 rev/min.
+  // 64.3659. On 9/58, 10/58, 10/64 and 10/66.2793 the clutch never locks: they come after,
+  // by the speed they slip at, 51.7700 for 10/66.2793, 50.8798 for 9/58, 50.6619 for 10/64 and
+  // 47.6216 for 10/58.
   const QString order =
       "8/64 9/72 7/58 8/66.2793 8/72 7/64 7/66.2793 9/66.2793 8/58 7/72 10/72 9/64 "
-      "9/58 10/58 10/64 10/66.2793";
+      "10/66.2793 9/58 10/64 10/58";
   // clang-format off
   QTest::newRow("by top speed, ties by the smaller pinion")
       << std::vector<double>{9, 8, 7, 10} << std::vector<double>{58, 72, 64, 66.2793} << order;
@@ -1084,6 +1217,13 @@ void TopSpeedTest::dragRefusals_data() {
       << Example([](BikeInputs& in) { in.revLimit = 14000; }) << GearSpec{7, 58} << 83.43
       << P::BeyondCurve;
   QTest::newRow("below the curve") << Example() << GearSpec{7, 58} << 44.9 << P::BelowCurve;
+  // On 7/58 the clutch slipping to 9000 rev/min locks at 57.76 km/h: at 50 km/h it still slips.
+  QTest::newRow("below the clutch's lock-up")
+      << Example([](BikeInputs& in) { in.stallSpeed = 9000; }) << GearSpec{7, 58} << 50.0
+      << P::BelowStallSpeed;
+  QTest::newRow("below the curve, below the lock-up")
+      << Example([](BikeInputs& in) { in.stallSpeed = 9000; }) << GearSpec{7, 58} << 44.9
+      << P::BelowCurve;
   QTest::newRow("measured 0") << Example() << GearSpec{7, 58} << 0.0 << P::SpeedNotPositive;
   QTest::newRow("measured negative") << Example() << GearSpec{7, 58} << -70.0
                                      << P::SpeedNotPositive;

@@ -33,8 +33,6 @@ inline constexpr std::string_view kSpeedReached         = "Vitesse atteinte (km/
 inline constexpr std::string_view kNeverLocks           = "ne se bloque jamais : patine à %1 km/h";
 inline constexpr std::string_view kLockedFromStart      = "bloqué dès le départ";
 inline constexpr std::string_view kNeverReaches         = "n'atteint jamais %1 km/h : plafonne à %2 km/h";
-inline constexpr std::string_view kLimitSlippingClutch  = "l'embrayage qui patine";
-inline constexpr std::string_view kDoesNotStart         = "ne démarre pas";
 
 // Why a configuration has no run
 inline constexpr std::string_view kConfigurationDoesNotStart = "La configuration %1 ne démarre pas : à %2 km/h, la force qui arrive à la roue ne dépasse pas ce que prennent le roulement, la pente et l'air.";

@@ -98,6 +98,8 @@ inline constexpr std::string_view kPairRatioColumn     = "Rapport";
 inline constexpr std::string_view kLimitPower          = "la puissance";
 inline constexpr std::string_view kLimitRevLimiter     = "le régime maxi";
 inline constexpr std::string_view kLimitEndOfCurve     = "la fin de la courbe";
+inline constexpr std::string_view kLimitSlippingClutch = "l'embrayage qui patine";
+inline constexpr std::string_view kDoesNotStart        = "ne démarre pas";
 // clang-format on
 
 }  // namespace vorlix::ui::analysis

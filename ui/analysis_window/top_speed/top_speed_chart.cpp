@@ -37,12 +37,10 @@ QString UnitName(core::PowerUnit unit) {
   return {};
 }
 
-// Whether the answer has speeds for the configuration, reached or not: a bike that cannot hold
-// the curve's lowest engine speed still shows why, its power below the road's.
-bool HasSpeeds(core::TopSpeedLimit limit) {
-  return limit == core::TopSpeedLimit::Power || limit == core::TopSpeedLimit::RevLimiter ||
-         limit == core::TopSpeedLimit::EndOfCurve ||
-         limit == core::TopSpeedLimit::LowestSpeedNotHeld;
+// Whether the answer has speeds for the configuration, reached or not: a bike that does not start
+// still shows why, its power below the road's.
+bool HasSpeeds(const core::TopSpeed& top) {
+  return top.isReached() || top.limit == core::TopSpeedLimit::DoesNotStart;
 }
 
 }  // namespace
@@ -109,15 +107,21 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
     QList<QPointF> wheel;
     QList<QPointF> mark;
     const core::TopSpeed& top = answer.topSpeeds[i];
-    if (model.isUsable() && HasSpeeds(top.limit)) {
+    if (model.isUsable() && HasSpeeds(top)) {
+      // While the clutch slips, the wheel's power grows with the speed from none at rest to the
+      // stall speed's at the lock-up: a straight line, the force being the same all along.
+      wheel.append({0.0, 0.0});
       for (const core::PowerPoint& point : model.wheelCurve()) {
         const double speed = answer.gearings[i].roadSpeed(point.engineSpeed).value();
         wheel.append({speed, inUnit(point.power)});
         highest = std::max(highest, wheel.back().y());
       }
       fastest = std::max(fastest, wheel.back().x());
-      if (top.isReached()) {
+      if (top.clutchLocks()) {
         mark.append({top.speed, inUnit(model.wheelPower(top.engineSpeed).value_or(0.0))});
+      } else if (top.isReached()) {
+        const QPointF lockUp = wheel[1];
+        mark.append({top.speed, lockUp.y() * top.speed / lockUp.x()});
       }
     }
     m_wheel[i]->replace(wheel);

@@ -12,7 +12,7 @@
 
 namespace vorlix::ui {
 
-QString LimitText(const core::TopSpeed& topSpeed, const FieldText& io) {
+QString LimitText(const core::TopSpeed& topSpeed) {
   switch (topSpeed.limit) {
     case core::TopSpeedLimit::Power:
       return Text(analysis::kLimitPower);
@@ -20,9 +20,10 @@ QString LimitText(const core::TopSpeed& topSpeed, const FieldText& io) {
       return Text(analysis::kLimitRevLimiter);
     case core::TopSpeedLimit::EndOfCurve:
       return Text(analysis::kLimitEndOfCurve);
-    case core::TopSpeedLimit::LowestSpeedNotHeld:
-      return Text(analysis::kLowestSpeedNotHeld)
-          .arg(io.readable(topSpeed.engineSpeed, core::kEngineSpeedDecimals));
+    case core::TopSpeedLimit::SlippingClutch:
+      return Text(analysis::kLimitSlippingClutch);
+    case core::TopSpeedLimit::DoesNotStart:
+      return Text(analysis::kDoesNotStart);
     case core::TopSpeedLimit::NoCircumference:
       return Text(analysis::kRowNoCircumference);
     case core::TopSpeedLimit::NoRatio:
@@ -47,7 +48,7 @@ QString BestRatioText(int configuration, const core::BestRatio& best,
           .arg(QString::number(configuration), io.readable(best.ratio, core::kBestRatioDecimals),
                io.readable(top.speed, core::kSpeedDecimals),
                io.readable(core::MilesPerHour(top.speed), core::kSpeedDecimals),
-               io.readable(top.engineSpeed, core::kEngineSpeedDecimals), LimitText(top, io));
+               io.readable(top.engineSpeed, core::kEngineSpeedDecimals), LimitText(top));
     }
     case core::BestRatioProblem::InputsRefused:
       break;
@@ -88,6 +89,10 @@ QString DragProblemText(const core::DragCalibration& calibration, const core::Bi
       return Text(analysis::kMeasuredNotPositive);
     case core::DragProblem::BelowCurve:
       return Text(analysis::kDragBelowCurve)
+          .arg(speed(measuredSpeed), QString::number(configuration),
+               io.readable(gearing.engineSpeed(measuredSpeed), core::kEngineSpeedDecimals));
+    case core::DragProblem::BelowStallSpeed:
+      return Text(analysis::kDragBelowStallSpeed)
           .arg(speed(measuredSpeed), QString::number(configuration),
                io.readable(gearing.engineSpeed(measuredSpeed), core::kEngineSpeedDecimals));
     case core::DragProblem::SetByLimiter:

@@ -15,7 +15,7 @@ class FieldText;
 // there is nothing wrong.
 
 // What limits a top speed ("la puissance"), or why there is none ("ne tient pas 7 000 tr/min").
-QString LimitText(const core::TopSpeed& topSpeed, const FieldText& io);
+QString LimitText(const core::TopSpeed& topSpeed);
 // A configuration's best ratio and the top speed it gives, or why there is none.
 QString BestRatioText(int configuration, const core::BestRatio& best,
                       const core::TopSpeedModel& model, const FieldText& io);

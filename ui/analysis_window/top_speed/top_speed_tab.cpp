@@ -114,6 +114,7 @@ QStringList DragResultTexts() {
   return {Text(analysis::kCalibratedDragArea).arg(kWideSpeed, QStringLiteral("8,8888")),
           Text(analysis::kDragInputsRefused),
           Text(analysis::kDragBelowCurve).arg(kWideSpeed, two, kWideEngineSpeed),
+          Text(analysis::kDragBelowStallSpeed).arg(kWideSpeed, two, kWideEngineSpeed),
           Text(analysis::kDragSetByLimiter).arg(two, kWideSpeed, kWideSpeed),
           Text(analysis::kDragBeyondCurve).arg(two, kWideSpeed, kWideSpeed),
           Text(analysis::kDragNoPositiveArea).arg(kWideSpeed),
@@ -131,7 +132,7 @@ QStringList ResultTexts(const core::TopSpeed& top, const FieldText& io) {
   if (top.limit == core::TopSpeedLimit::InputsRefused) {
     return texts;
   }
-  texts[kLimit] = LimitText(top, io);
+  texts[kLimit] = LimitText(top);
   if (top.isReached()) {
     texts[kSpeed] = io.readable(top.speed, core::kSpeedDecimals);
     texts[kMph] = io.readable(core::MilesPerHour(top.speed), core::kSpeedDecimals);
@@ -450,8 +451,8 @@ QString TopSpeedTab::textAlternative(const core::TopSpeedAnswer& answer) const {
                       ? Text(analysis::kTopSpeedAlternative)
                             .arg(number, io.readable(top.speed, core::kSpeedDecimals),
                                  io.readable(top.engineSpeed, core::kEngineSpeedDecimals),
-                                 LimitText(top, io))
-                      : Text(analysis::kNoTopSpeedAlternative).arg(number, LimitText(top, io)));
+                                 LimitText(top))
+                      : Text(analysis::kNoTopSpeedAlternative).arg(number, LimitText(top)));
   }
   return sentences.join(QLatin1Char(' '));
 }
@@ -515,7 +516,7 @@ int TopSpeedTab::sideBySideWidth() const {
   for (int column = 0; column < pairs->columnCount(); ++column) {
     columns += pairs->horizontalHeader()->sectionSizeHint(column);
   }
-  columns += cells.horizontalAdvance(Text(analysis::kLowestSpeedNotHeld).arg(kWideEngineSpeed)) -
+  columns += cells.horizontalAdvance(Text(analysis::kLimitSlippingClutch)) -
              cells.horizontalAdvance(Text(analysis::kLimitColumn));
   return 2 * (std::max(chart + kChartMargins, columns) + kPageMargins);
 }
