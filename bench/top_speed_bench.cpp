@@ -104,6 +104,8 @@ BENCHMARK(TopSpeedRankPairs)->Unit(benchmark::kMicrosecond);
 BikeInputs InputsAtTheLimit() {
   BikeInputs inputs = ExampleBikeInputs();
   inputs.curve = vorlix::bench::RisingCurveAtTheLimit();
+  // The clutch locking at the curve's first point: every point is used.
+  inputs.stallSpeed = inputs.curve.front().engineSpeed;
   inputs.headwind = -10;
   return inputs;
 }

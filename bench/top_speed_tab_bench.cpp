@@ -65,6 +65,9 @@ struct TopSpeedScene {
     for (std::size_t i = 0; i < questions.size(); ++i) {
       questionsAtTheLimit[i] = questions[i];
       questionsAtTheLimit[i].bike.curve = vorlix::bench::RisingCurveAtTheLimit();
+      // The clutch locking at the curve's first point: every point is used.
+      questionsAtTheLimit[i].bike.stallSpeed =
+          questionsAtTheLimit[i].bike.curve.front().engineSpeed;
       questionsAtTheLimit[i].bike.headwind = -10;
       questionsAtTheLimit[i].configurations[1].Tyre = kOtherTyre;
     }
