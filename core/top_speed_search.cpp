@@ -15,6 +15,9 @@ namespace vorlix::core {
 namespace {
 
 constexpr double kRatioScale = 10000.0;  // 10^kBestRatioDecimals
+// How many of the best ratio's candidates are searched for side by side before the search looks
+// at whether the others can still do better.
+constexpr std::size_t kRatiosABatch = 64;
 
 // Where the readable numbers turn to an exponent form; speeds that fast (only absurd inputs
 // give them) rank as equal.
@@ -132,25 +135,36 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   for (const HeldSpeed& turn : turns) {
     addEngineSpeed(turn.engineSpeed, turn.roadSpeed);
   }
-  // Each ratio once, the largest first: of two that give the same top speed, the first tried
-  // is kept.
-  const auto larger = [](Quantity a, Quantity b) { return a.value() > b.value(); };
+  // Each ratio once, the tallest gearing first, in batches: no ratio can beat the speed the
+  // table gives at the top engine speed, which falls as the ratio grows, so once that is below
+  // the best found the ratios left are not tried. Of two that give the same top speed, the
+  // larger is kept, the later tried.
+  const auto smaller = [](Quantity a, Quantity b) { return a.value() < b.value(); };
   const auto same = [](Quantity a, Quantity b) { return a.value() == b.value(); };
-  std::sort(ratios.begin(), ratios.end(), larger);
+  std::sort(ratios.begin(), ratios.end(), smaller);
   ratios.erase(std::unique(ratios.begin(), ratios.end(), same), ratios.end());
-  std::vector<TopSpeed> topSpeeds(ratios.size());
-  model.topSpeeds(circumference, ratios, topSpeeds);
-  for (std::size_t i = 0; i < ratios.size(); ++i) {
-    // Among the ratios whose clutch locks: one that slips all the way holds the engine at its
-    // stall speed.
-    const TopSpeed& topSpeed = topSpeeds[i];
-    if (!topSpeed.clutchLocks()) {
-      continue;
+  std::vector<TopSpeed> topSpeeds(std::min(ratios.size(), kRatiosABatch));
+  for (std::size_t from = 0; from < ratios.size(); from += kRatiosABatch) {
+    if (best.problem == BestRatioProblem::None &&
+        RoadSpeed(circumference, ratios[from], model.topEngineSpeed()).value() <
+            best.topSpeed.speed) {
+      break;
     }
-    if (best.problem != BestRatioProblem::None || topSpeed.speed > best.topSpeed.speed) {
-      best.problem = BestRatioProblem::None;
-      best.ratio = ratios[i].value();
-      best.topSpeed = topSpeed;
+    const std::span<const Quantity> batch = std::span<const Quantity>(ratios).subspan(
+        from, std::min(kRatiosABatch, ratios.size() - from));
+    model.topSpeeds(circumference, batch, std::span<TopSpeed>(topSpeeds).first(batch.size()));
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      // Among the ratios whose clutch locks: one that slips all the way holds the engine at its
+      // stall speed.
+      const TopSpeed& topSpeed = topSpeeds[i];
+      if (!topSpeed.clutchLocks()) {
+        continue;
+      }
+      if (best.problem != BestRatioProblem::None || topSpeed.speed >= best.topSpeed.speed) {
+        best.problem = BestRatioProblem::None;
+        best.ratio = batch[i].value();
+        best.topSpeed = topSpeed;
+      }
     }
   }
   return best;
