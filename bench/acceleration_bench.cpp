@@ -1,13 +1,12 @@
-// What a keystroke in the "Accélération" tab will recompute in the core, with the top speed
-// tab's default bike, the default clutch and the tab's own defaults (a standing start, 50 km/h,
-// 100 m, no cap), on the main window's default configurations: both configurations' runs with
-// their charts' curves and every pair of the lists (the finder's pinions 5 to 10 and crowns 58 to
-// 78: 126 pairs) ranked by the time over the distance. The floor, measured in the same run, is
-// the same keystroke in "Vitesse de pointe" (its core: the model, both top speeds, both best
-// ratios, the 126 pairs ranked by top speed). Each part on its own shows where the time goes,
-// and the hostile curve of 1000 points (rising, a 10 km/h tailwind, two tyres) what a curve at
-// the points' bound costs; the same up a 4 % slope from 20 km/h over 1000 m, with a cap on the
-// acceleration that splits every piece where it starts or stops binding.
+// What a keystroke in the "Accélération" tab recomputes in the core, with the top speed tab's
+// default bike, the default clutch and the tab's own defaults (a standing start, 50 km/h, 100 m,
+// no cap), on the main window's default configurations: both configurations' runs with their
+// charts' curves and every pair of the lists (the finder's pinions 5 to 10 and crowns 58 to 78:
+// 126 pairs) ranked by the time over the distance. Each part on its own shows where the time
+// goes, and the hostile curve of 1000 points (rising, a 10 km/h tailwind, two tyres) what a
+// curve at the points' bound costs; the same up a 4 % slope from 20 km/h over 1000 m, with a cap
+// on the acceleration that splits every piece where it starts or stops binding. The tab's figure
+// against its chart refresh is acceleration_tab_bench's.
 
 #include <benchmark/benchmark.h>
 
@@ -73,27 +72,6 @@ void AccelerationKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(AccelerationKeystroke)->Unit(benchmark::kMicrosecond);
-
-// The floor: "Vitesse de pointe"'s keystroke on the same bike and pairs.
-void TopSpeedKeystrokeFloor(benchmark::State& state) {
-  const BikeInputs inputs = ExampleBikeInputs();
-  for (auto _ : state) {
-    const TopSpeedModel model(inputs);
-    const TopSpeed top1 = model.topSpeed(Gearing(kConfiguration));
-    const TopSpeed top2 = model.topSpeed(Gearing(kConfiguration));
-    const BestRatio best1 = FindBestRatio(model, kConfiguration.Tyre);
-    const BestRatio best2 = FindBestRatio(model, kConfiguration.Tyre);
-    const std::vector<PairTopSpeed> pairs =
-        RankPairs(model, kConfiguration.Tyre, kPinions, kCrowns);
-    benchmark::DoNotOptimize(top1.speed);
-    benchmark::DoNotOptimize(top2.speed);
-    benchmark::DoNotOptimize(best1.ratio);
-    benchmark::DoNotOptimize(best2.ratio);
-    benchmark::DoNotOptimize(pairs.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(TopSpeedKeystrokeFloor)->Unit(benchmark::kMicrosecond);
 
 void AccelerationOneConfiguration(benchmark::State& state) {
   const AccelerationModel model(ExampleBikeInputs());

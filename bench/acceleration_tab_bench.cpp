@@ -14,8 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <array>
 
 #include "bench/analysis_tab_scene.h"
@@ -94,20 +92,5 @@ BENCHMARK(AccelerationChartRefresh)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  // The tab's defaults, whatever the user's settings keep: a settings folder of the run's own.
-  const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  AccelerationScene scene;
-  g_scene = &scene;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vorlix::bench::RunTabBenchmarks(argc, argv, g_scene);
 }

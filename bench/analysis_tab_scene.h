@@ -7,9 +7,12 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "bench/offscreen_main.h"
 #include "ui/main_window/main_window.h"
 
 namespace vorlix::bench {
@@ -62,6 +65,21 @@ Tab* OpenAnalysisTab(ui::MainWindow& form1, const char* tab) {
 inline void ScrollIntoView(const QWidget& tab, const char* page, QWidget* control) {
   Find<QScrollArea>(tab, page)->ensureWidgetVisible(control);
   QCoreApplication::processEvents();
+}
+
+// The main of a tab's benchmarks: the scene, Form1 with its analysis window on the tab, made
+// from the tab's defaults whatever the user's settings keep (in a settings folder of the run's
+// own), reached by the benchmarks through `scene` while they run.
+template <typename Scene>
+int RunTabBenchmarks(int argc, char** argv, Scene*& scene) {
+  return InOffscreenApplication(argc, argv, [&scene] {
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    Scene made;
+    scene = &made;
+    benchmark::RunSpecifiedBenchmarks();
+    scene = nullptr;
+  });
 }
 
 }  // namespace vorlix::bench

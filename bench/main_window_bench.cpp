@@ -16,6 +16,7 @@
 #include <array>
 #include <vector>
 
+#include "bench/offscreen_main.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/main_window/main_window.h"
 #include "ui/toolkit/form.h"
@@ -234,17 +235,10 @@ BENCHMARK(Slider2StepStandIn)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  // Both scenes exist before the first measurement, so neither is timed with the other's set-up.
-  StandIn();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vorlix::bench::InOffscreenApplication(argc, argv, [] {
+    // Both scenes exist before the first measurement, so neither is timed with the other's
+    // set-up.
+    StandIn();
+    benchmark::RunSpecifiedBenchmarks();
+  });
 }

@@ -17,8 +17,7 @@ using vorlix::test::ReadNumber;
 
 namespace {
 
-// Texts typed into fields, in this order: field name, text.
-using Typing = QList<std::pair<QString, QString>>;
+using vorlix::test::Typing;
 
 // Configuration 1 as the worked example has it: 90/65-6.5 with no correction, pinion 7 and
 // crown 58.
@@ -121,26 +120,7 @@ QString Kmh(double metresPerSecond) {
 class AccelerationDriver : public vorlix::test::AnalysisWindowDriver {
  public:
   explicit AccelerationDriver(const Typing& form1 = kWorkedExample) {
-    for (const auto& [name, text] : form1) {
-      type(name, Localised(text));
-    }
-    click("Command1");
-    QWidget* analysis = open();
-    analysis->activateWindow();
-    if (!QTest::qWaitForWindowActive(analysis)) {
-      qFatal("the analysis window never became active");
-    }
-    showTab("Accélération");
-  }
-
-  // A field of the tab or of the bike, retyped as a rider does; numbers in this run's locale.
-  void typeIn(const QString& name, const QString& text) {
-    retype(in<QLineEdit>(name), Localised(text));
-  }
-  void typeAll(const Typing& typing) {
-    for (const auto& [name, text] : typing) {
-      typeIn(name, text);
-    }
+    openOn(QStringLiteral("Accélération"), form1);
   }
 
   // A configuration's column of the results, from the top.

@@ -49,7 +49,7 @@ bool SameTo12Digits(double actual, double expected) {
 }
 
 // Texts typed into the main window's fields, in this order: field name, text.
-using Typing = QList<std::pair<QString, QString>>;
+using vorlix::test::Typing;
 
 // Form1 with its analysis window, and what the tests of its analyses type and read.
 class AnalysisDriver : public vorlix::test::AnalysisWindowDriver {

@@ -61,7 +61,7 @@ QRegularExpression CellsInARow(const QStringList& cells) {
 }
 
 // Texts typed into the main window's fields, in this order: field name, text.
-using Typing = QList<std::pair<QString, QString>>;
+using vorlix::test::Typing;
 
 // Whether the rider types a configuration's field, as against a result.
 bool IsInput(vorlix::core::ConfigurationField field) {

@@ -105,9 +105,37 @@ class Form1Driver {
   ui::MainWindow m_window;
 };
 
+// Texts typed into fields, in this order: field name, text.
+using Typing = QList<std::pair<QString, QString>>;
+
 // Form1 with its analysis window, both driven through real key and mouse events.
 class AnalysisWindowDriver : public Form1Driver {
  public:
+  // Types into Form1's fields (numbers in this run's locale), clicks "Calculez", opens the
+  // analysis window, active as the rider's click leaves it, and shows the tab of that title.
+  void openOn(const QString& tab, const Typing& form1) {
+    for (const auto& [name, text] : form1) {
+      type(name, Localised(text));
+    }
+    click("Command1");
+    QWidget* analysis = open();
+    analysis->activateWindow();
+    if (!QTest::qWaitForWindowActive(analysis)) {
+      qFatal("the analysis window never became active");
+    }
+    showTab(tab);
+  }
+
+  // A field of the analysis window, retyped as a rider does; numbers in this run's locale.
+  void typeIn(const QString& name, const QString& text) {
+    retype(in<QLineEdit>(name), Localised(text));
+  }
+  void typeAll(const Typing& typing) {
+    for (const auto& [name, text] : typing) {
+      typeIn(name, text);
+    }
+  }
+
   // Opens the analysis window with "Analyse" and waits until it is on screen.
   QWidget* open() {
     click("Command4");

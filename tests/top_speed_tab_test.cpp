@@ -26,9 +26,9 @@ using vorlix::test::ReadNumber;
 
 namespace {
 
-// Texts typed into fields, in this order: field name, text. The names of the main window's
-// fields are Form1's; the others are the tab's own.
-using Typing = QList<std::pair<QString, QString>>;
+// Texts typed into fields, in this order: the names of the main window's fields are Form1's;
+// the others are the tab's own.
+using vorlix::test::Typing;
 // Cells of the power curve typed through the view: row, column, text.
 struct CellTyping {
   int row;
@@ -89,30 +89,11 @@ class TopSpeedDriver : public vorlix::test::AnalysisWindowDriver {
  public:
   // Types into Form1's fields, clicks "Calculez", then shows the tab.
   explicit TopSpeedDriver(const Typing& form1 = {}) {
-    for (const auto& [name, text] : form1) {
-      type(name, Localised(text));
-    }
-    click("Command1");
-    QWidget* analysis = open();
-    analysis->activateWindow();
-    if (!QTest::qWaitForWindowActive(analysis)) {
-      qFatal("the analysis window never became active");
-    }
-    showTab("Vitesse de pointe");
+    openOn(QStringLiteral("Vitesse de pointe"), form1);
   }
 
   vorlix::ui::TopSpeedTab* tab() { return in<vorlix::ui::TopSpeedTab>("VitesseDePointe"); }
   QTableWidget* curve() { return in<QTableWidget>("topSpeedCurve"); }
-
-  // A field of the tab, retyped as a rider does; numbers in this run's locale.
-  void typeIn(const QString& name, const QString& text) {
-    retype(in<QLineEdit>(name), Localised(text));
-  }
-  void typeAll(const Typing& typing) {
-    for (const auto& [name, text] : typing) {
-      typeIn(name, text);
-    }
-  }
 
   // A cell of the curve, opened with F2, its text replaced and Enter pressed: the view writes it
   // into the model.
