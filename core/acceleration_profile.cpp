@@ -465,7 +465,7 @@ void AccelerationProfile::extendApproach(Cell& cell) {
   cell.end.speed = cell.complete ? end : speedAt(cell, to);
 }
 
-std::size_t AccelerationProfile::firstCellNotBelow(bool below(const Cell&, double),
+std::size_t AccelerationProfile::firstCellNotBelow(double (*upTo)(const Cell&),
                                                    double value) const {
   if (m_integrated == 0) {
     return 0;
@@ -473,13 +473,13 @@ std::size_t AccelerationProfile::firstCellNotBelow(bool below(const Cell&, doubl
   // The cells integrated so far by bisection: a chart asks for a hundred points.
   const auto integrated = m_cells.begin() + static_cast<std::ptrdiff_t>(m_integrated);
   const auto first = std::partition_point(m_cells.begin(), integrated,
-                                          [&](const Cell& cell) { return below(cell, value); });
+                                          [&](const Cell& cell) { return !(value < upTo(cell)); });
   return std::min(static_cast<std::size_t>(first - m_cells.begin()), m_integrated - 1);
 }
 
-std::size_t AccelerationProfile::cellAtSpeed(double speed) {
-  const auto below = [](const Cell& cell, double value) { return !(value < cell.piece.to); };
-  for (std::size_t index = firstCellNotBelow(below, speed);; ++index) {
+std::size_t AccelerationProfile::cellHolding(double (*upTo)(const Cell&),
+                                             double (*approached)(const Cell&), double value) {
+  for (std::size_t index = firstCellNotBelow(upTo, value);; ++index) {
     if (index >= m_integrated) {
       integrate(index);
       m_integrated = index + 1;
@@ -487,36 +487,25 @@ std::size_t AccelerationProfile::cellAtSpeed(double speed) {
     const bool last = isLastCell(index);
     Cell& cell = m_cells[index];
     if (last) {
-      while (!cell.complete && speed >= cell.end.speed) {
+      while (!cell.complete && !(value < approached(cell))) {
         extendApproach(cell);
       }
       return index;
     }
-    if (speed < cell.piece.to) {
+    if (value < upTo(cell)) {
       return index;
     }
   }
 }
 
+std::size_t AccelerationProfile::cellAtSpeed(double speed) {
+  return cellHolding([](const Cell& cell) { return cell.piece.to; },
+                     [](const Cell& cell) { return cell.end.speed; }, speed);
+}
+
 std::size_t AccelerationProfile::cellAtDistance(double distance) {
-  const auto below = [](const Cell& cell, double value) { return !(value < cell.end.distance); };
-  for (std::size_t index = firstCellNotBelow(below, distance);; ++index) {
-    if (index >= m_integrated) {
-      integrate(index);
-      m_integrated = index + 1;
-    }
-    const bool last = isLastCell(index);
-    Cell& cell = m_cells[index];
-    if (last) {
-      while (!cell.complete && !(distance < cell.end.distance)) {
-        extendApproach(cell);
-      }
-      return index;
-    }
-    if (distance < cell.end.distance) {
-      return index;
-    }
-  }
+  const auto end = [](const Cell& cell) { return cell.end.distance; };
+  return cellHolding(end, end, distance);
 }
 
 Integrals AccelerationProfile::partial(const Cell& cell, double variable) const {

@@ -120,9 +120,14 @@ class AccelerationProfile {
   // Integrates the cells in order until the one that holds the speed or the distance.
   std::size_t cellAtSpeed(double speed);
   std::size_t cellAtDistance(double distance);
-  // The first integrated cell that a speed or a distance is not `below` (the last integrated
+  // The cell that holds a speed or a distance: the first whose `upTo` is above it, the cells
+  // integrated as far as that takes; the last cell, which approaches the speed reached, extended
+  // until what it has `approached` is above it, or it is whole.
+  std::size_t cellHolding(double (*upTo)(const Cell&), double (*approached)(const Cell&),
+                          double value);
+  // The first integrated cell whose `upTo` is above a speed or a distance (the last integrated
   // where there is none), from which to look on.
-  std::size_t firstCellNotBelow(bool below(const Cell&, double), double value) const;
+  std::size_t firstCellNotBelow(double (*upTo)(const Cell&), double value) const;
   // Calls `use` with the cell's integrand: a function of its variable giving dt and dx per
   // unit of it.
   template <typename Use>
