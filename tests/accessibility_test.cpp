@@ -142,6 +142,16 @@ void AccessibilityTest::names_data() {
       << "Graphique de la puissance à la roue et de celle que prend la route, selon la vitesse";
   QTest::newRow("drag calibration's choice")
       << true << "topSpeedDragConfiguration1" << "Étalonner la traînée sur la configuration 1";
+  QTest::newRow("ride log's speed unit, by its label")
+      << true << "rideLogSpeedUnit" << "Vitesses en, si le fichier ne le dit pas";
+  QTest::newRow("ride log's configuration")
+      << true << "rideLogConfiguration2" << "Le relevé est celui de la configuration 2";
+  QTest::newRow("coast marked from") << true << "rideLogCoastFrom" << "Début de la roue libre marquée (s)";
+  QTest::newRow("ride log's chart")
+      << true << "rideLogChart"
+      << "Graphique de la vitesse relevée selon le régime moteur, sur la ligne de la configuration";
+  QTest::newRow("ride log's curve")
+      << true << "rideLogCurve" << "Courbe de puissance tirée du relevé : tours moteur et puissance";
   // clang-format on
 }
 
@@ -226,7 +236,9 @@ void AccessibilityTest::tabMessagesAreNotifications() {
   for (const char* name :
        {"CalibrationResult", "CalibrationReport", "SearchMessage", "SearchReport", "SetupMessage",
         "ChainMessage", "ChartReadout", "topSpeedMessage", "topSpeedReport", "topSpeedPairsReport",
-        "topSpeedDragResult", "topSpeedDragReport"}) {
+        "topSpeedDragResult", "topSpeedDragReport", "rideLogImportReport",
+        "rideLogCircumferenceReport", "rideLogStallSpeedReport", "rideLogCoastReport",
+        "rideLogCurveReport"}) {
     auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
     QVERIFY2(message != nullptr, name);
     // A reader speaks a notification when it shows, and reads it as its text.
