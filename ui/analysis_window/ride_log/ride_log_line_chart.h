@@ -50,7 +50,7 @@ class RideLogLineChart : public QChart {
 
 // The most points a series of the ride log's charts holds: a series of a hundred thousand points
 // takes the chart seconds to draw, and the screen has no more pixels across than this.
-inline constexpr qsizetype kMostPoints = 4000;
+inline constexpr qsizetype kMostPoints = 2500;
 
 // Every how many samples of `count` a chart draws one, to hold at most kMostPoints.
 qsizetype DrawnEvery(std::size_t count);

@@ -414,6 +414,7 @@ bool RideLogTab::readLog(const QString& path) {
   }
   m_log = std::move(file.log);
   m_path = path;
+  m_drawn.reset();
   m_kept.setText(kLastLogKey, path);
   m_summary->setText(storage::RideLogSummary(*m_log, name, m_inputs.io().decimalSeparator()));
   return true;
@@ -529,9 +530,25 @@ void RideLogTab::showMarkHint() {
 void RideLogTab::showCharts() {
   const core::RideLogFits* fits = m_fits ? &*m_fits : nullptr;
   const int configuration = m_configuration->chosen();
+  const std::optional<core::MarkedStretch> mark = marked();
+  const Drawn now = {.configuration = configuration,
+                     .line = fits != nullptr ? fits->circumference.configuredLine : 0,
+                     .circumference = fits != nullptr ? fits->circumference.configured : 0,
+                     .marked = mark,
+                     .coasts = fits != nullptr && mark ? fits->coast.stretches.size() : 0};
+  const auto sameMark = [](const std::optional<core::MarkedStretch>& a,
+                           const std::optional<core::MarkedStretch>& b) {
+    return a && b ? a->start == b->start && a->end == b->end : a.has_value() == b.has_value();
+  };
+  if (m_drawn && m_drawn->configuration == now.configuration && m_drawn->line == now.line &&
+      m_drawn->circumference == now.circumference && sameMark(m_drawn->marked, now.marked) &&
+      m_drawn->coasts == now.coasts) {
+    return;
+  }
+  m_drawn = now;
   m_lineChart->refresh(fits, configuration);
   m_lineView->setAccessibleDescription(lineAlternative());
-  m_timeChart->refresh(fits, marked(), configuration);
+  m_timeChart->refresh(fits, mark, configuration);
   m_timeView->setAccessibleDescription(timeAlternative());
 }
 

@@ -101,6 +101,17 @@ class RideLogTab : public AnalysisTab {
   QString m_path;             // the log's file
   bool m_unitChosen = false;  // the rider chose the speed unit, or the one kept is theirs
   std::optional<core::RideLogFits> m_fits;
+  // What the charts were drawn from, none once a log is read: they show the log as the
+  // configuration's line reads it, and the coast marked, whatever the bike, whose every keystroke
+  // answers again.
+  struct Drawn {
+    int configuration = 0;
+    double line = 0;
+    double circumference = 0;  // which the line's description names
+    std::optional<core::MarkedStretch> marked;
+    std::size_t coasts = 0;
+  };
+  std::optional<Drawn> m_drawn;
 
   // In reading order, which is the order Tab visits them.
   ScrollPage* m_page;
