@@ -550,9 +550,14 @@ void RideLogTabTest::fitsFollowTheInputs() {
   QCOMPARE(w.text("rideLogCoastReport"), QString());
   QVERIFY(!w.text("rideLogCircumferenceReport").isEmpty());
 
-  // Another configuration, and every fit answers for it.
+  // Another crown, and every fit answers for it, the charts with them: on 6 × 68 the log's
+  // speeds give a tyre as much larger than the one applied as 68 is than 62.
   w.type("Combo5", "68");
-  QTRY_VERIFY(qAbs(NumberAfter(w.text("rideLogCircumference"), " m, ").value_or(0) - 9.68) <= 0.3);
+  QTRY_VERIFY(qAbs(NumberAfter(w.text("rideLogCircumference"), " m, ").value_or(0) -
+                   (68.0 / 62 - 1) * 100) <= 0.3);
+  const QList<QPointF> line = w.series<QLineSeries>("rideLogChart", "LigneConfiguration")->points();
+  const double tyre = kTheoretical * (1 - ReadNumber(w.shown("Text2")) / 100);
+  QVERIFY(Near(line[1].y() / line[1].x(), tyre / (60 * 68.0 / 6) * 3.6));
 }
 
 void RideLogTabTest::refusalKeepsThePreviousLog_data() {
