@@ -80,9 +80,7 @@ RideLogLineChart::RideLogLineChart(const FieldText& io) : m_io(io) {
     series->attachAxis(m_speedAxis);
   }
   // The legend names the points and the lines; the lock-ups sit on them.
-  for (QLegendMarker* marker : legend()->markers(m_locks)) {
-    marker->setVisible(false);
-  }
+  ShowInLegend(this, m_locks, false);
   SetTicksAgain(m_engineAxis, m_engineTicks, core::RoundTicks(0, kFirstEngineSpeed, kIntervals),
                 io);
   SetTicksAgain(m_speedAxis, m_speedTicks, core::RoundTicks(0, kFirstSpeed, kIntervals), io);
@@ -152,9 +150,9 @@ void RideLogLineChart::refresh(const core::RideLogFits* fits, int configuration)
   m_configured->replace(configured);
   m_measured->replace(measured);
   m_locks->replace(locks);
-  for (QLegendMarker* marker : legend()->markers(m_measured)) {
-    marker->setVisible(!measured.isEmpty());
-  }
+  ShowInLegend(this, m_measured, !measured.isEmpty());
+  // A colour set shows the marker again.
+  ShowInLegend(this, m_locks, false);
   // With no engine speed the axes keep what they showed.
   if (engineTicks && fastest > 0) {
     SetTicksAgain(m_engineAxis, m_engineTicks, engineTicks, m_io);

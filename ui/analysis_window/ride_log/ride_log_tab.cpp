@@ -286,6 +286,7 @@ void RideLogTab::buildFits(QWidget* page) {
   m_curve->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_curve->verticalHeader()->hide();
   m_curve->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_curve->horizontalHeader()->setStretchLastSection(true);
   CompactRows(m_curve);
   m_curve->setMinimumHeight(RowsHeight(m_curve, kVisiblePoints));
   CopyWholeTable(m_curve);

@@ -84,6 +84,8 @@ RideLogTimeChart::RideLogTimeChart(const FieldText& io) : m_io(io) {
   addAxis(m_timeAxis, Qt::AlignBottom);
   addAxis(m_speedAxis, Qt::AlignLeft);
   addAxis(m_engineAxis, Qt::AlignRight);
+  // The speed's grid is the plot's; the engine speed's would cross it.
+  m_engineAxis->setGridLineVisible(false);
   // The bands first, under the lines.
   for (std::size_t i = 0; i < m_bands.size(); ++i) {
     const BandLook& look = kBandLooks[i];
@@ -157,16 +159,12 @@ void RideLogTimeChart::refresh(const core::RideLogFits* fits,
   for (std::size_t i = 0; i < m_bands.size(); ++i) {
     m_bands[i]->upperSeries()->replace(Bands(stretches[i], top));
     // A band is named while it shows.
-    for (QLegendMarker* marker : legend()->markers(m_bands[i])) {
-      marker->setVisible(!stretches[i].empty());
-    }
+    ShowInLegend(this, m_bands[i], !stretches[i].empty());
   }
   m_speed->setColor(ToQColor(ConfigurationColour(configuration)));
   m_speed->replace(speeds);
   m_engineSpeed->replace(engineSpeeds);
-  for (QLegendMarker* marker : legend()->markers(m_engineSpeed)) {
-    marker->setVisible(!engineSpeeds.isEmpty());
-  }
+  ShowInLegend(this, m_engineSpeed, !engineSpeeds.isEmpty());
   // With no log the axes keep what they showed.
   if (timeTicks && speedTicks) {
     SetTicksAgain(m_timeAxis, m_timeTicks, timeTicks, m_io);

@@ -90,9 +90,7 @@ TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
     }
   }
   // Named only while a ride log gives a curve.
-  for (QLegendMarker* marker : legend()->markers(m_logged)) {
-    marker->setVisible(false);
-  }
+  ShowInLegend(this, m_logged, false);
   UseDesktopFont(this);
   // The chart stands beside the ranked pairs, narrower than "Graphique": a legend a point smaller
   // keeps its three names whole on one line.
@@ -151,9 +149,7 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
     m_logged->setColor(ToQColor(ConfigurationColour(logged->configuration)));
   }
   m_logged->replace(measured);
-  for (QLegendMarker* marker : legend()->markers(m_logged)) {
-    marker->setVisible(!measured.isEmpty());
-  }
+  ShowInLegend(this, m_logged, !measured.isEmpty());
 
   QList<QPointF> road;
   const std::optional<core::AxisTicks> speedTicks =
