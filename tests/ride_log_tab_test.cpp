@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -321,6 +323,8 @@ class RideLogTabTest : public QObject {
   void refusalKeepsThePreviousLog();
   void speedUnitChosenWhereTheFileSaysNone();
   void logWithoutEngineSpeed();
+  void marksThatAreNoCoast_data();
+  void marksThatAreNoCoast();
   void lastLogNamedAfterARestart();
   void tabVisitsEveryControl();
 
@@ -490,6 +494,8 @@ void RideLogTabTest::applyWritesWhereItSays() {
   }());
   QVERIFY(logged != nullptr);
   QCOMPARE(logged->count(), curve->rowCount());
+  QCOMPARE(logged->name(), QStringLiteral("Relevé, configuration %1").arg(configuration));
+  QVERIFY(logged->chart()->legend()->markers(logged).constFirst()->isVisible());
   const double firstEngineSpeed = ReadNumber(curve->item(0, 0)->text());
   const double tyre = kTheoretical * (1 - ReadNumber(w.shown(correction)) / 100);
   const double gear = configuration == 1 ? kRatio : 68.0 / 6;
@@ -686,6 +692,47 @@ void RideLogTabTest::logWithoutEngineSpeed() {
   w.importLog(m_log);
   QCOMPARE(w.field("rideLogCoastFrom"), QString());
   QVERIFY(w.band("BandeMarquee").isEmpty());
+}
+
+void RideLogTabTest::marksThatAreNoCoast_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  QTest::addColumn<bool>("coast");  // the stretch holds the coast, which is fitted within it
+  const Run& run = TheRide().run;
+  QTest::newRow("the wrong way round")
+      << QString::number(run.brake, 'f', 1) << QString::number(run.close, 'f', 1) << false;
+  QTest::newRow("the launch") << QString::number(run.launch, 'f', 1)
+                              << QString::number(run.close, 'f', 1) << false;
+  QTest::newRow("before the log") << "-50"
+                                  << "-10" << false;
+  QTest::newRow("one instant") << "30"
+                               << "30" << false;
+  QTest::newRow("as far as a double goes") << "-1.7e308"
+                                           << "1.7e308" << true;
+  QTest::newRow("beyond a double") << "-1e400"
+                                   << "1e400" << true;
+}
+
+// A stretch marked where the bike does not slow down gives no rolling nor SCx, and says why; the
+// whole log marked, its coast is found in it. The mark is drawn where it lies within the log.
+void RideLogTabTest::marksThatAreNoCoast() {
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  QFETCH(bool, coast);
+  RideLogDriver w;
+  w.importLog(m_log);
+  w.typeIn("rideLogCoastFrom", from);
+  w.typeIn("rideLogCoastTo", to);
+  const QString rolling = w.text("rideLogCoastRolling");
+  QVERIFY2(rolling.startsWith(coast ? "Coefficient de roulement : " : "Roulement et SCx : "),
+           qPrintable(rolling));
+  QCOMPARE(w.enabled("rideLogCoastApply"), coast);
+  const double end = TheRide().samples.back().time;
+  for (const QPointF& stretch : w.band("BandeMarquee")) {
+    QVERIFY(stretch.x() >= 0 && stretch.x() < stretch.y() && stretch.y() <= end);
+  }
+  // The fits that need no coast still answer.
+  QVERIFY(w.enabled("rideLogStallSpeedApply"));
 }
 
 // The next run names the last log, reads none of it, and opens the dialog in its folder; what is

@@ -63,11 +63,15 @@ std::array<std::vector<core::RideLogStretch>, RideLogTimeChart::kBands> RideLogB
   bands[RideLogTimeChart::kFullThrottle] = fits.phases.of(core::RideLogPhase::LockedFullThrottle);
   bands[RideLogTimeChart::kCoasting] =
       marked ? fits.coast.stretches : fits.phases.of(core::RideLogPhase::Coasting);
-  if (marked) {
-    bands[RideLogTimeChart::kMarked] = {{.phase = core::RideLogPhase::Coasting,
-                                         .samples = {},
-                                         .start = marked->start,
-                                         .end = marked->end}};
+  // The mark where it lies within the log: a time typed may be any number.
+  const std::vector<core::TrackSample>& track = fits.track.samples;
+  if (marked && !track.empty()) {
+    const double start = std::max(marked->start, track.front().time);
+    const double end = std::min(marked->end, track.back().time);
+    if (start < end) {
+      bands[RideLogTimeChart::kMarked] = {
+          {.phase = core::RideLogPhase::Coasting, .samples = {}, .start = start, .end = end}};
+    }
   }
   return bands;
 }

@@ -53,7 +53,7 @@ class RideLogTimeChart : public QChart {
 
 // The stretches the chart shows as bands, a list for each: those the fits found where the clutch
 // slips and where it is locked at full throttle, the coasts found, or, where the rider marked
-// one, the coast fitted in the mark, and the mark.
+// one, the coast fitted in the mark, and the mark, within the log.
 std::array<std::vector<core::RideLogStretch>, RideLogTimeChart::kBands> RideLogBands(
     const core::RideLogFits& fits, const std::optional<core::MarkedStretch>& marked);
 
