@@ -75,10 +75,10 @@ QCategoryAxis* NumberAxis(std::string_view title) {
 void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
   bool changed = false;
   for (QLegendMarker* marker : chart->legend()->markers(series)) {
-    if (marker->isVisible() != shown) {
-      marker->setVisible(shown);
-      changed = true;
-    }
+    // Until the chart is first laid out every marker reads as hidden, whatever it was asked to
+    // be: it is asked every time.
+    changed = changed || marker->isVisible() != shown;
+    marker->setVisible(shown);
   }
   if (changed) {
     chart->legend()->layout()->invalidate();
