@@ -295,6 +295,13 @@ class RideLogDriver : public vorlix::test::AnalysisWindowDriver {
     }
     qFatal("no series %s on %s", qPrintable(name), qPrintable(chart));
   }
+  // Whether the chart's legend names the series.
+  bool named(const QString& chart, const QString& name) {
+    QChart* drawn = in<QChartView>(chart)->chart();
+    const QList<QLegendMarker*> markers =
+        drawn->legend()->markers(series<QAbstractSeries>(chart, name));
+    return !markers.isEmpty() && markers.constFirst()->isVisible();
+  }
   // The stretches of a band of the time chart, from its outline: start and end, s.
   QList<QPointF> band(const QString& name) {
     const QList<QPointF> outline =
@@ -351,7 +358,16 @@ void RideLogTabTest::logReadAndFitted() {
   RideLogDriver w;
   QCOMPARE(w.text("rideLogSummary"), "Aucun relevé importé.");
   QVERIFY(!w.enabled("rideLogCircumferenceApply"));
+  // The legend names what the chart shows: no measured line yet; the lock-ups never, which sit
+  // on the points.
+  QVERIFY(!w.named("rideLogChart", "LigneMesuree"));
+  QVERIFY(!w.named("rideLogChart", "Blocage"));
+  QVERIFY(!w.named("rideLogTimeChart", "BandePatinage"));
   w.importLog(m_log);
+  QVERIFY(w.named("rideLogChart", "LigneMesuree"));
+  QVERIFY(!w.named("rideLogChart", "Blocage"));
+  QVERIFY(w.named("rideLogTimeChart", "BandePatinage"));
+  QVERIFY(!w.named("rideLogTimeChart", "BandeMarquee"));
   const Ride& ride = TheRide();
   const std::size_t count = ride.samples.size();
   const QString summary = w.text("rideLogSummary");
