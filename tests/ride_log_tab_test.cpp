@@ -539,10 +539,17 @@ void RideLogTabTest::applyWritesWhereItSays() {
     QVERIFY2(std::sqrt(squares / typed->rowCount()) <= 0.08,
              qPrintable(QString::number(std::sqrt(squares / typed->rowCount()))));
   }
-  QCOMPARE(w.text("rideLogCurveReport"),
-           QStringLiteral("Courbe de %1 points du relevé mise à la place de la courbe de "
-                          "puissance, en kW.")
-               .arg(curve->rowCount()));
+  const QString report = w.text("rideLogCurveReport");
+  QVERIFY(report.startsWith(QStringLiteral("Courbe de %1 points du relevé mise à la place de la "
+                                           "courbe de puissance, en kW.")
+                                .arg(curve->rowCount())));
+  // The curve starts where the engine pulled with the clutch locked, above the stall speed just
+  // applied, which the bike's rule then refuses: the report says what to add.
+  const double stallSpeed = ReadNumber(w.field("clutchStallSpeed"));
+  QCOMPARE(report.contains(QStringLiteral(" Le régime de patinage de l'embrayage, %1 tr/min, est "
+                                          "sous le premier point de la courbe")
+                               .arg(w.field("clutchStallSpeed"))),
+           stallSpeed < ReadNumber(typed->item(0, 0)->text()));
   // What each "Appliquer" did stays said while the rest answers again.
   QVERIFY(!w.text("rideLogCircumferenceReport").isEmpty());
   QVERIFY(!w.text("rideLogStallSpeedReport").isEmpty());

@@ -130,6 +130,19 @@ QVBoxLayout* Lines(std::initializer_list<QWidget*> lines) {
   return column;
 }
 
+// What to add to a report where the stall speed applied, or the curve, leaves the stall speed
+// below the curve: the curve a log gives starts above it, where the engine pulled with the clutch
+// locked, and the bike's rule wants the power at the stall speed. Empty otherwise.
+QString StallSpeedBelowCurve(const core::BikeInputs& bike, const FieldText& io) {
+  if (core::bike_rules::StallSpeed(bike) != core::InputProblem::StallSpeedBelowCurve ||
+      bike.curve.empty()) {
+    return {};
+  }
+  return Text(analysis::kStallBelowCurve)
+      .arg(io.readable(bike.stallSpeed, core::kEngineSpeedDecimals),
+           io.readable(bike.curve.front().engineSpeed, core::kEngineSpeedDecimals));
+}
+
 // A stretch the time chart shows as a band, with its name, to be said in time order.
 struct SaidPhase {
   std::string_view name;
@@ -255,7 +268,9 @@ void RideLogTab::buildFits(QWidget* page) {
   m_stallSpeedApply = ApplyButton(QStringLiteral("rideLogStallSpeedApply"), page);
   m_stallSpeedApply->setAccessibleName(Text(analysis::kStallSpeedApplyName));
   m_stallSpeedReport = Message(QStringLiteral("rideLogStallSpeedReport"), page);
-  m_stallSpeedReport->reserveRoomFor({Text(analysis::kStallSpeedApplied).arg(kWideCount)});
+  const QString belowCurve = Text(analysis::kStallBelowCurve).arg(kWideCount, kWideCount);
+  m_stallSpeedReport->reserveRoomFor(
+      {Text(analysis::kStallSpeedApplied).arg(kWideCount) + belowCurve});
 
   m_coastRolling =
       ReservedLine(QStringLiteral("rideLogCoastRolling"),
@@ -294,7 +309,7 @@ void RideLogTab::buildFits(QWidget* page) {
   m_curveApply->setAccessibleName(Text(analysis::kCurveApplyName));
   m_curveReport = Message(QStringLiteral("rideLogCurveReport"), page);
   m_curveReport->reserveRoomFor(
-      {Text(analysis::kCurveApplied).arg(kWideCount, QStringLiteral("kW"))});
+      {Text(analysis::kCurveApplied).arg(kWideCount, QStringLiteral("kW")) + belowCurve});
 }
 
 // From the top: the log and what was read of it, its charts, the coast the rider marks, then
@@ -746,8 +761,10 @@ void RideLogTab::stallSpeedApplyClick() {
   // Whole, as it is shown.
   const double stallSpeed = std::round(m_fits->stallSpeed.stallSpeed);
   m_bike.write(BikePanel::kStallSpeed, stallSpeed);
+  const FieldText& io = m_inputs.io();
   m_stallSpeedReport->setMessage(
-      Text(analysis::kStallSpeedApplied).arg(m_inputs.io().readable(stallSpeed, 0)));
+      Text(analysis::kStallSpeedApplied).arg(io.readable(stallSpeed, 0)) +
+      StallSpeedBelowCurve(m_bike.inputs(), io));
   m_page->bringIntoView(m_stallSpeedReport);
 }
 
@@ -780,7 +797,8 @@ void RideLogTab::curveApplyClick() {
   const core::PowerUnit unit = m_fits->curve.unit;
   m_bike.setCurve(points, unit);
   m_curveReport->setMessage(
-      Text(analysis::kCurveApplied).arg(QString::number(points.size()), PowerUnitName(unit)));
+      Text(analysis::kCurveApplied).arg(QString::number(points.size()), PowerUnitName(unit)) +
+      StallSpeedBelowCurve(m_bike.inputs(), m_inputs.io()));
   m_page->bringIntoView(m_curveReport);
 }
 

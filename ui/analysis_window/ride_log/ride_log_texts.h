@@ -96,6 +96,7 @@ inline constexpr std::string_view kCurveWithTyped      = "ceux de la moto";
 inline constexpr std::string_view kCurveWithCoast      = "ceux de la roue libre";
 inline constexpr std::string_view kCurveNone           = "Courbe de puissance : %1";
 inline constexpr std::string_view kCurveApplied        = "Courbe de %1 points du relevé mise à la place de la courbe de puissance, en %2.";
+inline constexpr std::string_view kStallBelowCurve     = " Le régime de patinage de l'embrayage, %1 tr/min, est sous le premier point de la courbe, %2 tr/min : embrayage bloqué, le relevé ne va pas plus bas. Ajoutez à la courbe un point à ce régime (relevé au banc) pour que la vitesse de pointe et l'accélération acceptent la moto.";
 
 // What a screen reader says of the controls that the texts alone do not name.
 inline constexpr std::string_view kRideLogChoiceName   = "Le relevé est celui de la configuration %1";
