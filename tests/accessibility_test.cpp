@@ -154,6 +154,16 @@ void AccessibilityTest::names_data() {
       << true << "accelChart" << "Graphique de la vitesse selon la distance, de chaque configuration";
   QTest::newRow("acceleration's pairs")
       << true << "accelPairs" << "Pignons et couronnes, du plus rapide au plus lent sur la distance";
+  QTest::newRow("ride log's speed unit, by its label")
+      << true << "rideLogSpeedUnit" << "Vitesses en, si le fichier ne le dit pas";
+  QTest::newRow("ride log's configuration")
+      << true << "rideLogConfiguration2" << "Le relevé est celui de la configuration 2";
+  QTest::newRow("coast marked from") << true << "rideLogCoastFrom" << "Début de la roue libre marquée (s)";
+  QTest::newRow("ride log's chart")
+      << true << "rideLogChart"
+      << "Graphique de la vitesse relevée selon le régime moteur, sur la ligne de la configuration";
+  QTest::newRow("ride log's curve")
+      << true << "rideLogCurve" << "Courbe de puissance tirée du relevé : tours moteur et puissance";
   // clang-format on
 }
 
@@ -238,7 +248,9 @@ void AccessibilityTest::tabMessagesAreNotifications() {
   for (const char* name :
        {"CalibrationResult", "CalibrationReport", "SearchMessage", "SearchReport", "SetupMessage",
         "ChainMessage", "ChartReadout", "topSpeedMessage", "topSpeedReport", "topSpeedPairsReport",
-        "topSpeedDragResult", "topSpeedDragReport", "accelMessage", "accelPairsReport"}) {
+        "topSpeedDragResult", "topSpeedDragReport", "accelMessage", "accelPairsReport",
+        "rideLogImportReport", "rideLogCircumferenceReport", "rideLogStallSpeedReport",
+        "rideLogCoastReport", "rideLogCurveReport"}) {
     auto* message = analysis->findChild<QLabel*>(QLatin1String(name));
     QVERIFY2(message != nullptr, name);
     // A reader speaks a notification when it shows, and reads it as its text.

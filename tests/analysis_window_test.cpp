@@ -243,7 +243,7 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
     QVERIFY(placed.left() > w.widget().frameGeometry().right());
   }
   auto* tabs = w.in<QTabWidget>("Onglets");
-  QCOMPARE(tabs->count(), 7);
+  QCOMPARE(tabs->count(), 8);
   QCOMPARE(tabs->tabText(0), "Graphique");
   QCOMPARE(tabs->tabText(1), "Étalonnage");
   QCOMPARE(tabs->tabText(2), "Recherche de rapport");
@@ -251,6 +251,7 @@ void AnalysisWindowTest::opensBesideTheMainWindow() {
   QCOMPARE(tabs->tabText(3), "Réglages");
   QCOMPARE(tabs->tabText(5), "Vitesse de pointe");
   QCOMPARE(tabs->tabText(6), "Accélération");
+  QCOMPARE(tabs->tabText(7), "Relevé");
   // The main window goes on taking input while the analysis is open.
   w.type("Combo10", "58");
   w.click("Command1");
@@ -1131,6 +1132,11 @@ void AnalysisWindowTest::tabFollowsEachTabsReadingOrder_data() {
                      "accelStartSpeed", "accelTargetSpeed", "accelDistance",
                      "accelMaxAcceleration", "accelResults", "accelChart", "accelConfiguration1",
                      "accelPairs", "accelPairsApply", tabs};
+  // Before a log, its fits have nothing to apply; the bike's inputs are not on this tab.
+  QTest::newRow("Relevé") << "Relevé" << Typing{}
+      << QStringList{"rideLogImport", "rideLogSpeedUnit", "rideLogConfiguration1", "rideLogChart",
+                     "rideLogTimeChart", "rideLogCoastFrom", "rideLogCoastTo",
+                     "rideLogCurveFromCoast", "rideLogCurve", tabs};
   // clang-format on
 }
 

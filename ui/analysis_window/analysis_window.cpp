@@ -18,6 +18,8 @@
 #include "ui/analysis_window/chart/chart_texts.h"
 #include "ui/analysis_window/gear_search/gear_search_tab.h"
 #include "ui/analysis_window/gear_search/gear_search_texts.h"
+#include "ui/analysis_window/ride_log/ride_log_tab.h"
+#include "ui/analysis_window/ride_log/ride_log_texts.h"
 #include "ui/analysis_window/setups/setups_tab.h"
 #include "ui/analysis_window/setups/setups_texts.h"
 #include "ui/analysis_window/tab_kit/analysis_texts.h"
@@ -41,7 +43,7 @@ struct TabRow {
 };
 
 // clang-format off
-constexpr std::array<TabRow, 7> kTabs = {{
+constexpr std::array<TabRow, 8> kTabs = {{
   {analysis::kChartTab,       "Graphique",
    [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new ChartTab(tabs.reader, page); }},
   {analysis::kCalibrationTab, "Etalonnage",
@@ -56,6 +58,8 @@ constexpr std::array<TabRow, 7> kTabs = {{
    [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new TopSpeedTab(tabs.reader, tabs.writer, tabs.bike(page), page); }},
   {analysis::kAccelerationTab, "Acceleration",
    [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new AccelerationTab(tabs.reader, tabs.writer, tabs.bike(page), page); }},
+  {analysis::kRideLogTab,     "Releve",
+   [](Tabs& tabs, QWidget* page) -> AnalysisTab* { return new RideLogTab(tabs.reader, tabs.writer, tabs.bike(page), page); }},
 }};
 // clang-format on
 

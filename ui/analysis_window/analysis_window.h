@@ -15,7 +15,8 @@ class BikePanel;
 
 // "Analyse — Vorlix", beside the main window and not modal: the two configurations as curves,
 // the tyre calibration from one measured speed, the search for a pinion and crown, the
-// rider's saved setups, the chain each configuration needs and the top speed each reaches. It
+// rider's saved setups, the chain each configuration needs, the top speed and the acceleration
+// each reaches, and what a ride log gives. It
 // reads the main window's inputs whenever it answers and writes only what the rider applies or
 // loads.
 //
@@ -55,7 +56,7 @@ class AnalysisWindow : public QWidget {
   void offerImport(const QString& path);
 
  private:
-  static constexpr std::size_t kTabCount = 7;
+  static constexpr std::size_t kTabCount = 8;
 
   // Makes the tab at `index` in its page, unless it is made already.
   void makeTab(int index);

@@ -4,7 +4,9 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontDatabase>
+#include <QGraphicsLayout>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <algorithm>
@@ -68,6 +70,19 @@ QCategoryAxis* NumberAxis(std::string_view title) {
   axis->setTitleText(QString::fromUtf8(title));
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   return axis;
+}
+
+void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
+  bool changed = false;
+  for (QLegendMarker* marker : chart->legend()->markers(series)) {
+    // Until the chart is first laid out every marker reads as hidden, whatever it was asked to
+    // be: it is asked every time.
+    changed = changed || marker->isVisible() != shown;
+    marker->setVisible(shown);
+  }
+  if (changed) {
+    chart->legend()->layout()->invalidate();
+  }
 }
 
 QLineSeries* LineSeries(const QString& objectName, const QString& name, const QPen& pen) {

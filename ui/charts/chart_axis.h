@@ -7,6 +7,7 @@
 
 #include "core/axis_ticks.h"
 
+class QAbstractSeries;
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
@@ -35,6 +36,9 @@ void SetTicksAgain(QCategoryAxis* axis, std::optional<core::AxisTicks>& shown,
                    const std::optional<core::AxisTicks>& ticks, const FieldText& io);
 // A curve, named for the tests (objectName) and for the legend (name).
 QLineSeries* LineSeries(const QString& objectName, const QString& name, const QPen& pen);
+// Names a series in the chart's legend, or leaves it out, and lays the legend out again: Qt's does
+// not of itself once the chart is on screen, and draws an entry shown since over another.
+void ShowInLegend(QChart* chart, QAbstractSeries* series, bool shown);
 // Changes every font of the chart's texts: its title's, its legend's, and its axes' labels and
 // titles.
 void ChangeFonts(QChart* chart, const std::function<QFont(const QFont&)>& change);

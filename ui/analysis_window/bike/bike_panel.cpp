@@ -127,6 +127,19 @@ QString PasteRefusal(const core::CurveText& read) {
   return CurveTextProblemText(read);
 }
 
+bool SameCurve(const std::optional<LoggedCurve>& a, const std::optional<LoggedCurve>& b) {
+  if (!a || !b) {
+    return a.has_value() == b.has_value();
+  }
+  const auto samePoint = [](const core::PowerPoint& p, const core::PowerPoint& q) {
+    return p.engineSpeed == q.engineSpeed && p.power == q.power;
+  };
+  return a->unit == b->unit && a->efficiencyPercent == b->efficiencyPercent &&
+         a->configuration == b->configuration &&
+         std::equal(a->points.begin(), a->points.end(), b->points.begin(), b->points.end(),
+                    samePoint);
+}
+
 }  // namespace
 
 BikePanel::BikePanel(const FieldText& io, QWidget* parent)
@@ -312,6 +325,23 @@ void BikePanel::write(Field field, double value) {
 
 void BikePanel::write(Field field, const QString& text) {
   WriteText(m_fields[field], text);
+}
+
+void BikePanel::setCurve(std::span<const core::PowerPoint> points, core::PowerUnit unit) {
+  setPowerUnit(unit);
+  // The table's change keeps the curve, as a curve typed.
+  m_curve->setPoints(points);
+  answerNow();
+}
+
+// A ride log answers again at each change of the bike, most often with the same curve: the
+// charts that draw it are redrawn only when it changes.
+void BikePanel::setLoggedCurve(std::optional<LoggedCurve> curve) {
+  if (SameCurve(m_loggedCurve, curve)) {
+    return;
+  }
+  m_loggedCurve = std::move(curve);
+  emit loggedCurveChanged();
 }
 
 void BikePanel::showIn(QBoxLayout* layout, int index) {

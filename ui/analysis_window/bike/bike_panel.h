@@ -3,9 +3,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <span>
 
 #include "core/bike_inputs.h"
 #include "storage/kept_inputs.h"
+#include "ui/analysis_window/bike/logged_curve.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -60,6 +63,12 @@ class BikePanel : public QWidget {
   // sees from its start and which is kept as if typed.
   void write(Field field, double value);
   void write(Field field, const QString& text);
+  // Puts `points` in place of the curve, their powers in `unit`, kept as if typed.
+  void setCurve(std::span<const core::PowerPoint> points, core::PowerUnit unit);
+  // The curve a ride log gave, which the tabs that draw the curve show beside the typed one;
+  // none until a log gives one. Setting another says so (loggedCurveChanged).
+  const std::optional<LoggedCurve>& loggedCurve() const { return m_loggedCurve; }
+  void setLoggedCurve(std::optional<LoggedCurve> curve);
   // Lays the panel out at `index` of a tab's page, where it is not already: the tabs that show
   // the bike take it in turn, each as it is shown, and Tab reaches the panel's controls before
   // the tab's own in every one of them.
@@ -80,6 +89,8 @@ class BikePanel : public QWidget {
  signals:
   // An input changed: the tabs that show the bike answer again.
   void changed();
+  // The curve a ride log gave changed, or went.
+  void loggedCurveChanged();
 
  private:
   // Builders, in the order the panel shows them.
@@ -115,6 +126,7 @@ class BikePanel : public QWidget {
   MessageLabel* m_report;  // what the last action did
 
   bool m_answerQueued = false;  // a changed curve waits for its answer
+  std::optional<LoggedCurve> m_loggedCurve;
 };
 
 }  // namespace vorlix::ui

@@ -12,6 +12,7 @@
 #include "core/road_load.h"
 #include "core/top_speed_answer.h"
 #include "ui/analysis_window/bike/bike_texts.h"
+#include "ui/analysis_window/bike/logged_curve.h"
 #include "ui/analysis_window/top_speed/top_speed_texts.h"
 #include "ui/charts/chart_axis.h"
 #include "ui/configuration/configuration_colours.h"
@@ -71,10 +72,11 @@ TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
   }
   m_road = LineSeries(QStringLiteral("Route"), QString::fromUtf8(analysis::kRoadSeries),
                       QPen(Qt::white, 2, Qt::DashLine));
+  m_logged = LineSeries(QStringLiteral("Releve"), QString(), QPen(Qt::white, 2, Qt::DotLine));
   for (QXYSeries* series :
        {static_cast<QXYSeries*>(m_wheel[0]), static_cast<QXYSeries*>(m_wheel[1]),
-        static_cast<QXYSeries*>(m_road), static_cast<QXYSeries*>(m_marks[0]),
-        static_cast<QXYSeries*>(m_marks[1])}) {
+        static_cast<QXYSeries*>(m_road), static_cast<QXYSeries*>(m_logged),
+        static_cast<QXYSeries*>(m_marks[0]), static_cast<QXYSeries*>(m_marks[1])}) {
     addSeries(series);
     series->attachAxis(m_speedAxis);
     series->attachAxis(m_powerAxis);
@@ -85,6 +87,8 @@ TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
       marker->setVisible(false);
     }
   }
+  // Named only while a ride log gives a curve.
+  ShowInLegend(this, m_logged, false);
   UseDesktopFont(this);
   // The chart stands beside the ranked pairs, narrower than "Graphique": a legend a point smaller
   // keeps its three names whole on one line.
@@ -93,7 +97,8 @@ TopSpeedChart::TopSpeedChart(const FieldText& io) : m_io(io) {
   legend()->setFont(smaller);
 }
 
-void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
+void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit,
+                            const LoggedCurve* logged) {
   if (m_unit != unit) {
     m_unit = unit;
     m_powerAxis->setTitleText(QString::fromUtf8(analysis::kPowerAxis).arg(UnitName(unit)));
@@ -127,6 +132,28 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
     m_wheel[i]->replace(wheel);
     m_marks[i]->replace(mark);
   }
+  QList<QPointF> measured;
+  if (model.isUsable() && logged != nullptr &&
+      (logged->configuration == 1 || logged->configuration == 2)) {
+    const core::Gearing& gearing =
+        answer.gearings[static_cast<std::size_t>(logged->configuration - 1)];
+    for (const core::PowerPoint& point : logged->points) {
+      const core::Quantity speed = gearing.roadSpeed(point.engineSpeed);
+      if (!speed.isDefined()) {
+        break;
+      }
+      measured.append({speed.value(), inUnit(core::ToWatts(point.power, logged->unit) *
+                                             logged->efficiencyPercent / 100)});
+      fastest = std::max(fastest, measured.back().x());
+      highest = std::max(highest, measured.back().y());
+    }
+  }
+  if (logged != nullptr && !measured.isEmpty()) {
+    m_logged->setName(QString::fromUtf8(analysis::kLoggedSeries).arg(logged->configuration));
+    m_logged->setColor(ToQColor(ConfigurationColour(logged->configuration)));
+  }
+  m_logged->replace(measured);
+  ShowInLegend(this, m_logged, !measured.isEmpty());
 
   QList<QPointF> road;
   const std::optional<core::AxisTicks> speedTicks =

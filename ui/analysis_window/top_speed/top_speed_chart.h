@@ -16,10 +16,12 @@ class QScatterSeries;
 namespace vorlix::ui {
 
 class FieldText;
+struct LoggedCurve;
 
 // The chart of "Vitesse de pointe": power against road speed (km/h), the power at the wheel of
 // each configuration over its usable engine speeds, in the configuration's colour, the power the
-// road and the air take, and each top speed marked where it is reached.
+// road and the air take, each top speed marked where it is reached, and the power at the wheel
+// that a ride log measured, dotted in the colour of its configuration.
 class TopSpeedChart : public QChart {
   Q_OBJECT
 
@@ -27,13 +29,16 @@ class TopSpeedChart : public QChart {
   explicit TopSpeedChart(const FieldText& io);
 
   // Draws the answer with its powers in `unit`: a configuration with no speeds has no curve, and
-  // where the inputs are refused the chart is empty. The axes are set again only when their ticks
-  // change, so that a keystroke costs the chart one layout.
-  void refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit);
+  // where the inputs are refused the chart is empty. The logged curve, where there is one, is
+  // drawn on its configuration's speeds wherever it has them. The axes are set again only when
+  // their ticks change, so that a keystroke costs the chart one layout.
+  void refresh(const core::TopSpeedAnswer& answer, core::PowerUnit unit,
+               const LoggedCurve* logged = nullptr);
 
   QLineSeries* wheelCurve(std::size_t configuration) const { return m_wheel[configuration]; }
   QLineSeries* roadCurve() const { return m_road; }
   QScatterSeries* topSpeedMark(std::size_t configuration) const { return m_marks[configuration]; }
+  QLineSeries* loggedCurve() const { return m_logged; }
 
  private:
   const FieldText& m_io;
@@ -42,6 +47,7 @@ class TopSpeedChart : public QChart {
   std::array<QLineSeries*, 2> m_wheel{};
   QLineSeries* m_road;
   std::array<QScatterSeries*, 2> m_marks{};
+  QLineSeries* m_logged;
   // What the axes show, so that an answer with the same ticks leaves them alone.
   std::optional<core::AxisTicks> m_speedTicks;
   std::optional<core::AxisTicks> m_powerTicks;

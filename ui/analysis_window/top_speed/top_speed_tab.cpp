@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -311,6 +312,7 @@ void TopSpeedTab::restore() {
 
 void TopSpeedTab::connectHandlers() {
   connect(&m_bike, &BikePanel::changed, this, &TopSpeedTab::bikeChange);
+  connect(&m_bike, &BikePanel::loggedCurveChanged, this, &TopSpeedTab::loggedCurveChange);
   connect(m_pairsChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::pairsChoiceChange);
   connect(m_pairs, &RankedPairs::applied, this, &TopSpeedTab::pairsApplied);
   connect(m_dragChoice, &ConfigurationChoice::changed, this, &TopSpeedTab::measuredSpeedChange);
@@ -343,6 +345,13 @@ void TopSpeedTab::bikeChange() {
   m_pairsReport->setMessage(QString());
   m_dragReport->setMessage(QString());
   answer();
+}
+
+// Drawn beside the typed curve, the logged one names itself in the legend, which may no longer
+// leave room for the pairs beside the chart.
+void TopSpeedTab::loggedCurveChange() {
+  answer();
+  arrangeChartAndPairs();
 }
 
 void TopSpeedTab::pairsChoiceChange() {
@@ -381,7 +390,7 @@ QString TopSpeedTab::problemText(const core::TopSpeedQuestion& question,
 }
 
 void TopSpeedTab::showChart(const core::TopSpeedAnswer& answer, core::PowerUnit unit) {
-  m_chart->refresh(answer, unit);
+  m_chart->refresh(answer, unit, m_bike.loggedCurve() ? &*m_bike.loggedCurve() : nullptr);
   m_chartView->setAccessibleDescription(textAlternative(answer));
 }
 
@@ -453,6 +462,12 @@ QString TopSpeedTab::textAlternative(const core::TopSpeedAnswer& answer) const {
                                  io.readable(top.engineSpeed, core::kEngineSpeedDecimals),
                                  LimitText(top))
                       : Text(analysis::kNoTopSpeedAlternative).arg(number, LimitText(top)));
+  }
+  if (const QList<QPointF> logged = m_chart->loggedCurve()->points(); !logged.isEmpty()) {
+    sentences << Text(analysis::kLoggedAlternative)
+                     .arg(QString::number(m_bike.loggedCurve()->configuration),
+                          io.readable(logged.front().x(), core::kSpeedDecimals),
+                          io.readable(logged.back().x(), core::kSpeedDecimals));
   }
   return sentences.join(QLatin1Char(' '));
 }

@@ -59,6 +59,7 @@ class TopSpeedTab : public AnalysisTab {
   void pairsApplied(const QString& message);
   void measuredSpeedChange();
   void dragApplyClick();
+  void loggedCurveChange();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

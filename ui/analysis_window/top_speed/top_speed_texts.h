@@ -24,6 +24,8 @@ inline constexpr std::string_view kPairsHelp           = "Chaque pignon et chaqu
 inline constexpr std::string_view kPowerChartTitle     = "Puissance selon la vitesse";
 inline constexpr std::string_view kPowerAxis           = "Puissance (%1)";
 inline constexpr std::string_view kRoadSeries          = "Route et air";
+inline constexpr std::string_view kLoggedSeries        = "Relevé, configuration %1";
+inline constexpr std::string_view kLoggedAlternative   = "En pointillés, la puissance à la roue que donne le relevé sur la configuration %1, de %2 à %3 km/h.";
 inline constexpr std::string_view kTopSpeedAlternative = "Configuration %1 : vitesse de pointe %2 km/h à %3 tr/min, limitée par %4.";
 inline constexpr std::string_view kNoTopSpeedAlternative = "Configuration %1 : pas de vitesse de pointe, %2.";
 
