@@ -27,7 +27,8 @@ RideLogFits FitRideLog(const RideLog& log, const Configuration& configuration,
     road.rolling = fits.coast.rolling;
     road.dragArea = fits.coast.dragArea;
   }
-  fits.curve = FitCurve(fits.track, fits.phases, road, circumference, fits.circumference.ratio);
+  fits.curve = FitCurve(fits.track, fits.phases, road, circumference, fits.circumference.ratio,
+                        fits.stallSpeed);
   return fits;
 }
 

@@ -15,6 +15,7 @@ namespace {
 // What the power at the wheel is worked out from, or why the bike's inputs give none.
 struct CurveBike {
   RideLogFitProblem problem = RideLogFitProblem::None;
+  double slippingMass = 0;    // kg, the clutch slipping
   double equivalentMass = 0;  // kg, the clutch locked
   double line = 0;            // m/s per rev/min, the clutch locked
   double efficiency = 0;      // a share
@@ -35,8 +36,8 @@ CurveBike CurveBikeOf(const BikeInputs& bike, double circumference, double ratio
   const Air air = AirAt(bike.altitude, bike.temperature);
   curve.road = RoadLoad(bike.mass, bike.rolling, bike.slopePercent, bike.dragArea, air.density,
                         bike.headwind / kKilometresPerHourPerMetrePerSecond);
-  curve.equivalentMass =
-      bike.mass + WheelsMass(bike, circumference) + EngineMass(bike, circumference, ratio);
+  curve.slippingMass = bike.mass + WheelsMass(bike, circumference);
+  curve.equivalentMass = curve.slippingMass + EngineMass(bike, circumference, ratio);
   curve.efficiency = bike.efficiencyPercent / kPercentDivisor;
   curve.line = circumference / (kMinutesPerHour * ratio);
   if (bike.revLimit > 0 && std::isfinite(bike.revLimit)) {
@@ -148,6 +149,33 @@ std::vector<PowerPoint> GridPoints(const std::vector<Centroid>& centroids) {
   return points;
 }
 
+// The power at the stall speed from the launches' samples while the clutch slips, W; none where
+// they give no line.
+std::optional<double> StallPower(const RideLogTrack& track, const RideLogPhases& phases,
+                                 const CurveBike& bike, double stallSpeed) {
+  double weight = 0;
+  double force = 0;
+  for (const RideLogStretch& launch : phases.of(RideLogPhase::Slipping)) {
+    const std::span<const TrackSample> samples =
+        std::span<const TrackSample>(track.samples)
+            .subspan(launch.samples.first, launch.samples.last - launch.samples.first + 1);
+    const StretchLines lines = LocalLines(samples);
+    for (const LocalLine& line : lines.lines) {
+      if (!line.defined || !(line.speed >= kStallFromSpeed) || !(line.slopeError > 0)) {
+        continue;
+      }
+      const double each = 1 / (line.slopeError * line.slopeError);
+      weight += each;
+      force += each * (bike.slippingMass * line.slope + bike.road.power(line.speed) / line.speed);
+    }
+  }
+  if (!(weight > 0)) {
+    return std::nullopt;
+  }
+  const double power = force / weight * bike.line * stallSpeed / bike.efficiency;
+  return std::isfinite(power) ? std::optional<double>(power) : std::nullopt;
+}
+
 CurveFit Refused(RideLogFitProblem problem) {
   CurveFit fit;
   fit.problem = problem;
@@ -193,7 +221,7 @@ CurveFit FitFromBins(const std::vector<Bin>& bins, const BikeInputs& bike) {
 }  // namespace
 
 CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  double circumference, double ratio) {
+                  double circumference, double ratio, const StallSpeedFit& stall) {
   const CurveBike curveBike = CurveBikeOf(bike, circumference, ratio);
   if (curveBike.problem != RideLogFitProblem::None) {
     return Refused(curveBike.problem);
@@ -216,7 +244,18 @@ CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const 
                 .subspan(rise.samples.first, rise.samples.last - rise.samples.first + 1),
             curveBike, bins);
   }
-  return FitFromBins(bins, bike);
+  CurveFit fit = FitFromBins(bins, bike);
+  const double stallPoint = std::floor(stall.stallSpeed);
+  if (fit.problem == RideLogFitProblem::None && stall.problem == RideLogFitProblem::None &&
+      stallPoint > 0 && stallPoint < fit.curve.front().engineSpeed) {
+    if (const std::optional<double> power = StallPower(track, phases, curveBike, stallPoint)) {
+      const double inUnit = FromWatts(*power, bike.powerUnit);
+      if (inUnit >= 0 && std::isfinite(inUnit)) {
+        fit.curve.insert(fit.curve.begin(), {stallPoint, inUnit});
+      }
+    }
+  }
+  return fit;
 }
 
 }  // namespace vorlix::core

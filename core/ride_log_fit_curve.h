@@ -8,6 +8,7 @@
 #include "core/ride_log_fit_inertia.h"
 #include "core/ride_log_fit_phases.h"
 #include "core/ride_log_fit_problem.h"
+#include "core/ride_log_fit_stall.h"
 #include "core/ride_log_fit_track.h"
 
 namespace vorlix::core {
@@ -44,10 +45,19 @@ struct CurveFit {
   std::size_t samples = 0;
 };
 
+// The curve starts at the stall speed the log gives, where it gives one below the first of those
+// points: while the clutch slips at full throttle the engine turns at its stall speed and the
+// clutch passes on all its torque, so the launches' force at the wheel,
+//   F = m_s·dv/dt + F_r(v),  m_s = m + J_w/r²,
+// is the same all along, and P(n_s) = F·v_lock/η with v_lock = K·n_s/(60·R). The point stands at
+// the stall speed's whole rev/min below it: the stall speed the fit writes, rounded, is then
+// never below the curve's first point, as the bike's inputs require. Its power is the weighed
+// mean over the launches' samples from kStallFromSpeed on, each weighed as the rises' are.
+//
 // Reads every number of the bike but its curve and, for the limiter, its rev limit (none where
 // it is not above 0); the clutch's inertias, not its stall speed, at `circumference` (m, the
-// measured one where there is one) and `ratio`.
+// measured one where there is one) and `ratio`; the stall speed from `stall`, where it has one.
 CurveFit FitCurve(const RideLogTrack& track, const RideLogPhases& phases, const BikeInputs& bike,
-                  double circumference, double ratio);
+                  double circumference, double ratio, const StallSpeedFit& stall);
 
 }  // namespace vorlix::core

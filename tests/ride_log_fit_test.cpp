@@ -465,18 +465,28 @@ void CheckLaunches(const RideLogFits& fits, const QList<RunTimes>& runs) {
   }
 }
 
-// The curve over the locked rise, 500 rev/min apart, in the unit asked, near the truth.
-void CheckCurve(const CurveFit& curve, PowerUnit unit) {
+// The curve over the locked rise, 500 rev/min apart, in the unit asked, near the truth; its
+// first point at the stall speed found, in whole rev/min below it, its power from the launches'
+// slipping, so that the stall speed and the curve both applied make a bike the model takes. The
+// truth's power there is what the test's own integration had the clutch pass on.
+void CheckCurve(const CurveFit& curve, PowerUnit unit, const StallSpeedFit& stall) {
   QCOMPARE(curve.problem, RideLogFitProblem::None);
   QCOMPARE(curve.unit, unit);
-  QVERIFY2(curve.curve.front().engineSpeed <= kStallSpeed + 500 &&
-               curve.curve.back().engineSpeed >= 12000,
+  QVERIFY2(curve.curve.size() >= 3 && curve.curve.back().engineSpeed >= 12000,
            qPrintable(QString::number(curve.curve.front().engineSpeed) + " to " +
                       QString::number(curve.curve.back().engineSpeed)));
-  for (std::size_t i = 1; i < curve.curve.size(); ++i) {
+  QCOMPARE(curve.curve.front().engineSpeed, std::floor(stall.stallSpeed));
+  const double first = curve.curve[1].engineSpeed - curve.curve[0].engineSpeed;
+  QVERIFY2(first > 0 && first < 1000, qPrintable(QString::number(first)));
+  for (std::size_t i = 2; i < curve.curve.size(); ++i) {
     QCOMPARE(curve.curve[i].engineSpeed - curve.curve[i - 1].engineSpeed, 500.0);
   }
   QVERIFY2(CurveError(curve) <= 0.08, qPrintable(QString::number(CurveError(curve))));
+  BikeInputs applied = TheBike().bike;
+  applied.curve = curve.curve;
+  applied.powerUnit = curve.unit;
+  applied.stallSpeed = std::round(stall.stallSpeed);
+  QCOMPARE(CheckBikeInputs(applied), InputProblem::None);
 }
 
 }  // namespace
@@ -508,7 +518,7 @@ void RideLogFitTest::fitsHoldTheirTolerances() {
   }
   CheckCircumference(fits.circumference);
   CheckLaunches(fits, runs);
-  CheckCurve(fits.curve, unit);
+  CheckCurve(fits.curve, unit, fits.stallSpeed);
 }
 
 namespace {

@@ -525,8 +525,12 @@ void RideLogTabTest::applyWritesWhereItSays() {
   for (int row = 0; row < typed->rowCount(); ++row) {
     const double engineSpeed = ReadNumber(typed->item(row, 0)->text());
     QCOMPARE(typed->item(row, 0)->text(), QString::number(engineSpeed));
-    if (row > 0) {
-      QCOMPARE(engineSpeed - ReadNumber(typed->item(row - 1, 0)->text()), 500.0);
+    // The first point at the stall speed the log gave, the others 500 rev/min apart.
+    const double step = row > 0 ? engineSpeed - ReadNumber(typed->item(row - 1, 0)->text()) : 0;
+    if (row == 1) {
+      QVERIFY2(step > 0 && step < 1000, qPrintable(QString::number(step)));
+    } else if (row > 1) {
+      QCOMPARE(step, 500.0);
     }
     // The powers as the fit's table shows them, to the hundredth.
     QCOMPARE(ReadNumber(typed->item(row, 1)->text()), ReadNumber(curve->item(row, 1)->text()));
@@ -543,13 +547,11 @@ void RideLogTabTest::applyWritesWhereItSays() {
   QVERIFY(report.startsWith(QStringLiteral("Courbe de %1 points du relevé mise à la place de la "
                                            "courbe de puissance, en kW.")
                                 .arg(curve->rowCount())));
-  // The curve starts where the engine pulled with the clutch locked, above the stall speed just
-  // applied, which the bike's rule then refuses: the report says what to add.
-  const double stallSpeed = ReadNumber(w.field("clutchStallSpeed"));
-  QCOMPARE(report.contains(QStringLiteral(" Le régime de patinage de l'embrayage, %1 tr/min, est "
-                                          "sous le premier point de la courbe")
-                               .arg(w.field("clutchStallSpeed"))),
-           stallSpeed < ReadNumber(typed->item(0, 0)->text()));
+  // The curve starts at the stall speed the log gave, in whole rev/min below the one just
+  // applied: the bike's rule takes both, and says nothing against them.
+  QVERIFY(ReadNumber(w.field("clutchStallSpeed")) >= ReadNumber(typed->item(0, 0)->text()));
+  QVERIFY2(!report.contains(QStringLiteral("sous le premier point de la courbe")),
+           qPrintable(report));
   // What each "Appliquer" did stays said while the rest answers again.
   QVERIFY(!w.text("rideLogCircumferenceReport").isEmpty());
   QVERIFY(!w.text("rideLogStallSpeedReport").isEmpty());
