@@ -73,6 +73,81 @@ double WholeBelow(double x) {
   return x < kAllWhole ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
 }
 
+// The ratios the best one is among, each once, from the tallest gearing to the shortest.
+std::vector<Quantity> CandidateRatios(const TopSpeedModel& model, double circumference) {
+  // The ratio at which the bike just holds `roadSpeed` (m/s) at `engineSpeed`: c = v / n, and
+  // R = K / (60·c); its two neighbours of four decimals. A ratio so large that it has no room
+  // for decimals (K·n or its ten thousands beyond a double) is itself the one tried.
+  const std::span<const PowerPoint> wheel = model.wheelCurve();
+  const std::span<const double> holdable = model.holdableSpeeds();
+  const std::span<const HeldSpeed> turns = model.turns();
+  std::vector<Quantity> ratios;
+  ratios.reserve(2 * (wheel.size() + turns.size()));
+  const auto addEngineSpeed = [&](double engineSpeed, double roadSpeed) {
+    if (!(roadSpeed > 0)) {
+      return;
+    }
+    const double scaled = circumference * engineSpeed / (kMinutesPerHour * roadSpeed) * kRatioScale;
+    if (!std::isfinite(scaled)) {
+      const double ratio = circumference / (kMinutesPerHour * roadSpeed) * engineSpeed;
+      if (std::isfinite(ratio) && ratio > 0) {
+        ratios.push_back(ratio);
+      }
+      return;
+    }
+    const double below = WholeBelow(scaled);
+    const double above = below == scaled ? below : below + 1;
+    for (const double ratio : {below / kRatioScale, above / kRatioScale}) {
+      if (ratio > 0) {
+        ratios.push_back(ratio);
+      }
+    }
+  };
+  for (std::size_t i = 0; i < wheel.size(); ++i) {
+    addEngineSpeed(wheel[i].engineSpeed, holdable[i]);
+  }
+  for (const HeldSpeed& turn : turns) {
+    addEngineSpeed(turn.engineSpeed, turn.roadSpeed);
+  }
+  const auto smaller = [](Quantity a, Quantity b) { return a.value() < b.value(); };
+  const auto same = [](Quantity a, Quantity b) { return a.value() == b.value(); };
+  std::sort(ratios.begin(), ratios.end(), smaller);
+  ratios.erase(std::unique(ratios.begin(), ratios.end(), same), ratios.end());
+  return ratios;
+}
+
+// Tries the ratios in batches, the tallest gearing first: no ratio can beat the speed the table
+// gives at the top engine speed, which falls as the ratio grows, so once that is below the best
+// found the ratios left are not tried. Of two that give the same top speed, the larger is kept,
+// the later tried.
+void SearchTallestFirst(const TopSpeedModel& model, Quantity circumference,
+                        std::span<const Quantity> ratios, BestRatio& best) {
+  std::vector<TopSpeed> topSpeeds(std::min(ratios.size(), kRatiosABatch));
+  for (std::size_t from = 0; from < ratios.size(); from += kRatiosABatch) {
+    if (best.problem == BestRatioProblem::None &&
+        RoadSpeed(circumference, ratios[from], model.topEngineSpeed()).value() <
+            best.topSpeed.speed) {
+      break;
+    }
+    const std::span<const Quantity> batch =
+        ratios.subspan(from, std::min(kRatiosABatch, ratios.size() - from));
+    model.topSpeeds(circumference, batch, std::span<TopSpeed>(topSpeeds).first(batch.size()));
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      // Among the ratios whose clutch locks: one that slips all the way holds the engine at its
+      // stall speed.
+      const TopSpeed& topSpeed = topSpeeds[i];
+      if (!topSpeed.clutchLocks()) {
+        continue;
+      }
+      if (best.problem != BestRatioProblem::None || topSpeed.speed >= best.topSpeed.speed) {
+        best.problem = BestRatioProblem::None;
+        best.ratio = batch[i].value();
+        best.topSpeed = topSpeed;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
@@ -100,73 +175,8 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
   }
   best.problem = BestRatioProblem::NoRatioHolds;
 
-  // The ratio at which the bike just holds `roadSpeed` (m/s) at `engineSpeed`: c = v / n, and
-  // R = K / (60·c); its two neighbours of four decimals. A ratio so large that it has no room
-  // for decimals (K·n or its ten thousands beyond a double) is itself the one tried.
-  const std::span<const PowerPoint> wheel = model.wheelCurve();
-  const std::span<const double> holdable = model.holdableSpeeds();
-  const std::span<const HeldSpeed> turns = model.turns();
-  std::vector<Quantity> ratios;
-  ratios.reserve(2 * (wheel.size() + turns.size()));
-  const auto addEngineSpeed = [&](double engineSpeed, double roadSpeed) {
-    if (!(roadSpeed > 0)) {
-      return;
-    }
-    const double scaled =
-        circumference.value() * engineSpeed / (kMinutesPerHour * roadSpeed) * kRatioScale;
-    if (!std::isfinite(scaled)) {
-      const double ratio = circumference.value() / (kMinutesPerHour * roadSpeed) * engineSpeed;
-      if (std::isfinite(ratio) && ratio > 0) {
-        ratios.push_back(ratio);
-      }
-      return;
-    }
-    const double below = WholeBelow(scaled);
-    const double above = below == scaled ? below : below + 1;
-    for (const double ratio : {below / kRatioScale, above / kRatioScale}) {
-      if (ratio > 0) {
-        ratios.push_back(ratio);
-      }
-    }
-  };
-  for (std::size_t i = 0; i < wheel.size(); ++i) {
-    addEngineSpeed(wheel[i].engineSpeed, holdable[i]);
-  }
-  for (const HeldSpeed& turn : turns) {
-    addEngineSpeed(turn.engineSpeed, turn.roadSpeed);
-  }
-  // Each ratio once, the tallest gearing first, in batches: no ratio can beat the speed the
-  // table gives at the top engine speed, which falls as the ratio grows, so once that is below
-  // the best found the ratios left are not tried. Of two that give the same top speed, the
-  // larger is kept, the later tried.
-  const auto smaller = [](Quantity a, Quantity b) { return a.value() < b.value(); };
-  const auto same = [](Quantity a, Quantity b) { return a.value() == b.value(); };
-  std::sort(ratios.begin(), ratios.end(), smaller);
-  ratios.erase(std::unique(ratios.begin(), ratios.end(), same), ratios.end());
-  std::vector<TopSpeed> topSpeeds(std::min(ratios.size(), kRatiosABatch));
-  for (std::size_t from = 0; from < ratios.size(); from += kRatiosABatch) {
-    if (best.problem == BestRatioProblem::None &&
-        RoadSpeed(circumference, ratios[from], model.topEngineSpeed()).value() <
-            best.topSpeed.speed) {
-      break;
-    }
-    const std::span<const Quantity> batch = std::span<const Quantity>(ratios).subspan(
-        from, std::min(kRatiosABatch, ratios.size() - from));
-    model.topSpeeds(circumference, batch, std::span<TopSpeed>(topSpeeds).first(batch.size()));
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-      // Among the ratios whose clutch locks: one that slips all the way holds the engine at its
-      // stall speed.
-      const TopSpeed& topSpeed = topSpeeds[i];
-      if (!topSpeed.clutchLocks()) {
-        continue;
-      }
-      if (best.problem != BestRatioProblem::None || topSpeed.speed >= best.topSpeed.speed) {
-        best.problem = BestRatioProblem::None;
-        best.ratio = batch[i].value();
-        best.topSpeed = topSpeed;
-      }
-    }
-  }
+  const std::vector<Quantity> ratios = CandidateRatios(model, circumference.value());
+  SearchTallestFirst(model, circumference, ratios, best);
   return best;
 }
 
