@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """A screen reader's session with Vorlix, through the desktop's accessibility bus.
 
-Run by screen_reader_bus.sh with the program started. It finds the controls by their names as
-a reader does, works them through AT-SPI alone (text set through EditableText, buttons pressed
-by their action) or through real keys, prints what it hears and ends with one FAIL line at the
-first thing that is not as a reader needs it.
+Run by screen_reader_bus.sh, which starts the program once this listens (once the file named by
+VORLIX_READER_LISTENING exists). It finds the controls by their names as a reader does, works
+them through AT-SPI alone (text set through EditableText, buttons pressed by their action) or
+through real keys, prints what it hears and ends with one FAIL line at the first thing that is
+not as a reader needs it.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -122,7 +124,11 @@ def announced_after(action, what):
 pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                        "object:state-changed:showing")
 
+# A call to the registry answered after the registrations it follows: the program, started once
+# this says so, finds them listed.
 desktop = pyatspi.Registry.getDesktop(0)
+desktop.childCount
+open(os.environ["VORLIX_READER_LISTENING"], "w").close()
 application = wait_for("the program never appeared on the accessibility bus", 20, lambda: next(
     (app for app in desktop if app is not None and app.name == "Vorlix"), None))
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Drives the program as a screen reader does, through the desktop's accessibility bus:
 #   tests/screen_reader_bus.sh PROGRAM READER_SCRIPT WORK_FOLDER
-# starts a display of its own (Xvfb), a D-Bus session and in it the accessibility bus, then the
-# program with its accessibility always on, and runs READER_SCRIPT (pyatspi, with Debian's
-# /usr/bin/python3) against it. Every step has a time limit; every process started here is
+# starts a display of its own (Xvfb), a D-Bus session and in it the accessibility bus, then
+# READER_SCRIPT (pyatspi, with Debian's /usr/bin/python3) and, once it listens, the program with
+# its accessibility always on. Every step has a time limit; every process started here is
 # stopped by its pid whatever the outcome. Exit status 0 when the reader script passes.
 set -uo pipefail
 
@@ -14,12 +14,13 @@ if [ "${1:-}" = "--inside-session" ]; then
   reader="$2"
   work="$3"
   launcher_pid=""
+  reader_pid=""
   program_pid=""
   stop_inside() {
-    for pid in $program_pid $launcher_pid; do
+    for pid in $reader_pid $program_pid $launcher_pid; do
       kill "$pid" 2>/dev/null
     done
-    for pid in $program_pid $launcher_pid; do
+    for pid in $reader_pid $program_pid $launcher_pid; do
       wait "$pid" 2>/dev/null
     done
     : >"$work/pids"
@@ -45,6 +46,15 @@ if [ "${1:-}" = "--inside-session" ]; then
     exit 1
   fi
 
+  # The reader listens before the program starts, as a reader on a desktop does: the program
+  # asks the bus once, when it starts, which events are listened to, and sends only those.
+  VORLIX_READER_LISTENING="$work/listening" timeout -k 5 90 /usr/bin/python3 "$reader" &
+  reader_pid=$!
+  for _ in $(seq 1 100); do
+    [ -e "$work/listening" ] || ! kill -0 "$reader_pid" 2>/dev/null && break
+    sleep 0.2
+  done
+
   # In French, as the program is written, with the comma as decimal separator.
   LC_ALL=fr_FR.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
     XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
@@ -52,8 +62,9 @@ if [ "${1:-}" = "--inside-session" ]; then
   program_pid=$!
   echo "$program_pid" >>"$work/pids"
 
-  timeout -k 5 90 /usr/bin/python3 "$reader"
+  wait "$reader_pid"
   status=$?
+  reader_pid=""
   if [ "$status" -eq 124 ]; then
     echo "FAIL: the reader script did not end within 90 s" >&2
   fi
