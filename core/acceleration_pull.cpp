@@ -7,7 +7,6 @@
 namespace vorlix::core {
 namespace {
 
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // Drag below this share of the force changes no time by a bit: the acceleration is constant.
 constexpr double kNegligibleDrag = 1e-18;
 // Below this, artanh of the argument is as exact as it is; above it, the same value is taken as
