@@ -6,7 +6,7 @@
 // - a number of any fit, given or not, is not finite;
 // - a fit gives a number no bike has: a circumference or a stall speed not above 0, a rolling
 //   coefficient or an SCx below 0, a curve that CheckCurve refuses or whose points are not
-//   kCurveStep apart;
+//   kCurveStep apart (but for a first one at the stall speed found);
 // - a phase's stretch lies outside the track, ends before it starts, or the stretches are out of
 //   order;
 // - a refusal has no words for the rider.
@@ -94,11 +94,16 @@ void CheckFits(const RideLogFits& fits) {
       (coast.problem == P::None && (coast.rolling < 0 || coast.dragArea < 0))) {
     Fail("a fit gives a number no bike has");
   }
+  // The curve may start at the stall speed found, below its first step; its points are a step
+  // apart from there.
   const std::vector<PowerPoint>& curve = fits.curve.curve;
+  const bool startsAtStall = !curve.empty() && fits.stallSpeed.problem == P::None &&
+                             curve.front().engineSpeed == std::floor(fits.stallSpeed.stallSpeed);
   for (std::size_t i = 0; i < curve.size(); ++i) {
     CheckFinite({curve[i].engineSpeed, curve[i].power}, "a point of the curve is not finite");
-    if (i > 0 && curve[i].engineSpeed - curve[i - 1].engineSpeed != kCurveStep) {
-      Fail("the curve's points are not a step apart");
+    const double gap = i > 0 ? curve[i].engineSpeed - curve[i - 1].engineSpeed : kCurveStep;
+    if (i == 1 && startsAtStall ? !(gap > 0) : gap != kCurveStep) {
+      Fail("the curve's points are not a step apart, after the stall speed's");
     }
   }
   if (fits.curve.problem == P::None && CheckCurve(curve).problem != CurveProblem::None) {
