@@ -16,7 +16,7 @@ figures=(
   "setup_store_bench|ImportAtTheLimit|ImportAtTheLimitFloor|60|import to 10 000 setups / file I/O"
   "setup_store_bench|SaveAtTheLimit|SaveAtTheLimitFloor|60|save of 10 000 setups / file I/O"
   "top_speed_tab_bench|TopSpeedTabKeystroke|TopSpeedChartRefresh|0.05|top speed keystroke / chart refresh"
-  "top_speed_tab_bench|TopSpeedTabKeystrokeAtTheLimit|TopSpeedChartRefreshAtTheLimit|0.5|the same, curve of 1000 points"
+  "top_speed_tab_bench|TopSpeedTabKeystrokeAtTheLimit|TopSpeedChartRefreshAtTheLimit|0.05|the same, curve of 1000 points"
   "top_speed_bench|TopSpeedBestRatioAtTheLimit|TopSpeedWalkAtTheLimit|300|best ratio, 1000 points / a walk"
   "acceleration_tab_bench|AccelerationTabKeystroke|AccelerationChartRefresh|0.1|acceleration keystroke / chart refresh"
   "curve_text_bench|ReadCurveBlankLines|ScanBlankLines|30|curve file, 1 MiB blank / line ends"
