@@ -103,8 +103,12 @@ TopSpeedModel::TopSpeedModel(const BikeInputs& inputs) : m_curveCheck(CheckCurve
   m_topEngineSpeedFactor = EngineSpeedFactor(topEngineSpeed);
   m_rollingSize = std::fabs(m_road.rollingAndClimbing());
   m_headwindSize = std::fabs(m_road.headwind());
+  findHoldableSpeeds();
+  indexSegments();
+}
+
+void TopSpeedModel::findHoldableSpeeds() {
   m_holdable.reserve(m_wheel.size());
-  m_guesses.reserve(m_wheel.size() - 1);
   for (const PowerPoint& point : m_wheel) {
     m_holdable.push_back(point.power);
   }
@@ -117,7 +121,11 @@ TopSpeedModel::TopSpeedModel(const BikeInputs& inputs) : m_curveCheck(CheckCurve
                                                      perEngineSpeed * (1 + kClearlyHeld)}
                                           : HeldBand{});
   }
+}
+
+void TopSpeedModel::indexSegments() {
   const std::size_t segments = m_wheel.size() - 1;
+  m_guesses.reserve(segments);
   m_leaves = std::bit_ceil(segments);
   m_lowest.assign(2 * m_leaves, std::numeric_limits<double>::infinity());
   const auto held = [](double roadSpeed, double engineSpeed) {

@@ -148,6 +148,12 @@ class TopSpeedModel {
   static Guess guessOn(const RoadLoad& road, const PowerPoint& p0, const PowerPoint& p1, double v0,
                        double v1);
 
+  // The speed each point of the wheel curve holds, and the band of c that holds it clearly.
+  void findHoldableSpeeds();
+  // For each segment of the wheel curve: where h turns along it, its guess, and the tree of the
+  // lowest h that the search walks.
+  void indexSegments();
+
   // Where the power at the wheel falls to the road's on a piece of a segment, with one tyre and
   // ratio, and the search for it.
   struct Crossing;
