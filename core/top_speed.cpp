@@ -291,6 +291,15 @@ inline bool TopSpeedModel::fallsOn(std::size_t segment, Crossing& crossing) cons
     search(segment, v0, v1, atStart, atEnd, crossing);
     return true;
   }
+  return fallsOnPieces(segment, atStart, crossing);
+}
+
+// Elsewhere the difference is monotonic only between the speeds where the road's power rises as
+// steeply as the line, and the tailwind's speed: the pieces are taken in order.
+inline bool TopSpeedModel::fallsOnPieces(std::size_t segment, double atStart,
+                                         Crossing& crossing) const {
+  const double v0 = crossing.v0;
+  const double v1 = crossing.perEngineSpeed * m_wheel[segment + 1].engineSpeed;
   if (std::isnan(atStart)) {
     atStart = surplus(m_road, crossing, v0).value;
   }

@@ -181,6 +181,9 @@ class TopSpeedModel {
   // Whether the power at the wheel falls to the road's on a segment of wheelCurve, with the
   // crossing's c; where it does, the crossing is set to the first piece where it does.
   bool fallsOn(std::size_t segment, Crossing& crossing) const;
+  // The same on a segment where the road's power does not bend upward all along, in the pieces
+  // over which the difference is monotonic; atStart is the surplus at its start, or nan.
+  bool fallsOnPieces(std::size_t segment, double atStart, Crossing& crossing) const;
   // Sets the crossing's search on a piece [lo, hi] of a segment, the surplus at its ends atLo
   // (positive) and atHi (not), from the segment's guess; either may be nan where it is not
   // worked out, which the search then does if it needs it.
