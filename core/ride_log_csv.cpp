@@ -287,9 +287,8 @@ RideLogRead Refused(RideLogRefusal refusal) {
   return {.log = std::nullopt, .refusal = std::move(refusal)};
 }
 
-// Reads the rows under a table's header to the end of the text.
-RideLogRead ReadRows(LogLines& lines, Table table, std::optional<SpeedUnit> riderSpeedUnit) {
-  RideLog& columns = table.columns;
+// The speed's unit: the one the file names, else the rider's, else km/h.
+void TakeSpeedUnit(RideLog& columns, std::optional<SpeedUnit> riderSpeedUnit) {
   if (const std::optional<SpeedUnit> unit = SpeedUnitNamed(columns.speed.unit)) {
     columns.speedUnit = *unit;
     columns.speedUnitSource = SpeedUnitSource::File;
@@ -297,6 +296,30 @@ RideLogRead ReadRows(LogLines& lines, Table table, std::optional<SpeedUnit> ride
     columns.speedUnit = riderSpeedUnit.value_or(SpeedUnit::KilometresPerHour);
     columns.speedUnitSource = riderSpeedUnit ? SpeedUnitSource::Rider : SpeedUnitSource::Assumed;
   }
+}
+
+// The times' form once the rows are read, and the seconds in their unit: numbers are seconds
+// unless the column's unit or the samples' steps say milliseconds.
+double TakeTimeUnit(RideLog& columns, TimeForm form, const RideLogAssembler& assembler) {
+  columns.timeForm = form;
+  if (form != TimeForm::Seconds) {
+    return 1;
+  }
+  const std::optional<double> told = SecondsInTimeUnit(columns.time.unit);
+  columns.timeUnitAssumed = !told;
+  const double secondsPerUnit = told                                         ? *told
+                                : LooksLikeMilliseconds(assembler.samples()) ? 0.001
+                                                                             : 1;
+  if (secondsPerUnit < 1) {
+    columns.timeForm = TimeForm::Milliseconds;
+  }
+  return secondsPerUnit;
+}
+
+// Reads the rows under a table's header to the end of the text.
+RideLogRead ReadRows(LogLines& lines, Table table, std::optional<SpeedUnit> riderSpeedUnit) {
+  RideLog& columns = table.columns;
+  TakeSpeedUnit(columns, riderSpeedUnit);
   const double metresPerSecond = MetresPerSecondIn(columns.speedUnit);
   const auto refuseCell = [](const LogLines::Line& line, RideLogChannel channel,
                              const RideLogColumn& column, std::string_view cell) {
@@ -351,16 +374,7 @@ RideLogRead ReadRows(LogLines& lines, Table table, std::optional<SpeedUnit> ride
     clock.kept(onClock);
   }
 
-  columns.timeForm = clock.form();
-  double secondsPerUnit = 1;
-  if (columns.timeForm == TimeForm::Seconds) {
-    const std::optional<double> told = SecondsInTimeUnit(columns.time.unit);
-    columns.timeUnitAssumed = !told;
-    secondsPerUnit = told ? *told : LooksLikeMilliseconds(assembler.samples()) ? 0.001 : 1;
-    if (secondsPerUnit < 1) {
-      columns.timeForm = TimeForm::Milliseconds;
-    }
-  }
+  const double secondsPerUnit = TakeTimeUnit(columns, clock.form(), assembler);
   return assembler.finish(std::move(columns), secondsPerUnit);
 }
 
