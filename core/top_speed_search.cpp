@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/analysis.h"
 #include "core/gearing.h"
@@ -148,6 +150,107 @@ void SearchTallestFirst(const TopSpeedModel& model, Quantity circumference,
   }
 }
 
+// The pairs of two lists of distinct tooth counts, pinion by pinion, with their top speeds.
+// Each pair's rank is the shown top speed, highest first, then, for pairs that reach one, the
+// pinion's place among them from the smallest, then the pair's own place in the lists, as a
+// stable sort would keep it, without the buffer it takes. The pairs whose clutch never locks
+// come after every pair whose clutch does: their speeds are ranked above the highest of them.
+// The pairs that reach none come last.
+struct PairsToRank {
+  std::vector<double> pinions;
+  std::vector<double> crowns;
+  std::vector<TopSpeed> topSpeeds;
+  std::int64_t slippingAbove = 0;  // added to the rank of a pair whose clutch locks
+
+  PairsToRank(std::vector<double> pinionCounts, std::vector<double> crownCounts,
+              std::vector<TopSpeed> speeds)
+      : pinions(std::move(pinionCounts)),
+        crowns(std::move(crownCounts)),
+        topSpeeds(std::move(speeds)) {
+    for (const TopSpeed& top : topSpeeds) {
+      if (top.isReached() && !top.clutchLocks()) {
+        slippingAbove = std::max(slippingAbove, ShownHundredths(top.speed) + 1);
+      }
+    }
+  }
+
+  // The rank's speed part; -1 where the pair reaches no top speed.
+  std::int64_t rank(const TopSpeed& top) const {
+    if (!top.isReached()) {
+      return -1;
+    }
+    return ShownHundredths(top.speed) + (top.clutchLocks() ? slippingAbove : 0);
+  }
+  std::uint64_t pinionPlace(std::size_t pinion) const {
+    std::uint64_t place = 0;
+    for (const double other : pinions) {
+      place += other < pinions[pinion] ? 1 : 0;
+    }
+    return place;
+  }
+  PairTopSpeed pair(std::size_t pinion, std::size_t crown) const {
+    return {{pinions[pinion], crowns[crown]}, topSpeeds[pinion * crowns.size() + crown]};
+  }
+};
+
+// Ranks the pairs by one number each, holding the rank and the pair's pinion and crown, which is
+// twice as fast as sorting the three; false, with `result` left as it was, where they do not fit.
+bool RankPacked(const PairsToRank& pairs, std::vector<PairTopSpeed>& result) {
+  if (pairs.pinions.size() > kPackedCounts || pairs.crowns.size() > kPackedCounts) {
+    return false;
+  }
+  std::vector<std::uint64_t> keys(pairs.topSpeeds.size());
+  std::size_t pair = 0;
+  for (std::size_t pinion = 0; pinion < pairs.pinions.size(); ++pinion) {
+    const std::uint64_t place = pairs.pinionPlace(pinion);
+    for (std::size_t crown = 0; crown < pairs.crowns.size(); ++crown, ++pair) {
+      const std::int64_t hundredths = pairs.rank(pairs.topSpeeds[pair]);
+      if (hundredths >= kPackedHundredths) {
+        return false;
+      }
+      // -1 gives the largest, which comes last.
+      const auto below = static_cast<std::uint64_t>(kPackedHundredths - (hundredths + 1));
+      keys[pair] = below << kPlaceShift | (hundredths >= 0 ? place : 0) << kPairShift |
+                   std::uint64_t{pinion} << kCountBits | crown;
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    result[i] =
+        pairs.pair(keys[i] >> kCountBits & (kPackedCounts - 1), keys[i] & (kPackedCounts - 1));
+  }
+  return true;
+}
+
+// Ranks the pairs by the three parts of their rank side by side.
+void RankSorted(const PairsToRank& pairs, std::vector<PairTopSpeed>& result) {
+  struct Ranked {
+    std::int64_t hundredths;  // the rank's, -1 where the pair reaches no top speed
+    std::uint64_t pinion;
+    std::size_t pair;
+    bool operator<(const Ranked& other) const {
+      if (hundredths != other.hundredths) {
+        return hundredths > other.hundredths;
+      }
+      return pinion != other.pinion ? pinion < other.pinion : pair < other.pair;
+    }
+  };
+  std::vector<Ranked> ranked(pairs.topSpeeds.size());
+  std::size_t pair = 0;
+  for (std::size_t pinion = 0; pinion < pairs.pinions.size(); ++pinion) {
+    const std::uint64_t place = pairs.pinionPlace(pinion);
+    for (std::size_t crown = 0; crown < pairs.crowns.size(); ++crown, ++pair) {
+      const std::int64_t hundredths = pairs.rank(pairs.topSpeeds[pair]);
+      ranked[pair] = hundredths >= 0 ? Ranked{hundredths, place, pair} : Ranked{-1, 0, pair};
+    }
+  }
+  std::sort(ranked.begin(), ranked.end());
+  const std::size_t crowns = pairs.crowns.size();
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    result[i] = pairs.pair(ranked[i].pair / crowns, ranked[i].pair % crowns);
+  }
+}
+
 }  // namespace
 
 BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
@@ -183,8 +286,8 @@ BestRatio FindBestRatio(const TopSpeedModel& model, const TyreSpec& tyre) {
 std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& tyre,
                                     std::span<const double> pinions,
                                     std::span<const double> crowns) {
-  const std::vector<double> pinionCounts = DistinctToothCounts(pinions);
-  const std::vector<double> crownCounts = DistinctToothCounts(crowns);
+  std::vector<double> pinionCounts = DistinctToothCounts(pinions);
+  std::vector<double> crownCounts = DistinctToothCounts(crowns);
   const std::size_t count = pinionCounts.size() * crownCounts.size();
   std::vector<Quantity> ratios(count);
   std::size_t pair = 0;
@@ -199,87 +302,10 @@ std::vector<PairTopSpeed> RankPairs(const TopSpeedModel& model, const TyreSpec& 
   std::vector<TopSpeed> topSpeeds(count);
   model.topSpeeds(circumference, ratios, topSpeeds);
 
-  // Each pair's rank is the shown top speed, highest first, then, for pairs that reach one, the
-  // pinion's place among them from the smallest, then the pair's own place in the lists, as a
-  // stable sort would keep it, without the buffer it takes. The pairs whose clutch never locks
-  // come after every pair whose clutch does: their speeds are ranked above the highest of them.
-  // The pairs that reach none come last.
-  std::int64_t slippingAbove = 0;
-  for (const TopSpeed& top : topSpeeds) {
-    if (top.isReached() && !top.clutchLocks()) {
-      slippingAbove = std::max(slippingAbove, ShownHundredths(top.speed) + 1);
-    }
-  }
-  // -1 where the pair reaches no top speed.
-  const auto rank = [slippingAbove](const TopSpeed& top) -> std::int64_t {
-    if (!top.isReached()) {
-      return -1;
-    }
-    return ShownHundredths(top.speed) + (top.clutchLocks() ? slippingAbove : 0);
-  };
-  const auto pinionPlace = [&](std::size_t pinion) {
-    std::uint64_t place = 0;
-    for (const double other : pinionCounts) {
-      place += other < pinionCounts[pinion] ? 1 : 0;
-    }
-    return place;
-  };
+  const PairsToRank ranking(std::move(pinionCounts), std::move(crownCounts), std::move(topSpeeds));
   std::vector<PairTopSpeed> result(count);
-  // Where the three, and the pair's pinion and crown, fit in one number, which is all but
-  // always, that number is sorted: twice as fast as the three.
-  if (pinionCounts.size() <= kPackedCounts && crownCounts.size() <= kPackedCounts) {
-    std::vector<std::uint64_t> keys(count);
-    bool packed = true;
-    pair = 0;
-    for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
-      const std::uint64_t place = pinionPlace(pinion);
-      for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
-        const TopSpeed& top = topSpeeds[pair];
-        const std::int64_t hundredths = rank(top);
-        packed = packed && hundredths < kPackedHundredths;
-        // -1 gives the largest, which comes last.
-        const auto below = static_cast<std::uint64_t>(kPackedHundredths - (hundredths + 1));
-        keys[pair] = below << kPlaceShift | (hundredths >= 0 ? place : 0) << kPairShift |
-                     std::uint64_t{pinion} << kCountBits | crown;
-      }
-    }
-    if (packed) {
-      std::sort(keys.begin(), keys.end());
-      for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t pinion = keys[i] >> kCountBits & (kPackedCounts - 1);
-        const std::size_t crown = keys[i] & (kPackedCounts - 1);
-        result[i] = {{pinionCounts[pinion], crownCounts[crown]},
-                     topSpeeds[pinion * crownCounts.size() + crown]};
-      }
-      return result;
-    }
-  }
-  struct Ranked {
-    std::int64_t hundredths;  // the rank's, -1 where the pair reaches no top speed
-    std::uint64_t pinion;
-    std::size_t pair;
-    bool operator<(const Ranked& other) const {
-      if (hundredths != other.hundredths) {
-        return hundredths > other.hundredths;
-      }
-      return pinion != other.pinion ? pinion < other.pinion : pair < other.pair;
-    }
-  };
-  std::vector<Ranked> ranked(count);
-  pair = 0;
-  for (std::size_t pinion = 0; pinion < pinionCounts.size(); ++pinion) {
-    const std::uint64_t place = pinionPlace(pinion);
-    for (std::size_t crown = 0; crown < crownCounts.size(); ++crown, ++pair) {
-      const TopSpeed& top = topSpeeds[pair];
-      const std::int64_t hundredths = rank(top);
-      ranked[pair] = hundredths >= 0 ? Ranked{hundredths, place, pair} : Ranked{-1, 0, pair};
-    }
-  }
-  std::sort(ranked.begin(), ranked.end());
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t each = ranked[i].pair;
-    result[i] = {{pinionCounts[each / crownCounts.size()], crownCounts[each % crownCounts.size()]},
-                 topSpeeds[each]};
+  if (!RankPacked(ranking, result)) {
+    RankSorted(ranking, result);
   }
   return result;
 }
