@@ -103,11 +103,23 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
     m_unit = unit;
     m_powerAxis->setTitleText(QString::fromUtf8(analysis::kPowerAxis).arg(UnitName(unit)));
   }
+  Extent extent;
+  drawWheels(answer, unit, extent);
+  drawLogged(answer, unit, logged, extent);
+  const std::optional<core::AxisTicks> speedTicks =
+      extent.fastest > 0 ? core::RoundTicks(0, extent.fastest, kIntervals) : std::nullopt;
+  drawRoad(answer.model, unit, speedTicks, extent);
+  // With no curve the axes keep what they showed.
+  if (speedTicks && extent.highest > extent.lowest) {
+    SetTicksAgain(m_speedAxis, m_speedTicks, speedTicks, m_io);
+    SetTicksAgain(m_powerAxis, m_powerTicks,
+                  core::RoundTicks(extent.lowest, extent.highest, kIntervals), m_io);
+  }
+}
+
+void TopSpeedChart::drawWheels(const core::TopSpeedAnswer& answer, core::PowerUnit unit,
+                               Extent& extent) {
   const core::TopSpeedModel& model = answer.model;
-  const auto inUnit = [unit](double watts) { return core::FromWatts(watts, unit); };
-  double fastest = 0;
-  double lowest = 0;
-  double highest = 0;
   for (std::size_t i = 0; i < m_wheel.size(); ++i) {
     QList<QPointF> wheel;
     QList<QPointF> mark;
@@ -118,12 +130,13 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
       wheel.append({0.0, 0.0});
       for (const core::PowerPoint& point : model.wheelCurve()) {
         const double speed = answer.gearings[i].roadSpeed(point.engineSpeed).value();
-        wheel.append({speed, inUnit(point.power)});
-        highest = std::max(highest, wheel.back().y());
+        wheel.append({speed, core::FromWatts(point.power, unit)});
+        extent.highest = std::max(extent.highest, wheel.back().y());
       }
-      fastest = std::max(fastest, wheel.back().x());
+      extent.fastest = std::max(extent.fastest, wheel.back().x());
       if (top.clutchLocks()) {
-        mark.append({top.speed, inUnit(model.wheelPower(top.engineSpeed).value_or(0.0))});
+        mark.append(
+            {top.speed, core::FromWatts(model.wheelPower(top.engineSpeed).value_or(0.0), unit)});
       } else if (top.isReached()) {
         const QPointF lockUp = wheel[1];
         mark.append({top.speed, lockUp.y() * top.speed / lockUp.x()});
@@ -132,8 +145,12 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
     m_wheel[i]->replace(wheel);
     m_marks[i]->replace(mark);
   }
+}
+
+void TopSpeedChart::drawLogged(const core::TopSpeedAnswer& answer, core::PowerUnit unit,
+                               const LoggedCurve* logged, Extent& extent) {
   QList<QPointF> measured;
-  if (model.isUsable() && logged != nullptr &&
+  if (answer.model.isUsable() && logged != nullptr &&
       (logged->configuration == 1 || logged->configuration == 2)) {
     const core::Gearing& gearing =
         answer.gearings[static_cast<std::size_t>(logged->configuration - 1)];
@@ -142,10 +159,11 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
       if (!speed.isDefined()) {
         break;
       }
-      measured.append({speed.value(), inUnit(core::ToWatts(point.power, logged->unit) *
-                                             logged->efficiencyPercent / 100)});
-      fastest = std::max(fastest, measured.back().x());
-      highest = std::max(highest, measured.back().y());
+      measured.append({speed.value(), core::FromWatts(core::ToWatts(point.power, logged->unit) *
+                                                          logged->efficiencyPercent / 100,
+                                                      unit)});
+      extent.fastest = std::max(extent.fastest, measured.back().x());
+      extent.highest = std::max(extent.highest, measured.back().y());
     }
   }
   if (logged != nullptr && !measured.isEmpty()) {
@@ -154,27 +172,24 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
   }
   m_logged->replace(measured);
   ShowInLegend(this, m_logged, !measured.isEmpty());
+}
 
+void TopSpeedChart::drawRoad(const core::TopSpeedModel& model, core::PowerUnit unit,
+                             const std::optional<core::AxisTicks>& speedTicks, Extent& extent) {
   QList<QPointF> road;
-  const std::optional<core::AxisTicks> speedTicks =
-      fastest > 0 ? core::RoundTicks(0, fastest, kIntervals) : std::nullopt;
   if (speedTicks) {
     const double end = speedTicks->at(speedTicks->count - 1);
     for (int piece = 0; piece <= kRoadPieces; ++piece) {
       const double speed = end * piece / kRoadPieces;
-      road.append({speed, inUnit(model.roadLoad().power(
-                              speed / core::kKilometresPerHourPerMetrePerSecond))});
+      road.append({speed, core::FromWatts(model.roadLoad().power(
+                                              speed / core::kKilometresPerHourPerMetrePerSecond),
+                                          unit)});
       // Downhill the road gives power at first; uphill it soon takes more than the engine has,
       // and the plot keeps to the engine's powers.
-      lowest = std::min(lowest, road.back().y());
+      extent.lowest = std::min(extent.lowest, road.back().y());
     }
   }
   m_road->replace(road);
-  // With no curve the axes keep what they showed.
-  if (speedTicks && highest > lowest) {
-    SetTicksAgain(m_speedAxis, m_speedTicks, speedTicks, m_io);
-    SetTicksAgain(m_powerAxis, m_powerTicks, core::RoundTicks(lowest, highest, kIntervals), m_io);
-  }
 }
 
 }  // namespace vorlix::ui

@@ -41,6 +41,21 @@ class TopSpeedChart : public QChart {
   QLineSeries* loggedCurve() const { return m_logged; }
 
  private:
+  // The speeds and powers the curves drawn reach, for the axes.
+  struct Extent {
+    double fastest = 0;
+    double lowest = 0;
+    double highest = 0;
+  };
+  // Each configuration's power at the wheel and its top speed's mark.
+  void drawWheels(const core::TopSpeedAnswer& answer, core::PowerUnit unit, Extent& extent);
+  // The logged curve, on its configuration's speeds, named in the legend where there is one.
+  void drawLogged(const core::TopSpeedAnswer& answer, core::PowerUnit unit,
+                  const LoggedCurve* logged, Extent& extent);
+  // The power the road and the air take, across the speed axis.
+  void drawRoad(const core::TopSpeedModel& model, core::PowerUnit unit,
+                const std::optional<core::AxisTicks>& speedTicks, Extent& extent);
+
   const FieldText& m_io;
   QCategoryAxis* m_speedAxis;
   QCategoryAxis* m_powerAxis;
