@@ -185,16 +185,32 @@ Acceleration OutOfRange(Acceleration run) {
   return refused;
 }
 
+// Where the run passes a speed (km/h), from a start at `startSpeed`.
+SpeedMark MarkAt(AccelerationProfile& profile, double speed, double startSpeed) {
+  SpeedMark result{.speed = speed};
+  if (!(speed > startSpeed)) {
+    result.state = MarkState::AtOrBelowStart;
+    return result;
+  }
+  if (const std::optional<RunPoint> at = profile.atSpeed(speed / kPerHour)) {
+    result.state = MarkState::Reached;
+    result.time = at->time;
+    result.distance = at->distance;
+  }
+  return result;
+}
+
 }  // namespace
 
 struct AccelerationModel::Launch {
   SpeedReached reached;
   double slippingMass = 0.0;  // kg
   double lockedMass = 0.0;
-  double startSpeed = 0.0;  // m/s
-  double lockSpeed = 0.0;   // m/s
-  double stallPower = 0.0;  // W at the crankshaft at the stall speed
-  bool approached = false;  // the run ends at a speed it only approaches
+  double startSpeed = 0.0;      // m/s
+  double lockSpeed = 0.0;       // m/s
+  double perEngineSpeed = 0.0;  // road speed per engine speed, m/s per rev/min
+  double stallPower = 0.0;      // W at the crankshaft at the stall speed
+  bool approached = false;      // the run ends at a speed it only approaches
   bool neverLocks = false;
   double end = 0.0;  // m/s, the speed reached
 };
@@ -214,43 +230,37 @@ AccelerationModel::AccelerationModel(const BikeInputs& bike)
   }
 }
 
-// Kept whole: its checks come in the order the tab tells the problems, each on the figures the
-// one before it made sure of.
-AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
-                                                     Quantity ratio, double startSpeed,
-                                                     std::vector<DrivePiece>& pieces) const {
-  Launch launch;
-  pieces.clear();
+// The checks come in the order the tab tells the problems, each on the figures the one before
+// it made sure of.
+bool AccelerationModel::setUp(Quantity correctedCircumference, Quantity ratio, double startSpeed,
+                              Launch& launch) const {
   SpeedReached& reached = launch.reached;
   if (!isUsable()) {
-    return launch;
+    return false;
   }
   if (!correctedCircumference.isDefined() || !(correctedCircumference.value() > 0)) {
     reached.problem = RunProblem::NoCircumference;
     reached.undefined = correctedCircumference.undefined();
-    return launch;
+    return false;
   }
   if (!ratio.isDefined() || !(ratio.value() > 0)) {
     reached.problem = RunProblem::NoRatio;
     reached.undefined = ratio.undefined();
-    return launch;
+    return false;
   }
   const double circumference = correctedCircumference.value();
   const double gear = ratio.value();
   // Road speed per engine speed, m/s per rev/min: v = K·n / (60·R).
   const double perEngineSpeed = circumference / (kMinutesPerHour * gear);
   const double topEngineSpeed = m_bike.topEngineSpeed();
-  const double stallSpeed = m_stallSpeed;
   const double topSpeed = perEngineSpeed * topEngineSpeed;
-  const double lockSpeed = perEngineSpeed * stallSpeed;
+  const double lockSpeed = perEngineSpeed * m_stallSpeed;
   // 1/r, and k = R/r.
   const double perWheelRadius = 2 * std::numbers::pi / circumference;
   const double engineTurns = gear * perWheelRadius;
   launch.slippingMass = m_mass + m_wheelInertia * perWheelRadius * perWheelRadius;
   launch.lockedMass = launch.slippingMass + m_engineInertia * engineTurns * engineTurns;
-  const double stallWheelPower = m_stallWheelPower;
-  const double slipForce = stallWheelPower / lockSpeed;
-  // Every force computed below is bounded by these terms: none overflows, none is nan.
+  // Every force computed from here on is bounded by these terms: none overflows, none is nan.
   const RoadLoad& road = m_bike.roadLoad();
   const double air = topSpeed + std::fabs(road.headwind());
   const double forceBound = std::fabs(road.rollingAndClimbing()) + road.dragFactor() * air * air +
@@ -258,35 +268,49 @@ AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumfer
   if (!(perEngineSpeed > 0) || !std::isfinite(topSpeed * kPerHour) || !std::isfinite(forceBound) ||
       !std::isfinite(launch.lockedMass)) {
     reached.problem = RunProblem::OutOfRange;
-    return launch;
+    return false;
   }
+  launch.perEngineSpeed = perEngineSpeed;
   launch.startSpeed = startSpeed / kPerHour;
   launch.lockSpeed = lockSpeed;
-  launch.stallPower = stallWheelPower / m_efficiency;
-  const double start = launch.startSpeed;
-  if (!(start < topSpeed)) {
+  launch.stallPower = m_stallWheelPower / m_efficiency;
+  if (!(launch.startSpeed < topSpeed)) {
     reached.problem = RunProblem::StartNotBelowSpeedReached;
     reached.speed = RoadSpeed(correctedCircumference, ratio, topEngineSpeed).value();
     reached.engineSpeed = topEngineSpeed;
+    return false;
+  }
+  return true;
+}
+
+AccelerationModel::Launch AccelerationModel::prepare(Quantity correctedCircumference,
+                                                     Quantity ratio, double startSpeed,
+                                                     std::vector<DrivePiece>& pieces) const {
+  Launch launch;
+  pieces.clear();
+  if (!setUp(correctedCircumference, ratio, startSpeed, launch)) {
     return launch;
   }
-
+  const RoadLoad& road = m_bike.roadLoad();
+  const double perEngineSpeed = launch.perEngineSpeed;
+  const double start = launch.startSpeed;
+  const double lockSpeed = launch.lockSpeed;
   launch.approached = AddPieces(road, m_bike.wheelCurve(), perEngineSpeed, start,
                                 {.from = start,
                                  .to = lockSpeed,
                                  .mass = launch.slippingMass,
                                  .intercept = 0.0,
-                                 .slope = slipForce},
+                                 .slope = m_stallWheelPower / lockSpeed},
                                 launch.lockedMass, pieces);
   if (pieces.empty() || !(DriveSurplus(road, pieces.front(), start) > 0)) {
-    reached.problem = RunProblem::DoesNotStart;
-    reached.speed = startSpeed;
-    reached.engineSpeed = start < lockSpeed ? stallSpeed : start / perEngineSpeed;
+    launch.reached.problem = RunProblem::DoesNotStart;
+    launch.reached.speed = startSpeed;
+    launch.reached.engineSpeed = start < lockSpeed ? m_stallSpeed : start / perEngineSpeed;
     return launch;
   }
   launch.neverLocks = launch.approached && start < lockSpeed && pieces.size() == 1;
   launch.end = pieces.back().to;
-  reached = reachedAt(correctedCircumference, ratio, launch, launch.end / perEngineSpeed);
+  launch.reached = reachedAt(correctedCircumference, ratio, launch, launch.end / perEngineSpeed);
   return launch;
 }
 
@@ -316,6 +340,26 @@ SpeedReached AccelerationModel::speedReached(Quantity correctedCircumference, Qu
   return prepare(correctedCircumference, ratio, startSpeed, pieces).reached;
 }
 
+LockUp AccelerationModel::lockUpOf(const Gearing& gearing, const Launch& launch,
+                                   const SpeedReached& reached, double startSpeed,
+                                   AccelerationProfile& profile) const {
+  if (!(launch.startSpeed < launch.lockSpeed)) {
+    return {.kind = LockUpKind::FromTheStart, .speed = startSpeed};
+  }
+  if (launch.neverLocks) {
+    return {.kind = LockUpKind::Never, .speed = reached.speed};
+  }
+  const RunPoint lock = profile.atSpeed(launch.lockSpeed).value_or(RunPoint{});
+  return {.kind = LockUpKind::AtSpeed,
+          // As the speed table gives it.
+          .speed = gearing.roadSpeed(m_stallSpeed).value(),
+          .time = lock.time,
+          .distance = lock.distance,
+          // ∫ T(n_s)·(ω_s − k·u)·dt = P(n_s)·∫ (1 − u/v_lock)·dt.
+          .heat = launch.stallPower * (lock.time - lock.distance / launch.lockSpeed) /
+                  kJoulesPerKilojoule};
+}
+
 Acceleration AccelerationModel::accelerate(const Gearing& gearing,
                                            const AccelerationQuestion& question) const {
   Acceleration run;
@@ -333,39 +377,9 @@ Acceleration AccelerationModel::accelerate(const Gearing& gearing,
   }
   AccelerationProfile profile(m_bike.roadLoad(), pieces, launch.approached, CapOf(question));
 
-  const double start = launch.startSpeed;
-  if (!(start < launch.lockSpeed)) {
-    run.lockUp = {.kind = LockUpKind::FromTheStart, .speed = question.startSpeed};
-  } else if (launch.neverLocks) {
-    run.lockUp = {.kind = LockUpKind::Never, .speed = run.reached.speed};
-  } else {
-    const RunPoint lock = profile.atSpeed(launch.lockSpeed).value_or(RunPoint{});
-    run.lockUp = {.kind = LockUpKind::AtSpeed,
-                  // As the speed table gives it.
-                  .speed = gearing.roadSpeed(m_stallSpeed).value(),
-                  .time = lock.time,
-                  .distance = lock.distance,
-                  // ∫ T(n_s)·(ω_s − k·u)·dt = P(n_s)·∫ (1 − u/v_lock)·dt.
-                  .heat = launch.stallPower * (lock.time - lock.distance / launch.lockSpeed) /
-                          kJoulesPerKilojoule};
-  }
-
-  const auto mark = [&](double speed) {
-    SpeedMark result{.speed = speed};
-    if (!(speed > question.startSpeed)) {
-      result.state = MarkState::AtOrBelowStart;
-      return result;
-    }
-    const std::optional<RunPoint> at = profile.atSpeed(speed / kPerHour);
-    if (at) {
-      result.state = MarkState::Reached;
-      result.time = at->time;
-      result.distance = at->distance;
-    }
-    return result;
-  };
-  run.firstMark = mark(kFirstMarkSpeed);
-  run.targetMark = mark(question.targetSpeed);
+  run.lockUp = lockUpOf(gearing, launch, run.reached, question.startSpeed, profile);
+  run.firstMark = MarkAt(profile, kFirstMarkSpeed, question.startSpeed);
+  run.targetMark = MarkAt(profile, question.targetSpeed, question.startSpeed);
 
   const std::array<double, kDistanceMarks> distances{kSixtyFeet, 100.0, kEighthMile,
                                                      question.distance};

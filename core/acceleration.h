@@ -192,8 +192,17 @@ class AccelerationModel {
 
  private:
   struct Launch;
+  // Sets a launch's speeds and masses for a tyre and ratio; false, with the run's problem said in
+  // it, where no run starts from them.
+  bool setUp(Quantity correctedCircumference, Quantity ratio, double startSpeed,
+             Launch& launch) const;
+  // The launch and the pieces of its run.
   Launch prepare(Quantity correctedCircumference, Quantity ratio, double startSpeed,
                  std::vector<DrivePiece>& pieces) const;
+  // When the clutch of a run that starts at `startSpeed` (km/h) and reaches `reached` locks,
+  // and the heat it takes slipping.
+  LockUp lockUpOf(const Gearing& gearing, const Launch& launch, const SpeedReached& reached,
+                  double startSpeed, AccelerationProfile& profile) const;
   // What a run that starts reaches, from where its pieces end.
   SpeedReached reachedAt(Quantity correctedCircumference, Quantity ratio, const Launch& launch,
                          double endEngineSpeed) const;
