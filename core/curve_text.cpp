@@ -140,76 +140,113 @@ struct Cell {
   bool quoteInside = false;  // quoted, with "" inside: no number or name holds a quote
 };
 
+// Walks a line cell by cell: the blanks around a cell, a quoted cell and a plain one.
+class CellScanner {
+ public:
+  CellScanner(std::string_view line, Split split)
+      : m_line(line),
+        m_split(split),
+        m_byBlanks(split == Split::Blanks),
+        m_separator(SeparatorOf(split)) {}
+
+  bool byBlanks() const { return m_byBlanks; }
+  bool atEnd() const { return m_pos == m_line.size(); }
+  bool atQuote() const { return m_pos < m_line.size() && m_line[m_pos] == '"'; }
+
+  // Past the blanks a cell may begin or end with: not its separator.
+  void skipPadding() {
+    while (m_pos < m_line.size()) {
+      const std::size_t length = paddingAt(m_pos);
+      if (length == 0) {
+        return;
+      }
+      m_pos += length;
+    }
+  }
+
+  // The quoted cell at the position, up to its separator; false where its quote is not closed,
+  // or more than blanks follows it.
+  bool readQuoted(Cell& cell) {
+    const std::size_t open = m_pos + 1;
+    std::size_t close = open;
+    while (true) {
+      close = m_line.find('"', close);
+      if (close == std::string_view::npos) {
+        return false;
+      }
+      if (close + 1 < m_line.size() && m_line[close + 1] == '"') {
+        cell.quoteInside = true;
+        close += 2;
+        continue;
+      }
+      break;
+    }
+    cell.text = Trim(m_line.substr(open, close - open));
+    const std::size_t after = close + 1;
+    m_pos = after;
+    skipPadding();
+    // Split at blanks, the blanks after the quote are the separator.
+    return atEnd() || (m_byBlanks ? m_pos != after : m_line[m_pos] == m_separator);
+  }
+
+  // The plain cell at the position, up to its separator.
+  void readPlain(Cell& cell) {
+    const std::size_t start = m_pos;
+    if (m_byBlanks) {
+      while (m_pos < m_line.size() && !IsBlank(m_line[m_pos])) {
+        ++m_pos;
+      }
+    } else {
+      m_pos = std::min(m_line.find(m_separator, m_pos), m_line.size());
+    }
+    cell.text = Trim(m_line.substr(start, m_pos - start));
+  }
+
+  // Past the separator after a cell; split at blanks, skipPadding takes them.
+  void passSeparator() {
+    if (!m_byBlanks) {
+      ++m_pos;
+    }
+  }
+
+ private:
+  std::size_t paddingAt(std::size_t at) const {
+    if (m_line[at] == ' ' || (m_line[at] == '\t' && m_split != Split::Tabs)) {
+      return 1;
+    }
+    return m_byBlanks ? 0 : NoBreakSpaceAt(m_line, at);
+  }
+
+  std::string_view m_line;
+  Split m_split;
+  bool m_byBlanks;
+  char m_separator;
+  std::size_t m_pos = 0;
+};
+
 // Calls `take(index, cell)` for each cell of the line in turn; false where a quoted cell is not
 // closed, or more than blanks follows its closing quote.
 template <typename Take>
 bool ForEachCell(std::string_view line, Split split, Take take) {
-  const bool byBlanks = split == Split::Blanks;
-  const char separator = SeparatorOf(split);
-  // The blanks a cell may begin or end with: not its separator.
-  const auto isPadding = [&](std::size_t at) -> std::size_t {
-    if (line[at] == ' ' || (line[at] == '\t' && split != Split::Tabs)) {
-      return 1;
-    }
-    return byBlanks ? 0 : NoBreakSpaceAt(line, at);
-  };
-  const auto skipPadding = [&](std::size_t& at) {
-    while (at < line.size()) {
-      const std::size_t length = isPadding(at);
-      if (length == 0) {
-        return;
-      }
-      at += length;
-    }
-  };
-  std::size_t pos = 0;
+  CellScanner scan(line, split);
   for (std::size_t index = 0;; ++index) {
-    skipPadding(pos);
-    if (byBlanks && pos == line.size()) {
+    scan.skipPadding();
+    if (scan.byBlanks() && scan.atEnd()) {
       return true;
     }
     Cell cell;
-    if (pos < line.size() && line[pos] == '"') {
-      const std::size_t open = pos + 1;
-      std::size_t close = open;
-      while (true) {
-        close = line.find('"', close);
-        if (close == std::string_view::npos) {
-          return false;
-        }
-        if (close + 1 < line.size() && line[close + 1] == '"') {
-          cell.quoteInside = true;
-          close += 2;
-          continue;
-        }
-        break;
-      }
-      cell.text = Trim(line.substr(open, close - open));
-      const std::size_t after = close + 1;
-      pos = after;
-      skipPadding(pos);
-      // Split at blanks, the blanks after the quote are the separator.
-      if (pos < line.size() && (byBlanks ? pos == after : line[pos] != separator)) {
+    if (scan.atQuote()) {
+      if (!scan.readQuoted(cell)) {
         return false;
       }
     } else {
-      const std::size_t start = pos;
-      if (byBlanks) {
-        while (pos < line.size() && !IsBlank(line[pos])) {
-          ++pos;
-        }
-      } else {
-        pos = std::min(line.find(separator, pos), line.size());
-      }
-      cell.text = Trim(line.substr(start, pos - start));
+      scan.readPlain(cell);
     }
     take(index, cell);
-    if (pos == line.size()) {
+    if (scan.atEnd()) {
       return true;
     }
-    if (!byBlanks) {
-      ++pos;  // past the separator
-    }
+    scan.passSeparator();
   }
 }
 
