@@ -41,6 +41,20 @@ QScatterSeries* Marks(const QString& objectName, const QString& name,
   return marks;
 }
 
+// Which samples of the track lie in a launch, while the clutch slips.
+std::vector<bool> SlippingSamples(const core::RideLogFits& fits) {
+  std::vector<bool> slips(fits.track.samples.size(), false);
+  for (const core::RideLogStretch& stretch : fits.phases.stretches) {
+    if (stretch.phase == core::RideLogPhase::Slipping) {
+      for (std::size_t i = stretch.samples.first; i <= stretch.samples.last && i < slips.size();
+           ++i) {
+        slips[i] = true;
+      }
+    }
+  }
+  return slips;
+}
+
 }  // namespace
 
 qsizetype DrawnEvery(std::size_t count) {
@@ -92,24 +106,25 @@ RideLogLineChart::RideLogLineChart(const FieldText& io) : m_io(io) {
 }
 
 void RideLogLineChart::refresh(const core::RideLogFits* fits, int configuration) {
+  Reach reach;
+  drawSamples(fits, reach);
+  const std::optional<core::AxisTicks> engineTicks =
+      reach.highestEngine > 0 ? core::RoundTicks(0, reach.highestEngine, kIntervals) : std::nullopt;
+  drawLines(fits, engineTicks, configuration, reach);
+  // With no engine speed the axes keep what they showed.
+  if (engineTicks && reach.fastest > 0) {
+    SetTicksAgain(m_engineAxis, m_engineTicks, engineTicks, m_io);
+    SetTicksAgain(m_speedAxis, m_speedTicks, core::RoundTicks(0, reach.fastest, kIntervals), m_io);
+  }
+}
+
+void RideLogLineChart::drawSamples(const core::RideLogFits* fits, Reach& reach) {
   QList<QPointF> samples;
   QList<QPointF> slipping;
   QList<QPointF> locks;
-  QList<QPointF> configured;
-  QList<QPointF> measured;
-  double highestEngine = 0;
-  double fastest = 0;
   if (fits != nullptr) {
     const std::vector<core::TrackSample>& track = fits->track.samples;
-    std::vector<bool> slips(track.size(), false);
-    for (const core::RideLogStretch& stretch : fits->phases.stretches) {
-      if (stretch.phase == core::RideLogPhase::Slipping) {
-        for (std::size_t i = stretch.samples.first; i <= stretch.samples.last && i < slips.size();
-             ++i) {
-          slips[i] = true;
-        }
-      }
-    }
+    const std::vector<bool> slips = SlippingSamples(*fits);
     const auto every = static_cast<std::size_t>(DrawnEvery(track.size()));
     for (std::size_t i = 0; i < track.size(); i += every) {
       const core::TrackSample& sample = track[i];
@@ -118,26 +133,34 @@ void RideLogLineChart::refresh(const core::RideLogFits* fits, int configuration)
       }
       const QPointF point(*sample.engineSpeed, sample.speed * kKmh);
       (slips[i] ? slipping : samples).append(point);
-      highestEngine = std::max(highestEngine, point.x());
-      fastest = std::max(fastest, point.y());
+      reach.highestEngine = std::max(reach.highestEngine, point.x());
+      reach.fastest = std::max(reach.fastest, point.y());
     }
     for (const core::ClutchLock& lock : fits->phases.locks) {
       locks.append({lock.engineSpeed, lock.speed * kKmh});
     }
   }
-  const std::optional<core::AxisTicks> engineTicks =
-      highestEngine > 0 ? core::RoundTicks(0, highestEngine, kIntervals) : std::nullopt;
+  m_samples->replace(samples);
+  m_slipping->replace(slipping);
+  m_locks->replace(locks);
+}
+
+void RideLogLineChart::drawLines(const core::RideLogFits* fits,
+                                 const std::optional<core::AxisTicks>& engineTicks,
+                                 int configuration, Reach& reach) {
+  QList<QPointF> configured;
+  QList<QPointF> measured;
   if (engineTicks) {
     // Across the whole axis, each line from the origin.
     const double end = engineTicks->at(engineTicks->count - 1);
     const core::CircumferenceFit& tyre = fits->circumference;
     if (tyre.configuredLine > 0) {
       configured = {{0, 0}, {end, end * tyre.configuredLine * kKmh}};
-      fastest = std::max(fastest, configured.back().y());
+      reach.fastest = std::max(reach.fastest, configured.back().y());
     }
     if (tyre.problem == core::RideLogFitProblem::None && tyre.measuredLine > 0) {
       measured = {{0, 0}, {end, end * tyre.measuredLine * kKmh}};
-      fastest = std::max(fastest, measured.back().y());
+      reach.fastest = std::max(reach.fastest, measured.back().y());
     }
   }
   const QColor colour = ToQColor(ConfigurationColour(configuration));
@@ -145,19 +168,11 @@ void RideLogLineChart::refresh(const core::RideLogFits* fits, int configuration)
   m_configured->setName(QString::fromUtf8(configuration::kConfiguration).arg(configuration));
   m_locks->setColor(colour);
   m_locks->setBorderColor(Qt::white);
-  m_samples->replace(samples);
-  m_slipping->replace(slipping);
   m_configured->replace(configured);
   m_measured->replace(measured);
-  m_locks->replace(locks);
   ShowInLegend(this, m_measured, !measured.isEmpty());
   // A colour set shows the marker again.
   ShowInLegend(this, m_locks, false);
-  // With no engine speed the axes keep what they showed.
-  if (engineTicks && fastest > 0) {
-    SetTicksAgain(m_engineAxis, m_engineTicks, engineTicks, m_io);
-    SetTicksAgain(m_speedAxis, m_speedTicks, core::RoundTicks(0, fastest, kIntervals), m_io);
-  }
 }
 
 }  // namespace vorlix::ui

@@ -36,6 +36,18 @@ class RideLogLineChart : public QChart {
   QScatterSeries* locks() const { return m_locks; }
 
  private:
+  // The highest engine speed and speed the chart draws, for the axes.
+  struct Reach {
+    double highestEngine = 0;
+    double fastest = 0;
+  };
+  // The samples, those while the clutch slips apart, and the lock-ups found.
+  void drawSamples(const core::RideLogFits* fits, Reach& reach);
+  // The configuration's line and the measured one across the engine speed's axis, in the
+  // configuration's colour.
+  void drawLines(const core::RideLogFits* fits, const std::optional<core::AxisTicks>& engineTicks,
+                 int configuration, Reach& reach);
+
   const FieldText& m_io;
   QCategoryAxis* m_engineAxis;
   QCategoryAxis* m_speedAxis;
