@@ -75,15 +75,6 @@ core::PowerUnit UnitAt(int index) {
   return analysis::kPowerUnits[static_cast<std::size_t>(std::max(0, index))].unit;
 }
 
-QString UnitName(core::PowerUnit unit) {
-  for (const analysis::NamedPowerUnit& named : analysis::kPowerUnits) {
-    if (named.unit == unit) {
-      return Text(named.name);
-    }
-  }
-  return {};
-}
-
 int UnitIndex(core::PowerUnit unit) {
   const auto named =
       std::find_if(analysis::kPowerUnits.begin(), analysis::kPowerUnits.end(),
@@ -529,9 +520,10 @@ QString BikePanel::paste(const QString& text) {
                                        : Text(analysis::kPointsPasted)
                                              .arg(QString::number(points.size()),
                                                   QString::number(first), QString::number(last));
-  return converted
-             ? Text(analysis::kPastedConverted).arg(pasted, UnitName(*read.unit), UnitName(unit))
-             : pasted;
+  return converted ? Text(analysis::kPastedConverted)
+                         .arg(pasted, Text(analysis::PowerUnitName(*read.unit)),
+                              Text(analysis::PowerUnitName(unit)))
+                   : pasted;
 }
 
 }  // namespace vorlix::ui

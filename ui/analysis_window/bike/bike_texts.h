@@ -102,4 +102,14 @@ inline constexpr std::string_view kLimitSlippingClutch = "l'embrayage qui patine
 inline constexpr std::string_view kDoesNotStart        = "ne démarre pas";
 // clang-format on
 
+// The name the power list gives a unit.
+constexpr std::string_view PowerUnitName(core::PowerUnit unit) {
+  for (const NamedPowerUnit& named : kPowerUnits) {
+    if (named.unit == unit) {
+      return named.name;
+    }
+  }
+  return {};
+}
+
 }  // namespace vorlix::ui::analysis

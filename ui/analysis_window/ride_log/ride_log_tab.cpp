@@ -89,15 +89,6 @@ QStringList RefusalTexts(std::string_view none) {
   return texts;
 }
 
-QString PowerUnitName(core::PowerUnit unit) {
-  for (const analysis::NamedPowerUnit& named : analysis::kPowerUnits) {
-    if (named.unit == unit) {
-      return Text(named.name);
-    }
-  }
-  return {};
-}
-
 std::string_view PhaseName(RideLogTimeChart::Band band) {
   switch (band) {
     case RideLogTimeChart::kSlipping:
@@ -657,8 +648,9 @@ void RideLogTab::showCurve(core::PowerUnit unit) {
     }
   }
   // The fit's unit is the bike's.
-  m_curve->setHorizontalHeaderLabels({Text(analysis::kEngineSpeedLabel),
-                                      Text(analysis::kCurvePowerColumn).arg(PowerUnitName(unit))});
+  m_curve->setHorizontalHeaderLabels(
+      {Text(analysis::kEngineSpeedLabel),
+       Text(analysis::kCurvePowerColumn).arg(Text(analysis::PowerUnitName(unit)))});
   m_curveResult->setText(result);
   m_curveApply->setEnabled(m_fits && m_fits->curve.problem == RideLogFitProblem::None);
 }
@@ -797,7 +789,8 @@ void RideLogTab::curveApplyClick() {
   const core::PowerUnit unit = m_fits->curve.unit;
   m_bike.setCurve(points, unit);
   m_curveReport->setMessage(
-      Text(analysis::kCurveApplied).arg(QString::number(points.size()), PowerUnitName(unit)) +
+      Text(analysis::kCurveApplied)
+          .arg(QString::number(points.size()), Text(analysis::PowerUnitName(unit))) +
       StallSpeedBelowCurve(m_bike.inputs(), m_inputs.io()));
   m_page->bringIntoView(m_curveReport);
 }

@@ -28,16 +28,6 @@ constexpr int kIntervals = 5;
 constexpr int kRoadPieces = 48;
 constexpr qreal kMarkSize = 11;
 
-// The name the power list gives the unit.
-QString UnitName(core::PowerUnit unit) {
-  for (const analysis::NamedPowerUnit& named : analysis::kPowerUnits) {
-    if (named.unit == unit) {
-      return QString::fromUtf8(named.name);
-    }
-  }
-  return {};
-}
-
 // Whether the answer has speeds for the configuration, reached or not: a bike that does not start
 // still shows why, its power below the road's.
 bool HasSpeeds(const core::TopSpeed& top) {
@@ -101,7 +91,8 @@ void TopSpeedChart::refresh(const core::TopSpeedAnswer& answer, core::PowerUnit 
                             const LoggedCurve* logged) {
   if (m_unit != unit) {
     m_unit = unit;
-    m_powerAxis->setTitleText(QString::fromUtf8(analysis::kPowerAxis).arg(UnitName(unit)));
+    m_powerAxis->setTitleText(QString::fromUtf8(analysis::kPowerAxis)
+                                  .arg(QString::fromUtf8(analysis::PowerUnitName(unit))));
   }
   Extent extent;
   drawWheels(answer, unit, extent);
